@@ -1,0 +1,101 @@
+#pragma once
+
+// The constant data in which the three mazes differ. Plain values: no widget, no toolkit type.
+
+#include <array>
+#include <cstdint>
+
+namespace levels {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+struct PointF {
+    float x = 0, y = 0;
+    friend constexpr bool operator==(PointF, PointF) = default;
+};
+
+// Edges are single precision as the controls hold them; right and bottom are the float sums.
+struct RectF {
+    float left = 0, top = 0, width = 0, height = 0;
+    constexpr float right() const { return left + width; }
+    constexpr float bottom() const { return top + height; }
+};
+
+struct Segment {
+    PointF from, to;
+};
+
+// One wall: the label named "Label" + index, inside the board, in board pixels.
+struct Wall {
+    int index = 0;
+    float left = 0, top = 0, width = 0, height = 0;
+    constexpr RectF rect() const { return {left, top, width, height}; }
+};
+
+inline constexpr int wallCount = 24;
+using Walls = std::array<Wall, wallCount>;
+
+// Where the four heading markers (and so the pen) start: the bottom-right rule computes
+// board size - marker size - 30 on each axis; a fixed point is given as it is.
+struct MarkerStart {
+    enum class Rule { BottomRight, FixedPoint };
+    Rule rule = Rule::BottomRight;
+    PointF fixed;
+};
+
+struct Destination {
+    int level = 0;
+    const char *caption = "";  // UTF-8
+};
+
+enum class Background { Meadow, Sand, Parchment };
+enum class Animal { Dog, Rabbit, Turtle };
+
+// Window-pixel positions of the controls outside the board that differ per level.
+struct Layout {
+    float buttonColumnLeft = 0;  // Command3, Command2, cmdGomma, cmdFine
+    float boardLeft = 0;         // Picture1; its top is common
+    RectF titolo;                // lblTitolo
+    PointF pazienza;             // lblPazienza
+    PointF numero;               // lblNumero
+    PointF conta;                // lblConta
+    PointF label26;
+    PointF sito;                 // lblSito
+    PointF imgNo;
+    float gommaFinePoints = 8.25f;  // font size of AGGIORNA and ESCI
+};
+
+struct LevelDefinition {
+    int numeroLivello = 0;
+    const char *windowName = "";  // frmlab2, frmlab3, frmlab1
+    const char *nomeLivello = "";  // "Primo labirinto", ...
+    const char *didascaliaInizio = "";  // the caption before " - di " and the authors' credit
+    const char *titoloIniziale = "";
+    const char *titoloAggiorna = "";
+    const char *testoBravissimo = "";
+    int rotazioniObiettivo = 0;
+    Rgb coloreMuri;
+    Rgb coloreTraccia;
+    Walls muri{};
+    RectF zonaUscita;
+    PointF manoInizio, manoAggiorna, manoDopoUrto, manoFuoriLavagna;
+    PointF tartaInizio, tartaAggiorna;
+    PointF faccinaUscita;
+    MarkerStart marcatoriInizio;
+    RectF barraPazienza;  // window pixels
+    std::array<Segment, 3> cornicePazienza{};  // Line1 left, Line2 right, Line3 bottom
+    Destination destinoCommand3, destinoCommand2;
+    Layout impaginazione;
+    Background sfondoLavagna = Background::Meadow;
+    Animal immagineAnimale = Animal::Dog;
+};
+
+inline constexpr int levelCount = 3;
+
+// The level with this number (1..3); any other number is a programming error.
+const LevelDefinition &levelDefinition(int numeroLivello);
+
+}  // namespace levels
