@@ -111,6 +111,11 @@ Picture marker(int heading)
     return markers[heading & 3];
 }
 
+QCursor handCursor(qreal devicePixelRatio)
+{
+    return QCursor(pixmap(Picture::Hand, devicePixelRatio));  // hot spot -1, -1: the centre
+}
+
 QIcon programIcon()
 {
     return QIcon(pixmap(Picture::Smile, 2.0));

@@ -2,6 +2,7 @@
 
 // The one lookup that hands out the game's built-in pictures.
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -40,6 +41,9 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio = 1.0);
 Picture background(levels::Background background);
 Picture animal(levels::Animal animal);
 Picture marker(int heading);  // 0 up, 1 down, 2 right, 3 left
+
+// The hand as the drag pointer, its hot spot at the picture's centre.
+QCursor handCursor(qreal devicePixelRatio = 1.0);
 
 // The program's icon, scalable.
 QIcon programIcon();

@@ -1,0 +1,146 @@
+#include "platform/autodrag.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace platform {
+
+AutoDrag::AutoDrag(QWidget *window) : QObject(window), m_window(window)
+{
+    window->installEventFilter(this);
+}
+
+AutoDrag::~AutoDrag()
+{
+    if (m_overrideCursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void AutoDrag::addSource(QWidget *source, const QCursor &pointer)
+{
+    m_sources.insert(source, pointer);
+    source->installEventFilter(this);
+}
+
+void AutoDrag::onDragOver(QWidget *target, OverHandler handler)
+{
+    m_over.insert(target, std::move(handler));
+}
+
+void AutoDrag::onDragDrop(QWidget *target, DropHandler handler)
+{
+    m_drop.insert(target, std::move(handler));
+}
+
+void AutoDrag::start(QWidget *source)
+{
+    m_source = source;
+    m_current = source;  // the press lands on the source, which has no handler
+    QGuiApplication::setOverrideCursor(m_sources.value(source));
+    m_overrideCursor = true;
+    m_window->grabMouse();
+}
+
+void AutoDrag::cancel()
+{
+    if (!m_source)
+        return;
+    m_source = nullptr;
+    m_current = nullptr;
+    if (QWidget::mouseGrabber() == m_window)
+        m_window->releaseMouse();
+    if (m_overrideCursor) {
+        QGuiApplication::restoreOverrideCursor();
+        m_overrideCursor = false;
+    }
+}
+
+QWidget *AutoDrag::targetAt(QPointF windowPos) const
+{
+    const QPoint point = windowPos.toPoint();
+    if (!m_window->rect().contains(point))
+        return nullptr;
+    QWidget *child = m_window->childAt(point);
+    return child ? child : m_window;
+}
+
+void AutoDrag::dragOver(QWidget *target, QPointF windowPos, DragState state)
+{
+    const auto handler = m_over.constFind(target);
+    if (handler == m_over.constEnd())
+        return;
+    const QPointF at = target == m_window ? windowPos : QPointF(target->mapFrom(m_window, windowPos));
+    (*handler)(m_source, at, state);
+}
+
+void AutoDrag::moveTo(QPointF windowPos)
+{
+    QWidget *target = targetAt(windowPos);
+    if (target != m_current) {
+        QWidget *previous = m_current;
+        m_current = target;
+        if (previous)
+            dragOver(previous, windowPos, DragState::Leave);
+        if (target && isActive())  // a handler may have ended the drag
+            dragOver(target, windowPos, DragState::Enter);
+        return;
+    }
+    if (target)
+        dragOver(target, windowPos, DragState::Over);
+}
+
+void AutoDrag::dropAt(QPointF windowPos)
+{
+    QWidget *source = m_source;
+    QWidget *target = targetAt(windowPos);
+    cancel();
+    if (!target)
+        return;
+    const auto handler = m_drop.constFind(target);
+    if (handler == m_drop.constEnd())
+        return;
+    const QPointF at = target == m_window ? windowPos : QPointF(target->mapFrom(m_window, windowPos));
+    (*handler)(source, at);
+}
+
+bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!isActive() && mouse->button() == Qt::LeftButton && m_sources.contains(widget)) {
+            start(widget);
+            return true;
+        }
+        return isActive() && watched == m_window;
+    }
+    case QEvent::MouseMove:
+        if (isActive() && watched == m_window) {
+            moveTo(static_cast<QMouseEvent *>(event)->position());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isActive() && watched == m_window) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                dropAt(mouse->position());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        return isActive() && watched == m_window;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == m_window)
+            cancel();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/drawingboard.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+DrawingBoard::DrawingBoard(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingBoard::setBackground(const QPixmap &picture)
+{
+    m_background = picture;
+    update();
+}
+
+void DrawingBoard::ensureLayer()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_layer.size() == pixels && qFuzzyCompare(m_layer.devicePixelRatio(), ratio))
+        return;
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(ratio);
+    if (!m_layer.isNull()) {  // keep what was drawn across a change of screen
+        QPainter painter(&layer);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), m_layer);
+    }
+    m_layer = layer;
+}
+
+void DrawingBoard::clear()
+{
+    ensureLayer();
+    m_layer.fill(Qt::transparent);
+    update();
+}
+
+void DrawingBoard::point(float x, float y, const QColor &colour)
+{
+    ensureLayer();
+    const qreal w = m_drawWidth;
+    // Width 1 is the one pixel whose corner is (x, y); wider dots are centred on the point.
+    const QRectF dot = m_drawWidth == 1 ? QRectF(std::floor(x), std::floor(y), 1, 1)
+                                        : QRectF(x - w / 2, y - w / 2, w, w);
+    QPainter painter(&m_layer);
+    painter.fillRect(dot, colour);
+    touched(dot);
+}
+
+void DrawingBoard::line(float x1, float y1, float x2, float y2)
+{
+    ensureLayer();
+    QPainter painter(&m_layer);
+    QPen pen(m_foreColor, m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    const QLineF segment(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5);  // through pixel centres
+    painter.drawLine(segment);
+    const qreal margin = m_drawWidth + 1;
+    touched(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-margin, -margin, margin, margin));
+}
+
+QColor DrawingBoard::drawnAt(int x, int y) const
+{
+    if (m_layer.isNull())
+        return Qt::transparent;
+    const qreal ratio = m_layer.devicePixelRatio();
+    const QPoint pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    if (!m_layer.rect().contains(pixel))
+        return Qt::transparent;
+    return m_layer.pixelColor(pixel);
+}
+
+void DrawingBoard::touched(const QRectF &area)
+{
+    update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void DrawingBoard::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (m_background.isNull())
+        painter.fillRect(area, palette().window());
+    else
+        painter.drawPixmap(area, m_background, QRectF(QPointF(area.topLeft()) * m_background.devicePixelRatio(),
+                                                      QSizeF(area.size()) * m_background.devicePixelRatio()).toRect());
+    if (!m_layer.isNull())
+        painter.drawImage(QRectF(area), m_layer,
+                          QRectF(QPointF(area.topLeft()) * m_layer.devicePixelRatio(),
+                                 QSizeF(area.size()) * m_layer.devicePixelRatio()));
+}
+
+void DrawingBoard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ensureLayer();
+}
+
+void DrawingBoard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal && !m_layer.isNull())
+        ensureLayer();
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform {
+
+// A picture box: its background picture, a persistent drawing layer over it, its children above.
+// Drawings survive repaints; each operation repaints only the rectangle it touched.
+class DrawingBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingBoard(QWidget *parent = nullptr);
+
+    void setBackground(const QPixmap &picture);
+
+    void clear();                                      // every drawing goes; the background stays
+    void point(float x, float y, const QColor &colour);  // a dot of the draw width centred on (x, y)
+    void line(float x1, float y1, float x2, float y2);   // in the foreground colour and draw width
+
+    void setForeColor(const QColor &colour) { m_foreColor = colour; }
+    QColor foreColor() const { return m_foreColor; }
+    void setDrawWidth(int width) { m_drawWidth = width < 1 ? 1 : width; }
+    int drawWidth() const { return m_drawWidth; }
+
+    // Inner size in board pixels; the board has no border, so it equals the outer size.
+    float scaleWidth() const { return static_cast<float>(width()); }
+    float scaleHeight() const { return static_cast<float>(height()); }
+
+    // The drawing layer at the device pixel ratio; transparent where nothing was drawn.
+    const QImage &drawing() const { return m_layer; }
+    // The drawn colour at a board pixel (transparent if none), whatever the device pixel ratio.
+    QColor drawnAt(int x, int y) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ensureLayer();
+    void touched(const QRectF &area);
+
+    QPixmap m_background;
+    QImage m_layer;
+    QColor m_foreColor = Qt::black;
+    int m_drawWidth = 1;
+};
+
+}  // namespace platform

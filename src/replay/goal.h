@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "levels/leveldefinition.h"
+
+namespace replay {
+
+// The pen is in the exit when it lies on the zone, all four edges inclusive.
+bool insideExit(levels::RectF zone, std::int16_t x, std::int16_t y);
+
+// The end text: praise only for exactly the target number of turns, fewer or more alike.
+QString resultText(int rotations, int target);
+
+}  // namespace replay

@@ -1,0 +1,207 @@
+// Load, the grid set-up, AGGIORNA, the level buttons, ESCI and the site link.
+
+#include "shell/mazeform.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "assets/pictures.h"
+#include "platform/desktop.h"
+#include "platform/drawingboard.h"
+#include "platform/fonts.h"
+#include "platform/int16.h"
+#include "shell/controls.h"
+#include "shell/settings.h"
+
+namespace shell {
+namespace {
+
+constexpr QColor red{255, 0, 0};
+constexpr QColor blue{0, 0, 255};
+
+void setForeground(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+void setBold(QLabel *label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+void moveTo(QWidget *control, levels::PointF p)
+{
+    control->move(qRound(p.x), qRound(p.y));
+}
+
+}  // namespace
+
+MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
+    : QWidget(parent), m_level(level), m_desktop(desktop)
+{
+    buildControls();
+    m_drag = new platform::AutoDrag(this);
+    connectHandlers();
+    load();
+}
+
+void MazeForm::connectHandlers()
+{
+    m_drag->addSource(Image1, assets::handCursor(devicePixelRatioF()));
+    m_drag->onDragOver(Picture1, [this](QWidget *, QPointF at, platform::DragState) { boardDragOver(at); });
+    m_drag->onDragDrop(Picture1, [this](QWidget *, QPointF at) { boardDragDrop(at); });
+    m_drag->onDragOver(this, [this](QWidget *, QPointF, platform::DragState) { windowDragOver(); });
+    m_drag->onDragOver(lblEsci, [this](QWidget *, QPointF, platform::DragState) { exitReached(); });
+    m_drag->onDragDrop(lblEsci, [this](QWidget *, QPointF) { exitReached(); });
+    for (QLabel *wall : muri)
+        m_drag->onDragOver(wall, [this](QWidget *, QPointF, platform::DragState) { avviso(); });
+
+    connect(Command3, &QPushButton::clicked, this, [this] { goToLevel(m_level.destinoCommand3.level); });
+    connect(Command2, &QPushButton::clicked, this, [this] { goToLevel(m_level.destinoCommand2.level); });
+    connect(cmdGomma, &QPushButton::clicked, this, &MazeForm::aggiorna);
+    connect(cmdFine, &QPushButton::clicked, this, [this] { m_desktop.quit(); });
+    connect(Command1, &QPushButton::clicked, this, &MazeForm::avanza);
+    connect(cmdRuota, &QPushButton::clicked, this, &MazeForm::ruota);
+    connect(optOrario, &QRadioButton::clicked, this, [this] {
+        imgOrario->show();
+        imgAnti->hide();
+    });
+    connect(optAntiorario, &QRadioButton::clicked, this, [this] {
+        imgOrario->hide();
+        imgAnti->show();
+    });
+    lblSito->installEventFilter(this);
+}
+
+void MazeForm::placeMarkers()
+{
+    for (QLabel *marker : img) {
+        if (m_level.marcatoriInizio.rule == levels::MarkerStart::Rule::BottomRight) {
+            const float top = Picture1->scaleHeight() - static_cast<float>(marker->height()) - 30.0f;
+            const float left = Picture1->scaleWidth() - static_cast<float>(marker->width()) - 30.0f;
+            moveTo(marker, {left, top});
+        } else {
+            moveTo(marker, m_level.marcatoriInizio.fixed);
+        }
+    }
+    for (int k : {2, 0, 1, 3})
+        img[static_cast<std::size_t>(k)]->hide();
+    xPenna = platform::roundToInt16(static_cast<float>(img[2]->x()));
+    yPenna = platform::roundToInt16(static_cast<float>(img[2]->y()));
+}
+
+void MazeForm::load()
+{
+    sequenzaOraria = QStringLiteral("2130");
+    sequenzaAntioraria = QStringLiteral("2031");
+    placeMarkers();
+    inizio();
+    urto = 0;
+    Image2->hide();
+    imgNo->hide();
+}
+
+void MazeForm::inizio()
+{
+    passo = 20;
+    const long columns = std::lround(Picture1->scaleWidth()) / passo;
+    limiteX = platform::mul16(platform::toInt16(columns), passo);
+    const long rows = std::lround(Picture1->scaleHeight()) / passo;
+    limiteY = platform::mul16(platform::toInt16(rows), passo);
+}
+
+void MazeForm::aggiorna()
+{
+    Picture1->clear();
+    Picture1->setDrawWidth(2);
+    moveTo(Image1, m_level.manoAggiorna);
+    Image1->show();
+    Image2->hide();
+    moveTo(imgTarta, m_level.tartaAggiorna);
+    imgTarta->show();
+    placeMarkers();
+    inizio();
+    urto = 0;
+    Frame1->hide();
+    Command1->hide();
+    Command1->setEnabled(true);
+    cmdRuota->setEnabled(true);
+    Shape2->setTop(m_level.barraPazienza.top);
+    Shape2->setHeight(m_level.barraPazienza.height);
+    Shape2->show();
+    for (LineControl *line : lines)
+        line->show();
+    QFont title = lblTitolo->font();
+    title.setBold(false);
+    title.setPixelSize(platform::pixelSizeForPoints(9));
+    lblTitolo->setFont(title);
+    setForeground(lblTitolo, blue);
+    lblTitolo->setText(QString::fromUtf8(m_level.titoloAggiorna));
+    lblConta->hide();
+    lblConta->setText(QStringLiteral("0"));
+    lblNumero->hide();
+    imgNo->hide();
+    lblPazienza->show();
+}
+
+void MazeForm::say(const QString &text)
+{
+    m_drag->cancel();
+    m_desktop.message(this, text);
+}
+
+void MazeForm::goToLevel(int numeroLivello)
+{
+    m_drag->cancel();
+    emit levelRequested(numeroLivello);
+}
+
+void MazeForm::highlightSite()
+{
+    setForeground(lblSito, red);
+    setBold(lblSito, true);
+}
+
+void MazeForm::normalSite()
+{
+    setForeground(lblSito, blue);
+    setBold(lblSito, false);
+}
+
+void MazeForm::openSite()
+{
+    m_desktop.openUrl(QUrl(lblSito->text()));
+}
+
+void MazeForm::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only the window's own surface: moves over controls stop at them (shapes and lines let
+    // them through, so the meter counts as the surface).
+    normalSite();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool MazeForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblSito) {
+        if (event->type() == QEvent::MouseMove) {
+            highlightSite();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && lblSito->rect().contains(mouse->position().toPoint()))
+                openSite();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace shell

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "levels/leveldefinition.h"
+#include "platform/autodrag.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Desktop;
+class DrawingBoard;
+}  // namespace platform
+
+namespace shell {
+
+class LineControl;
+class ShapeControl;
+
+// The window of one maze. Its controls and form variables are the whole game state: no phase is
+// stored, the phase is what the controls show. Every handler is live in every phase.
+class MazeForm : public QWidget {
+    Q_OBJECT
+public:
+    MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
+
+    const levels::LevelDefinition &level() const { return m_level; }
+
+    // Form variables, 16-bit as the game defines them.
+    std::int16_t passo = 0;
+    std::int16_t indice = 0;
+    std::int16_t posizione = 0;
+    QString sequenzaOraria;
+    QString sequenzaAntioraria;
+    std::int16_t xPenna = 0;
+    std::int16_t yPenna = 0;
+    std::int16_t limiteX = 0;
+    std::int16_t limiteY = 0;
+    std::int16_t urto = 0;
+    std::int16_t sonda = 0;
+
+    // The operations a click or a drag triggers; public so that tests can call the procedures.
+    void load();
+    void inizio();
+    void aggiorna();                  // cmdGomma Click
+    void avanza();                    // Command1 Click
+    void seleziona();
+    void frecciaa(std::int16_t &x, std::int16_t &y);
+    void frecciab(std::int16_t &x, std::int16_t &y);
+    void frecciad(std::int16_t &x, std::int16_t &y);
+    void freccias(std::int16_t &x, std::int16_t &y);
+    void disponi(const std::int16_t &x, const std::int16_t &y);
+    void controllo(const std::int16_t &x, const std::int16_t &y, std::int16_t &urtoFlag);
+    void finale(const std::int16_t &x, const std::int16_t &y);
+    void ruota();                     // cmdRuota Click
+    void avviso();
+    // The drag under way, if any (tests and the shell end it before a switch).
+    platform::AutoDrag &drag() { return *m_drag; }
+
+signals:
+    // A level button asks for another maze; the shell hides and unloads this window.
+    void levelRequested(int numeroLivello);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildBoard();
+    void buildRotationPanel();
+    void buildMeter();
+    void connectHandlers();
+    void placeMarkers();
+    void say(const QString &text);  // ends the drag, then the modal message
+    void step(int heading, std::int16_t &x, std::int16_t &y);
+    void drawSegment(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+
+    // Drag handlers of the board, the exit, the window background.
+    void boardDragOver(QPointF at);
+    void boardDragDrop(QPointF at);
+    void windowDragOver();
+    void exitReached();
+
+    // Site link.
+    void highlightSite();
+    void normalSite();
+    void openSite();
+
+    void goToLevel(int numeroLivello);
+
+    const levels::LevelDefinition &m_level;
+    platform::Desktop &m_desktop;
+    platform::AutoDrag *m_drag = nullptr;
+
+public:
+    // The controls, named as in the game; each carries its name as objectName.
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *cmdGomma = nullptr;
+    QPushButton *cmdFine = nullptr;
+    QPushButton *Command1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QRadioButton *optOrario = nullptr;
+    QRadioButton *optAntiorario = nullptr;
+    QLabel *imgOrario = nullptr;
+    QLabel *imgAnti = nullptr;
+    QLabel *Label25 = nullptr;
+    QPushButton *cmdRuota = nullptr;
+    platform::DrawingBoard *Picture1 = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QLabel *lblPazienza = nullptr;
+    ShapeControl *Shape2 = nullptr;
+    std::array<LineControl *, 3> lines{};  // Line1, Line2, Line3
+    QLabel *imgNo = nullptr;
+    QLabel *lblNumero = nullptr;
+    QLabel *lblConta = nullptr;
+    QLabel *Label26 = nullptr;
+    QLabel *lblSito = nullptr;
+    // Children of the board.
+    QLabel *imgTarta = nullptr;
+    std::array<QLabel *, 4> img{};
+    QLabel *Image2 = nullptr;
+    QLabel *lblEsci = nullptr;
+    std::array<QLabel *, levels::wallCount> muri{};  // Label1 .. Label24
+    QLabel *Image1 = nullptr;
+};
+
+}  // namespace shell
