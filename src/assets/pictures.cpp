@@ -118,7 +118,7 @@ QCursor handCursor(qreal devicePixelRatio)
 
 QIcon programIcon()
 {
-    return QIcon(pixmap(Picture::Smile, 2.0));
+    return QIcon(QStringLiteral(":/assets/pictures/labirinti.svg"));
 }
 
 }  // namespace assets
