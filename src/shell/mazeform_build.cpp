@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "assets/pictures.h"
 #include "platform/drawingboard.h"
@@ -34,6 +35,15 @@ QRect pixelRect(levels::RectF r)
 {
     const int left = qRound(r.left), top = qRound(r.top);
     return QRect(left, top, qRound(r.right()) - left, qRound(r.bottom()) - top);
+}
+
+// The pointer stands on whole pixels: pixel x lies on a control when left <= x < left + width, the
+// edges in single precision. A wall 5 1/3 pixels wide thus covers six pixel columns, not five.
+QRect pointerRect(levels::RectF r)
+{
+    const auto edge = [](float v) { return static_cast<int>(std::ceil(v)); };
+    const int left = edge(r.left), top = edge(r.top);
+    return QRect(left, top, edge(r.right()) - left, edge(r.bottom()) - top);
 }
 
 template <typename W>
@@ -166,11 +176,11 @@ void MazeForm::buildBoard()
         p.setColor(QPalette::Window, wallColour);
         label->setPalette(p);
         label->setAutoFillBackground(true);
-        label->setGeometry(pixelRect(wall.rect()));
+        label->setGeometry(pointerRect(wall.rect()));
         muri[k] = label;
     }
     lblEsci = named(new QLabel(Picture1), "lblEsci");
-    lblEsci->setGeometry(pixelRect(m_level.zonaUscita));
+    lblEsci->setGeometry(pointerRect(m_level.zonaUscita));
     Image2 = pictureLabel(Picture1, "Image2", assets::Picture::Smile, at(m_level.faccinaUscita));
     Image2->hide();
     for (int k = 0; k < 4; ++k) {
