@@ -36,6 +36,7 @@ void AutoDrag::start(QWidget *source)
 {
     m_source = source;
     m_current = source;  // the press lands on the source, which has no handler
+    m_currentAt = source->mapTo(m_window, source->rect().center());
     QGuiApplication::setOverrideCursor(m_sources.value(source));
     m_overrideCursor = true;
     m_window->grabMouse();
@@ -78,13 +79,18 @@ void AutoDrag::moveTo(QPointF windowPos)
     QWidget *target = targetAt(windowPos);
     if (target != m_current) {
         QWidget *previous = m_current;
+        const QPointF left = m_currentAt;
         m_current = target;
+        m_currentAt = windowPos;
+        // The leave is told where the pointer last was over that control, never a point that
+        // already belongs to the control above it.
         if (previous)
-            dragOver(previous, windowPos, DragState::Leave);
+            dragOver(previous, left, DragState::Leave);
         if (target && isActive())  // a handler may have ended the drag
             dragOver(target, windowPos, DragState::Enter);
         return;
     }
+    m_currentAt = windowPos;
     if (target)
         dragOver(target, windowPos, DragState::Over);
 }

@@ -14,10 +14,10 @@ enum class DragState { Enter, Leave, Over };
 
 // Automatic drag and drop inside one window, without the platform's drag loop (which cannot host
 // a modal message in mid-drag). A press on a source starts it; every pointer move raises DragOver
-// on the topmost control under the pointer, in that control's coordinates; the release raises
-// DragDrop there. A control without a handler ignores the event: it never passes to its parent.
-// The window's own handlers run only where no control is under the pointer; outside the window
-// nothing runs.
+// on the topmost control under the pointer, in that control's coordinates (a control the pointer
+// leaves is told the last point it had there); the release raises DragDrop there. A control
+// without a handler ignores the event: it never passes to its parent. The window's own handlers
+// run only where no control is under the pointer; outside the window nothing runs.
 class AutoDrag : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +53,7 @@ private:
     QHash<QWidget *, DropHandler> m_drop;
     QPointer<QWidget> m_source;
     QPointer<QWidget> m_current;  // the target the pointer was last over
+    QPointF m_currentAt;          // and where, in window pixels
     bool m_overrideCursor = false;
 };
 

@@ -1,0 +1,512 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "formdriver.h"
+#include "formstate.h"
+#include "levels/leveldefinition.h"
+#include "platform/desktop.h"
+#include "platform/drawingboard.h"
+#include "recordingdesktop.h"
+#include "shell/controls.h"
+#include "shell/mazeform.h"
+#include "shell/settings.h"
+
+using shell::MazeForm;
+
+namespace {
+
+const QString bump = QStringLiteral("BRRRR! hai bruciato!");
+const QString offBoard = QStringLiteral("Non uscire dalla lavagna!");
+
+// Board points in open corridors of each level, away from the hand, the animal and the walls.
+const QPoint freePoints[][2] = {{{290, 420}, {350, 300}}, {{225, 200}, {185, 190}}, {{300, 420}, {350, 300}}};
+
+// A point of Label3, the right side, on every level.
+const QPoint rightWall(370, 244);
+
+QColor trailOf(const MazeForm &form)
+{
+    const levels::Rgb c = form.level().coloreTraccia;
+    return QColor(c.r, c.g, c.b);
+}
+
+QPoint board(const MazeForm &form, QPoint p) { return drive::at(form.Picture1, p); }
+void pickUpHand(MazeForm &form) { drive::press(&form, drive::centre(form.Image1)); }
+void moveOnBoard(MazeForm &form, QPoint p) { drive::move(&form, board(form, p)); }
+void releaseOnBoard(MazeForm &form, QPoint p) { drive::release(&form, board(form, p)); }
+bool drawn(const MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }
+
+// One whole bump: the hand carried onto a wall and let go.
+void bumpOnce(MazeForm &form)
+{
+    pickUpHand(form);
+    moveOnBoard(form, rightWall);
+    releaseOnBoard(form, rightWall);
+}
+
+QRectF barOf(const MazeForm &form)
+{
+    const levels::RectF a = form.Shape2->area();
+    return {a.left, a.top, a.width, a.height};
+}
+
+}  // namespace
+
+class TracingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void levels_data();
+
+    void boardMovesPaintDotsOfTheTrail_data() { levels_data(); }
+    void boardMovesPaintDotsOfTheTrail();
+    void noDotWhereThePointerIsOverAPicture_data();
+    void noDotWhereThePointerIsOverAPicture();
+    void dropOnTheBoardPutsTheHandCornerAtTheDropPoint_data();
+    void dropOnTheBoardPutsTheHandCornerAtTheDropPoint();
+    void dropWithoutHandlerLeavesTheHandHidden_data();
+    void dropWithoutHandlerLeavesTheHandHidden();
+    void releaseOverTheHandChangesNothing();
+    void wallTouchScoldsOnceAndStartsOver_data();
+    void wallTouchScoldsOnceAndStartsOver();
+    void bumpsEmptyTheBarAtTheLast_data();
+    void bumpsEmptyTheBarAtTheLast();
+    void barOfExactlyTenEmptiesWithoutTheSadFace();
+    void bumpOnAnEmptyMeterChangesNothingButStillScolds();
+    void leavingTheBoardScoldsAndPutsTheHandBack_data();
+    void leavingTheBoardScoldsAndPutsTheHandBack();
+    void hoveringOverTheExitStartsTheReplay_data();
+    void hoveringOverTheExitStartsTheReplay();
+    void exitAgainInTheReplayShowsUpMarkerAndPraise();
+    void trailIsOnePixelOnceAvanzaWasPressed();
+    void touchDragPaintsDots();
+    void realMessageBoxHasTheTitleAndOneOk();
+
+private:
+    MazeForm &open(int level);
+
+    RecordingDesktop desktop;
+    std::unique_ptr<MazeForm> form;
+};
+
+void TracingTest::init()
+{
+    desktop.messages.clear();
+    desktop.onMessage = nullptr;
+}
+
+void TracingTest::cleanup()
+{
+    if (form)
+        drive::release(form.get(), QPoint(1, 1));  // no button stays down for the next test
+    form.reset();
+    // Every drag gives the pointer back as it was.
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TracingTest::levels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("frmlab2") << 1;
+    QTest::newRow("frmlab3") << 2;
+    QTest::newRow("frmlab1") << 3;
+}
+
+MazeForm &TracingTest::open(int level)
+{
+    form = std::make_unique<MazeForm>(levels::levelDefinition(level), desktop);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the maze window is not shown");
+    return *form;
+}
+
+void TracingTest::boardMovesPaintDotsOfTheTrail()
+{
+    QFETCH(int, level);
+    MazeForm &f = open(level);
+    const QPoint a = freePoints[level - 1][0], b = freePoints[level - 1][1];
+    QVERIFY(!f.Picture1->childAt(a) && !f.Picture1->childAt(b));
+    pickUpHand(f);
+    QVERIFY(QGuiApplication::overrideCursor());
+    moveOnBoard(f, a);
+    QVERIFY(f.Image1->isHidden());
+    moveOnBoard(f, b);
+    // Width 2: a 2 x 2 dot centred on the pointer, and nothing joins the two dots.
+    for (QPoint p : {a, b}) {
+        for (QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(-1, 0), QPoint(0, 0)})
+            QCOMPARE(f.Picture1->drawnAt(p.x() + d.x(), p.y() + d.y()), trailOf(f));
+        for (QPoint d : {QPoint(1, 0), QPoint(0, 1), QPoint(-2, 0), QPoint(0, -2)})
+            QVERIFY(!drawn(f, p + d));
+    }
+    QCOMPARE(formstate::drawnPixels(f), 8);
+    releaseOnBoard(f, b);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void TracingTest::noDotWhereThePointerIsOverAPicture_data()
+{
+    QTest::addColumn<QString>("picture");  // moved to an open corridor and shown, unless it is the animal
+    QTest::newRow("animal") << "imgTarta";
+    QTest::newRow("marker") << "img2";
+    QTest::newRow("face") << "Image2";
+}
+
+void TracingTest::noDotWhereThePointerIsOverAPicture()
+{
+    QFETCH(QString, picture);
+    MazeForm &f = open(1);
+    auto *control = f.Picture1->findChild<QWidget *>(picture);
+    if (control != f.imgTarta) {
+        control->move(300, 380);
+        control->show();
+    }
+    pickUpHand(f);
+    moveOnBoard(f, {350, 300});
+    const QPoint first = control->geometry().center(), second = control->geometry().topLeft() + QPoint(2, 2);
+    moveOnBoard(f, first);
+    moveOnBoard(f, second);
+    QVERIFY(!drawn(f, first));
+    QVERIFY(!drawn(f, second));
+    QVERIFY(drawn(f, {350, 300}));
+    releaseOnBoard(f, second);
+}
+
+void TracingTest::dropOnTheBoardPutsTheHandCornerAtTheDropPoint_data()
+{
+    QTest::addColumn<QPoint>("drop");
+    QTest::newRow("open corridor") << QPoint(290, 420);
+    QTest::newRow("partly off the board") << QPoint(372, 486);
+}
+
+void TracingTest::dropOnTheBoardPutsTheHandCornerAtTheDropPoint()
+{
+    QFETCH(QPoint, drop);
+    MazeForm &f = open(1);
+    pickUpHand(f);
+    moveOnBoard(f, {350, 300});
+    moveOnBoard(f, drop);
+    releaseOnBoard(f, drop);
+    QCOMPARE(f.Image1->pos(), drop);
+    QVERIFY(!f.Image1->isHidden());
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void TracingTest::dropWithoutHandlerLeavesTheHandHidden_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("animal") << "imgTarta";
+    QTest::newRow("title outside the board") << "lblTitolo";
+    QTest::newRow("site lead-in") << "Label26";
+    QTest::newRow("meter caption") << "lblPazienza";
+    QTest::newRow("level button") << "Command3";
+    QTest::newRow("reset button") << "cmdGomma";
+}
+
+void TracingTest::dropWithoutHandlerLeavesTheHandHidden()
+{
+    QFETCH(QString, control);
+    MazeForm &f = open(1);
+    auto *target = f.findChild<QWidget *>(control);
+    QVERIFY(target);
+    pickUpHand(f);
+    moveOnBoard(f, {350, 300});
+    drive::move(&f, drive::centre(target));
+    drive::release(&f, drive::centre(target));
+    QVERIFY(f.Image1->isHidden());
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(formstate::drawnPixels(f), 4);
+    QVERIFY(!f.Command1->isVisible());
+}
+
+void TracingTest::releaseOverTheHandChangesNothing()
+{
+    MazeForm &f = open(3);
+    const QStringList before = formstate::describe(f);
+    const QPoint hand = drive::centre(f.Image1);
+    drive::press(&f, hand);
+    drive::move(&f, hand + QPoint(3, 2));
+    drive::release(&f, hand + QPoint(3, 2));
+    QCOMPARE(formstate::describe(f), before);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void TracingTest::wallTouchScoldsOnceAndStartsOver_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QPoint>("wall");
+    QTest::newRow("frmlab2 Label3") << 1 << rightWall;
+    QTest::newRow("frmlab3 Label3") << 2 << rightWall;
+    QTest::newRow("frmlab1 Label3") << 3 << rightWall;
+    // Label1 reaches down to 13 1/3: pixel row 13 is still the wall's.
+    QTest::newRow("frmlab2 Label1 fractional row") << 1 << QPoint(100, 13);
+    QTest::newRow("frmlab1 Label19 fractional column") << 3 << QPoint(269, 400);
+}
+
+void TracingTest::wallTouchScoldsOnceAndStartsOver()
+{
+    QFETCH(int, level);
+    QFETCH(QPoint, wall);
+    MazeForm &f = open(level);
+    const levels::PointF back = f.level().manoDopoUrto;
+    const QRectF bar = barOf(f);
+    const QPoint a = freePoints[level - 1][0], b = freePoints[level - 1][1];
+    pickUpHand(f);
+    moveOnBoard(f, a);
+    moveOnBoard(f, wall);
+    QCOMPARE(desktop.messages, QStringList{bump});
+    // The drag is over: moves over the wall and the board do nothing until the hand is picked up.
+    moveOnBoard(f, wall + QPoint(0, 1));
+    moveOnBoard(f, b);
+    releaseOnBoard(f, b);
+    QCOMPARE(desktop.messages, QStringList{bump});
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), QPoint(qRound(back.x), qRound(back.y)));
+    QVERIFY(!f.Image1->isHidden());
+    const QRectF after = barOf(f);
+    QCOMPARE(after.height(), bar.height() - 10);
+    QCOMPARE(after.bottom(), bar.bottom());
+    QVERIFY(f.imgNo->isHidden());
+    // A new press on the hand carries it again.
+    pickUpHand(f);
+    moveOnBoard(f, a);
+    QVERIFY(drawn(f, a));
+    releaseOnBoard(f, a);
+}
+
+void TracingTest::bumpsEmptyTheBarAtTheLast_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("last");
+    QTest::newRow("frmlab2, 113 pixels") << 1 << 12;
+    QTest::newRow("frmlab3, 113 pixels") << 2 << 12;
+    QTest::newRow("frmlab1, 137 pixels") << 3 << 14;
+}
+
+void TracingTest::bumpsEmptyTheBarAtTheLast()
+{
+    QFETCH(int, level);
+    QFETCH(int, last);
+    MazeForm &f = open(level);
+    const QRectF start = barOf(f);
+    for (int n = 1; n < last; ++n) {
+        bumpOnce(f);
+        QCOMPARE(barOf(f), start.adjusted(0, 10 * n, 0, 0));
+        QVERIFY(f.imgNo->isHidden());
+    }
+    QVERIFY(barOf(f).height() < 10);
+    bumpOnce(f);
+    QCOMPARE(barOf(f), QRectF(start.left(), start.top() + 10 * (last - 1), start.width(), 0));
+    QVERIFY(!f.imgNo->isHidden());
+    QCOMPARE(desktop.messages.size(), last);
+}
+
+void TracingTest::barOfExactlyTenEmptiesWithoutTheSadFace()
+{
+    MazeForm &f = open(1);
+    f.Shape2->setHeight(10);
+    const float top = f.Shape2->area().top;
+    bumpOnce(f);
+    QCOMPARE(f.Shape2->area().height, 0.0f);
+    QCOMPARE(f.Shape2->area().top, top + 10);
+    QVERIFY(f.imgNo->isHidden());
+    bumpOnce(f);
+    QCOMPARE(f.Shape2->area().height, 0.0f);
+    QCOMPARE(f.Shape2->area().top, top + 10);
+    QVERIFY(!f.imgNo->isHidden());
+}
+
+void TracingTest::bumpOnAnEmptyMeterChangesNothingButStillScolds()
+{
+    MazeForm &f = open(3);
+    f.Shape2->setHeight(3);
+    bumpOnce(f);
+    const QRectF empty = barOf(f);
+    QCOMPARE(empty.height(), 0.0);
+    QVERIFY(!f.imgNo->isHidden());
+    pickUpHand(f);
+    moveOnBoard(f, freePoints[2][0]);
+    moveOnBoard(f, rightWall);
+    releaseOnBoard(f, rightWall);
+    QCOMPARE(barOf(f), empty);
+    QVERIFY(!f.imgNo->isHidden());
+    QCOMPARE(desktop.messages, (QStringList{bump, bump}));
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), QPoint(312, 448));
+    QVERIFY(!f.Image1->isHidden());
+}
+
+void TracingTest::leavingTheBoardScoldsAndPutsTheHandBack_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("over");  // a control the pointer passes through, or the bare window
+    QTest::addColumn<QPoint>("window");
+    QTest::newRow("frmlab2 bare window") << 1 << "" << QPoint(6, 300);
+    QTest::newRow("frmlab3 bare window") << 2 << "" << QPoint(6, 300);
+    QTest::newRow("frmlab1 bare window") << 3 << "" << QPoint(6, 300);
+    QTest::newRow("frmlab1 patience bar") << 3 << "Shape2" << QPoint(450, 480);
+    QTest::newRow("frmlab2 left frame line") << 1 << "Line1" << QPoint(424, 450);
+    QTest::newRow("frmlab2 bottom frame line") << 1 << "Line3" << QPoint(460, 504);
+}
+
+void TracingTest::leavingTheBoardScoldsAndPutsTheHandBack()
+{
+    QFETCH(int, level);
+    QFETCH(QString, over);
+    QFETCH(QPoint, window);
+    MazeForm &f = open(level);
+    if (!over.isEmpty())
+        QVERIFY(f.findChild<QWidget *>(over)->geometry().contains(window));
+    const QRectF bar = barOf(f);
+    pickUpHand(f);
+    moveOnBoard(f, freePoints[level - 1][0]);
+    drive::move(&f, window);
+    drive::move(&f, window + QPoint(1, 0));
+    drive::release(&f, window + QPoint(1, 0));
+    QCOMPARE(desktop.messages, QStringList{offBoard});
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    const levels::PointF back = f.level().manoFuoriLavagna;
+    QCOMPARE(f.Image1->pos(), QPoint(qRound(back.x), qRound(back.y)));
+    QVERIFY(!f.Image1->isHidden());
+    QCOMPARE(barOf(f), bar);
+}
+
+void TracingTest::hoveringOverTheExitStartsTheReplay_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QPoint>("exit");
+    QTest::newRow("frmlab2 inside") << 1 << QPoint(5, 420);
+    QTest::newRow("frmlab2 strip over Label23") << 1 << QPoint(30, 440);
+    QTest::newRow("frmlab3 strip over Label2") << 2 << QPoint(10, 384);
+    QTest::newRow("frmlab3 strip over Label24") << 2 << QPoint(10, 440);
+    QTest::newRow("frmlab1 inside") << 3 << QPoint(30, 420);
+    QTest::newRow("frmlab1 strip over Label15") << 3 << QPoint(30, 387);
+}
+
+void TracingTest::hoveringOverTheExitStartsTheReplay()
+{
+    QFETCH(int, level);
+    QFETCH(QPoint, exit);
+    MazeForm &f = open(level);
+    const QPoint a = freePoints[level - 1][0];
+    pickUpHand(f);
+    moveOnBoard(f, a);
+    moveOnBoard(f, exit);
+    // Before any drop.
+    for (const QWidget *shown : std::initializer_list<const QWidget *>{f.Image2, f.Frame1, f.Command1, f.img[0],
+                                                                        f.lblConta, f.lblNumero})
+        QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
+    for (const QWidget *hidden : std::initializer_list<const QWidget *>{
+             f.Shape2, f.lines[0], f.lines[1], f.lines[2], f.lblPazienza, f.imgNo, f.Image1, f.img[1], f.img[2], f.img[3]})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QCOMPARE(f.lblTitolo->text(), QString::fromUtf8(f.level().testoBravissimo));
+    QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
+    QVERIFY(f.Command1->isEnabled() && f.cmdRuota->isEnabled());
+    QVERIFY(desktop.messages.isEmpty());
+    const QStringList hovering = formstate::describe(f);
+    drive::release(&f, board(f, exit));
+    QCOMPARE(formstate::describe(f), hovering);
+    QVERIFY(drawn(f, a));  // the trail stays as the path to repeat
+}
+
+void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
+{
+    MazeForm &f = open(1);
+    pickUpHand(f);
+    moveOnBoard(f, {5, 420});
+    moveOnBoard(f, {350, 300});
+    releaseOnBoard(f, {350, 300});
+    QVERIFY(!f.Image1->isHidden());
+    drive::click(f.cmdRuota);
+    QVERIFY(f.img[0]->isHidden());
+    QVERIFY(!f.img[2]->isHidden());
+    f.lblTitolo->setText(QStringLiteral("GRAZIE!!"));  // whatever the title shows by now
+    pickUpHand(f);
+    moveOnBoard(f, {290, 420});
+    moveOnBoard(f, {5, 420});
+    QVERIFY(!f.img[0]->isHidden());
+    QVERIFY(!f.img[2]->isHidden());
+    QCOMPARE(f.lblTitolo->text(), QString::fromUtf8(f.level().testoBravissimo));
+    QCOMPARE(f.lblConta->text(), QStringLiteral("1"));
+    releaseOnBoard(f, {5, 420});
+}
+
+void TracingTest::trailIsOnePixelOnceAvanzaWasPressed()
+{
+    MazeForm &f = open(1);
+    pickUpHand(f);
+    moveOnBoard(f, {5, 420});
+    moveOnBoard(f, {350, 300});
+    releaseOnBoard(f, {350, 300});
+    drive::click(f.Command1);
+    QCOMPARE(f.Picture1->drawWidth(), 1);
+    pickUpHand(f);
+    moveOnBoard(f, {300, 200});
+    QCOMPARE(f.Picture1->drawnAt(300, 200), trailOf(f));
+    for (QPoint p : {QPoint(299, 199), QPoint(299, 200), QPoint(300, 199), QPoint(301, 200)})
+        QVERIFY(!drawn(f, p));
+    releaseOnBoard(f, {300, 200});
+}
+
+void TracingTest::touchDragPaintsDots()
+{
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    MazeForm &f = open(1);
+    QWindow *window = f.windowHandle();
+    const QPoint a = board(f, {290, 420}), b = board(f, {350, 300});
+    QTest::touchEvent(window, screen).press(0, drive::centre(f.Image1));
+    QTest::touchEvent(window, screen).move(0, a);
+    QTest::touchEvent(window, screen).move(0, b);
+    QVERIFY(drawn(f, {290, 420}));
+    QVERIFY(drawn(f, {350, 300}));
+    QVERIFY(f.Image1->isHidden());
+    QTest::touchEvent(window, screen).release(0, b);
+    QCOMPARE(f.Image1->pos(), QPoint(350, 300));
+    QVERIFY(!f.Image1->isHidden());
+}
+
+void TracingTest::realMessageBoxHasTheTitleAndOneOk()
+{
+    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
+    MazeForm f(levels::levelDefinition(1), real);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QString title, text;
+    qsizetype buttons = -1;
+    bool ok = false;
+    drive::press(&f, drive::centre(f.Image1));
+    drive::move(&f, drive::at(f.Picture1, {290, 420}));
+    // Armed last: the test's own events run pending timers.
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons().size();
+            ok = box->standardButton(box->buttons().value(0)) == QMessageBox::Ok;
+        }
+        if (auto *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    drive::move(&f, drive::at(f.Picture1, rightWall));
+    QCOMPARE(title, QString::fromUtf8(shell::applicationTitle));
+    QCOMPARE(text, bump);
+    QCOMPARE(buttons, 1);
+    QVERIFY(ok);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), QPoint(312, 448));
+    drive::move(&f, drive::at(f.Picture1, {350, 300}));
+    drive::release(&f, drive::at(f.Picture1, {350, 300}));
+    QCOMPARE(formstate::drawnPixels(f), 0);
+}
+
+QTEST_MAIN(TracingTest)
+#include "tst_tracing.moc"
