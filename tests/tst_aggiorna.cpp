@@ -1,0 +1,197 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "formdriver.h"
+#include "formstate.h"
+#include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
+#include "recordingdesktop.h"
+#include "shell/controls.h"
+#include "shell/mazeform.h"
+
+using shell::MazeForm;
+
+namespace {
+
+// Where AGGIORNA puts things back on each level, from the level tables.
+struct Reset {
+    QPoint hand, animal, pen;
+    QRectF bar;
+};
+const Reset resets[] = {
+    {{312, 448}, {272, 448}, {337, 449}, {424, 392, 73, 113}},
+    {{196, 232}, {176, 224}, {216, 256}, {424, 392, 73, 113}},
+    {{312, 448}, {272, 456}, {337, 449}, {416, 384, 73, 137}},
+};
+
+const QPoint exitPoint(5, 420);           // inside the exit zone on every level
+const QPoint openCorridor[] = {{290, 420}, {225, 200}, {300, 420}};
+
+QPoint board(const MazeForm &f, QPoint p) { return drive::at(f.Picture1, p); }
+
+// Carries the hand along board points and lets it go at the last one.
+void carry(MazeForm &f, std::initializer_list<QPoint> path)
+{
+    drive::press(&f, drive::centre(f.Image1));
+    QPoint last;
+    for (QPoint p : path)
+        drive::move(&f, last = board(f, p));
+    drive::release(&f, last);
+}
+
+QRectF barOf(const MazeForm &f)
+{
+    const levels::RectF a = f.Shape2->area();
+    return {a.left, a.top, a.width, a.height};
+}
+
+}  // namespace
+
+class AggiornaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { desktop = RecordingDesktop(); }
+    void cleanup() { form.reset(); }
+    void levels_data();
+    void resetAfterTheGoalStartsTracingAgain_data() { levels_data(); }
+    void resetAfterTheGoalStartsTracingAgain();
+    void resetAfterThePatienceRanOutRefillsTheMeter_data() { levels_data(); }
+    void resetAfterThePatienceRanOutRefillsTheMeter();
+    void resetWhileTracingWipesTheTrailAndReturnsTheHand_data() { levels_data(); }
+    void resetWhileTracingWipesTheTrailAndReturnsTheHand();
+    void resetKeepsTheChosenRotationDirection();
+    void resetTwiceIsResetOnce();
+
+private:
+    MazeForm &open(int level);
+    RecordingDesktop desktop;
+    std::unique_ptr<MazeForm> form;
+};
+
+void AggiornaTest::levels_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("frmlab2") << 1;
+    QTest::newRow("frmlab3") << 2;
+    QTest::newRow("frmlab1") << 3;
+}
+
+MazeForm &AggiornaTest::open(int level)
+{
+    form = std::make_unique<MazeForm>(levels::levelDefinition(level), desktop);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the maze window is not shown");
+    return *form;
+}
+
+void AggiornaTest::resetAfterTheGoalStartsTracingAgain()
+{
+    QFETCH(int, level);
+    const Reset &r = resets[level - 1];
+    MazeForm &f = open(level);
+    carry(f, {openCorridor[level - 1], exitPoint});
+    drive::click(f.Command1);
+    drive::click(f.cmdRuota);
+    f.finale(17, 420);  // the turtle's step ended in the exit
+    QVERIFY(!f.Command1->isEnabled());
+    QVERIFY(formstate::drawnPixels(f) > 0);
+
+    drive::click(f.cmdGomma);
+    QCOMPARE(f.imgTarta->pos(), r.animal);
+    QVERIFY(!f.imgTarta->isHidden());
+    QCOMPARE(f.Image1->pos(), r.hand);
+    QVERIFY(!f.Image1->isHidden());
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    for (const QWidget *hidden : std::initializer_list<const QWidget *>{f.Command1, f.Frame1, f.Image2, f.lblConta,
+                                                                         f.lblNumero, f.imgNo, f.img[0], f.img[1],
+                                                                         f.img[2], f.img[3]})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    for (const QLabel *marker : f.img)
+        QCOMPARE(marker->pos(), r.pen);
+    QCOMPARE(QPoint(f.xPenna, f.yPenna), r.pen);
+    QCOMPARE(f.passo, 20);
+    QCOMPARE(f.limiteX, 360);
+    QCOMPARE(f.limiteY, 480);
+    QCOMPARE(f.urto, 0);
+    QVERIFY(f.Command1->isEnabled());
+    QVERIFY(f.cmdRuota->isEnabled());
+    QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
+    QCOMPARE(f.lblTitolo->text(), QString::fromUtf8(f.level().titoloAggiorna));
+    QCOMPARE(f.lblTitolo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(f.lblTitolo->font().pixelSize(), 12);
+    QVERIFY(!f.lblTitolo->font().bold());
+    // The drawing colour is AVANZA's to set; the width is back to the trail's.
+    QCOMPARE(f.Picture1->foreColor(), QColor(255, 0, 0));
+    QCOMPARE(f.Picture1->drawWidth(), 2);
+    drive::press(&f, drive::centre(f.Image1));
+    drive::move(&f, board(f, openCorridor[level - 1]));
+    const QPoint p = openCorridor[level - 1];
+    QCOMPARE(f.Picture1->drawnAt(p.x() - 1, p.y() - 1).alpha(), 255);
+    drive::release(&f, board(f, p));
+    QCOMPARE(formstate::drawnPixels(f), 4);
+}
+
+void AggiornaTest::resetAfterThePatienceRanOutRefillsTheMeter()
+{
+    QFETCH(int, level);
+    MazeForm &f = open(level);
+    for (int n = 0; n < 20 && f.imgNo->isHidden(); ++n)
+        carry(f, {{370, 244}});  // Label3, the right side
+    QVERIFY(!f.imgNo->isHidden());
+    QCOMPARE(barOf(f).height(), 0.0);
+
+    drive::click(f.cmdGomma);
+    QCOMPARE(barOf(f), resets[level - 1].bar);
+    for (const QWidget *shown : std::initializer_list<const QWidget *>{f.Shape2, f.lines[0], f.lines[1], f.lines[2],
+                                                                        f.lblPazienza})
+        QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
+    QVERIFY(f.imgNo->isHidden());
+}
+
+void AggiornaTest::resetWhileTracingWipesTheTrailAndReturnsTheHand()
+{
+    QFETCH(int, level);
+    MazeForm &f = open(level);
+    carry(f, {openCorridor[level - 1], openCorridor[level - 1] + QPoint(0, 6)});
+    QCOMPARE(f.Image1->pos(), openCorridor[level - 1] + QPoint(0, 6));
+    QCOMPARE(formstate::drawnPixels(f), 8);
+    drive::click(f.cmdGomma);
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), resets[level - 1].hand);
+    QVERIFY(!f.Image1->isHidden());
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void AggiornaTest::resetKeepsTheChosenRotationDirection()
+{
+    MazeForm &f = open(1);
+    carry(f, {openCorridor[0], exitPoint});
+    drive::click(f.optAntiorario);
+    QVERIFY(f.optAntiorario->isChecked());
+    QVERIFY(!f.imgAnti->isHidden());
+    drive::click(f.cmdGomma);
+    QVERIFY(f.optAntiorario->isChecked());
+    QVERIFY(!f.optOrario->isChecked());
+    QVERIFY(!f.imgAnti->isHidden());
+    QVERIFY(f.imgOrario->isHidden());
+}
+
+void AggiornaTest::resetTwiceIsResetOnce()
+{
+    MazeForm &f = open(3);
+    carry(f, {openCorridor[2], exitPoint, openCorridor[2]});
+    drive::click(f.Command1);
+    drive::click(f.cmdRuota);
+    drive::click(f.cmdGomma);
+    const QStringList once = formstate::describe(f);
+    drive::click(f.cmdGomma);
+    QCOMPARE(formstate::describe(f), once);
+}
+
+QTEST_MAIN(AggiornaTest)
+#include "tst_aggiorna.moc"

@@ -1,0 +1,179 @@
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "formdriver.h"
+#include "formstate.h"
+#include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
+#include "recordingdesktop.h"
+#include "shell/game.h"
+#include "shell/mazeform.h"
+
+using shell::MazeForm;
+
+namespace {
+
+// The maze windows that exist once the windows left behind are gone.
+QList<MazeForm *> mazeWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<MazeForm *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *maze = qobject_cast<MazeForm *>(w))
+            found << maze;
+    return found;
+}
+
+void press(shell::Game &game, const char *button)
+{
+    MazeForm *shown = game.current();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    drive::click(shown->findChild<QPushButton *>(QString::fromLatin1(button)));
+}
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { desktop = RecordingDesktop(); }
+    void startShowsOnlyTheFirstMaze();
+    void eachLevelButtonOpensTheMazeItsCaptionNames_data();
+    void eachLevelButtonOpensTheMazeItsCaptionNames();
+    void anySequenceLeavesExactlyOneVisibleMaze();
+    void comingBackAfterTheReplayShowsTheMazeAsNew();
+    void esciQuitsInEveryPhase_data();
+    void esciQuitsInEveryPhase();
+    void closeBoxUnloadsTheWindow();
+
+private:
+    RecordingDesktop desktop;
+};
+
+void NavigationTest::startShowsOnlyTheFirstMaze()
+{
+    shell::Game game(desktop);
+    game.open(1);
+    const QList<MazeForm *> mazes = mazeWindows();
+    QCOMPARE(mazes.size(), 1);
+    QCOMPARE(mazes.first()->objectName(), QStringLiteral("frmlab2"));
+    QVERIFY(mazes.first()->isVisible());
+}
+
+void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("first, Command3") << 1 << "Command3" << "frmlab3";
+    QTest::newRow("first, Command2") << 1 << "Command2" << "frmlab1";
+    QTest::newRow("second, Command3") << 2 << "Command3" << "frmlab2";
+    QTest::newRow("second, Command2") << 2 << "Command2" << "frmlab1";
+    QTest::newRow("third, Command3") << 3 << "Command3" << "frmlab2";
+    QTest::newRow("third, Command2") << 3 << "Command2" << "frmlab3";
+}
+
+void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    shell::Game game(desktop);
+    game.open(from);
+    const QString caption = game.current()->findChild<QPushButton *>(button)->text();
+    press(game, qPrintable(button));
+    const QList<MazeForm *> mazes = mazeWindows();
+    QCOMPARE(mazes.size(), 1);
+    QCOMPARE(mazes.first(), game.current());
+    QCOMPARE(game.current()->objectName(), window);
+    QVERIFY(game.current()->windowTitle().startsWith(caption + QStringLiteral(" di GIROSFERA")));
+    QVERIFY(game.current()->isVisible());
+}
+
+void NavigationTest::anySequenceLeavesExactlyOneVisibleMaze()
+{
+    shell::Game game(desktop);
+    game.open(1);
+    const char *sequence[] = {"Command3", "Command2", "Command3", "Command3", "Command2", "Command2", "Command3"};
+    QStringList visited;
+    for (const char *button : sequence) {
+        QPointer<MazeForm> left = game.current();
+        press(game, button);
+        const QList<MazeForm *> mazes = mazeWindows();
+        QCOMPARE(mazes.size(), 1);
+        QVERIFY(mazes.first()->isVisible());
+        QVERIFY(left.isNull());
+        visited << mazes.first()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"frmlab3", "frmlab1", "frmlab2", "frmlab3", "frmlab1", "frmlab3", "frmlab2"}));
+}
+
+void NavigationTest::comingBackAfterTheReplayShowsTheMazeAsNew()
+{
+    RecordingDesktop other;
+    const MazeForm fresh(levels::levelDefinition(1), other);
+    shell::Game game(desktop);
+    game.open(1);
+    MazeForm &f = *game.current();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    drive::press(&f, drive::centre(f.Image1));
+    drive::move(&f, drive::at(f.Picture1, {290, 420}));
+    drive::move(&f, drive::at(f.Picture1, {5, 420}));
+    drive::release(&f, drive::at(f.Picture1, {5, 420}));
+    drive::click(f.Command1);
+    drive::click(f.optAntiorario);
+    drive::click(f.cmdRuota);
+    QVERIFY(formstate::describe(f) != formstate::describe(fresh));
+    press(game, "Command3");
+    press(game, "Command3");
+    QCOMPARE(game.current()->objectName(), QStringLiteral("frmlab2"));
+    QCOMPARE(formstate::describe(*game.current()), formstate::describe(fresh));
+}
+
+void NavigationTest::esciQuitsInEveryPhase_data()
+{
+    QTest::addColumn<int>("phase");  // 0 right after start, 1 replay, 2 finished
+    QTest::newRow("right after start") << 0;
+    QTest::newRow("replay") << 1;
+    QTest::newRow("finished") << 2;
+}
+
+void NavigationTest::esciQuitsInEveryPhase()
+{
+    QFETCH(int, phase);
+    shell::Game game(desktop);
+    game.open(2);
+    MazeForm &f = *game.current();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (phase >= 1) {
+        drive::press(&f, drive::centre(f.Image1));
+        drive::move(&f, drive::at(f.Picture1, {225, 200}));
+        drive::move(&f, drive::at(f.Picture1, {5, 420}));
+        drive::release(&f, drive::at(f.Picture1, {5, 420}));
+    }
+    if (phase == 2)
+        f.finale(17, 420);
+    QCOMPARE(desktop.quits, 0);
+    drive::click(f.cmdFine);
+    QCOMPARE(desktop.quits, 1);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void NavigationTest::closeBoxUnloadsTheWindow()
+{
+    shell::Game game(desktop);
+    game.open(3);
+    QPointer<MazeForm> shown = game.current();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->close());
+    QVERIFY(mazeWindows().isEmpty());
+    QVERIFY(shown.isNull());
+    QVERIFY(!game.current());
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"
