@@ -1,0 +1,138 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "formdriver.h"
+#include "formstate.h"
+#include "levels/leveldefinition.h"
+#include "platform/desktop.h"
+#include "platform/drawingboard.h"
+#include "recordingdesktop.h"
+#include "shell/controls.h"
+#include "shell/mazeform.h"
+#include "shell/settings.h"
+
+using shell::MazeForm;
+
+// Takes the addresses the desktop would hand to the browser.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+namespace {
+
+const QColor darkBlue(0, 0, 192), red(255, 0, 0), blue(0, 0, 255);
+
+QColor lookOf(const MazeForm &f) { return f.lblSito->palette().color(QPalette::WindowText); }
+
+// A window point for each place the pointer crosses: a control's centre or the bare window.
+QPoint placeOf(const MazeForm &f, const QString &place)
+{
+    if (place == u"bare")
+        return {6, 300};
+    if (place == u"Line2")
+        return {496, 444};
+    return drive::centre(f.findChild<QWidget *>(place));
+}
+
+}  // namespace
+
+class SiteLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { desktop = RecordingDesktop(); }
+    void cleanup() { form.reset(); }
+    void movesChangeTheLinkLook_data();
+    void movesChangeTheLinkLook();
+    void clickOpensTheSiteAndChangesNothingElse();
+    void realDesktopHandsTheAddressToTheBrowser();
+
+private:
+    MazeForm &open(platform::Desktop &d);
+    RecordingDesktop desktop;
+    std::unique_ptr<MazeForm> form;
+};
+
+MazeForm &SiteLinkTest::open(platform::Desktop &d)
+{
+    form = std::make_unique<MazeForm>(levels::levelDefinition(1), d);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the maze window is not shown");
+    return *form;
+}
+
+void SiteLinkTest::movesChangeTheLinkLook_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("over the link") << QStringList{"lblSito"} << red << true;
+    QTest::newRow("link, then bare window") << QStringList{"lblSito", "bare"} << blue << false;
+    QTest::newRow("link, then patience bar") << QStringList{"lblSito", "Shape2"} << blue << false;
+    QTest::newRow("link, then frame line") << QStringList{"lblSito", "Line2"} << blue << false;
+    QTest::newRow("link, then board") << QStringList{"lblSito", "Picture1"} << red << true;
+    QTest::newRow("link, then lead-in") << QStringList{"lblSito", "Label26"} << red << true;
+    QTest::newRow("link, then button") << QStringList{"lblSito", "cmdGomma"} << red << true;
+    QTest::newRow("link, then title") << QStringList{"lblSito", "lblTitolo"} << red << true;
+    QTest::newRow("link, window, link") << QStringList{"lblSito", "bare", "lblSito"} << red << true;
+    QTest::newRow("bare window only") << QStringList{"bare"} << blue << false;
+    QTest::newRow("board only") << QStringList{"Picture1"} << darkBlue << false;
+    QTest::newRow("lead-in only") << QStringList{"Label26"} << darkBlue << false;
+    QTest::newRow("button only") << QStringList{"Command2"} << darkBlue << false;
+}
+
+void SiteLinkTest::movesChangeTheLinkLook()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QColor, colour);
+    QFETCH(bool, bold);
+    MazeForm &f = open(desktop);
+    QCOMPARE(lookOf(f), darkBlue);
+    QVERIFY(!f.lblSito->font().bold());
+    for (const QString &place : path)
+        drive::move(&f, placeOf(f, place));
+    QCOMPARE(lookOf(f), colour);
+    QCOMPARE(f.lblSito->font().bold(), bold);
+    QVERIFY(desktop.urls.isEmpty());
+}
+
+void SiteLinkTest::clickOpensTheSiteAndChangesNothingElse()
+{
+    MazeForm &f = open(desktop);
+    drive::press(&f, drive::centre(f.Image1));
+    drive::move(&f, drive::at(f.Picture1, {290, 420}));
+    drive::release(&f, drive::at(f.Picture1, {290, 420}));
+    drive::move(&f, drive::centre(f.lblSito));
+    const QStringList before = formstate::describe(f);
+    drive::click(f.lblSito);
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    QCOMPARE(formstate::describe(f), before);
+    QCOMPARE(lookOf(f), red);
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(desktop.quits, 0);
+}
+
+void SiteLinkTest::realDesktopHandsTheAddressToTheBrowser()
+{
+    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    MazeForm &f = open(real);
+    drive::click(f.lblSito);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(SiteLinkTest)
+#include "tst_sitelink.moc"
