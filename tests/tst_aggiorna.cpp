@@ -7,12 +7,14 @@
 
 #include "formdriver.h"
 #include "formstate.h"
+#include "mazedriver.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 
+using namespace maze;
 using shell::MazeForm;
 
 namespace {
@@ -30,24 +32,6 @@ const Reset resets[] = {
 
 const QPoint exitPoint(5, 420);           // inside the exit zone on every level
 const QPoint openCorridor[] = {{290, 420}, {225, 200}, {300, 420}};
-
-QPoint board(const MazeForm &f, QPoint p) { return drive::at(f.Picture1, p); }
-
-// Carries the hand along board points and lets it go at the last one.
-void carry(MazeForm &f, std::initializer_list<QPoint> path)
-{
-    drive::press(&f, drive::centre(f.Image1));
-    QPoint last;
-    for (QPoint p : path)
-        drive::move(&f, last = board(f, p));
-    drive::release(&f, last);
-}
-
-QRectF barOf(const MazeForm &f)
-{
-    const levels::RectF a = f.Shape2->area();
-    return {a.left, a.top, a.width, a.height};
-}
 
 }  // namespace
 
@@ -82,10 +66,7 @@ void AggiornaTest::levels_data()
 
 MazeForm &AggiornaTest::open(int level)
 {
-    form = std::make_unique<MazeForm>(levels::levelDefinition(level), desktop);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the maze window is not shown");
+    form = shown(level, desktop);
     return *form;
 }
 

@@ -1,11 +1,20 @@
+#include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
+#include "formdriver.h"
+#include "formstate.h"
+#include "levels/leveldefinition.h"
+#include "shell/mazeform.h"
+#include "shell/settings.h"
 
 using platform::DrawingBoard;
 
@@ -68,6 +77,7 @@ private slots:
     void operationRepaintsOnlyWhatItTouched();
     void drawingsSurviveARepaint();
     void clearKeepsTheBackground();
+    void realMessageBoxHasTheTitleAndOneOk();
 };
 
 void PlatformTest::onlyWebAddressesAreWebAddresses_data()
@@ -232,6 +242,43 @@ void PlatformTest::clearKeepsTheBackground()
     const QImage shown = board.grab().toImage();
     for (QPoint p : {QPoint(30, 20), QPoint(20, 5), QPoint(0, 0)})
         QCOMPARE(shown.pixelColor(p), ground);
+}
+
+// The real box, closed by the child: the game's title, one OK, and the drag is over.
+void PlatformTest::realMessageBoxHasTheTitleAndOneOk()
+{
+    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
+    shell::MazeForm f(levels::levelDefinition(1), real);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QString title, text;
+    qsizetype buttons = -1;
+    bool ok = false;
+    drive::press(&f, drive::centre(f.Image1));
+    drive::move(&f, drive::at(f.Picture1, {290, 420}));
+    // Armed last: the test's own events run pending timers.
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons().size();
+            ok = box->standardButton(box->buttons().value(0)) == QMessageBox::Ok;
+        }
+        if (auto *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    drive::move(&f, drive::at(f.Picture1, QPoint(370, 244)));
+    QCOMPARE(title, QString::fromUtf8(shell::applicationTitle));
+    QCOMPARE(text, QStringLiteral("BRRRR! hai bruciato!"));
+    QCOMPARE(buttons, 1);
+    QVERIFY(ok);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), QPoint(312, 448));
+    drive::move(&f, drive::at(f.Picture1, {350, 300}));
+    drive::release(&f, drive::at(f.Picture1, {350, 300}));
+    QCOMPARE(formstate::drawnPixels(f), 0);
 }
 
 QTEST_MAIN(PlatformTest)

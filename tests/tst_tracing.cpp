@@ -1,22 +1,20 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "formdriver.h"
 #include "formstate.h"
+#include "mazedriver.h"
 #include "levels/leveldefinition.h"
-#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
-#include "shell/settings.h"
 
+using namespace maze;
 using shell::MazeForm;
 
 namespace {
@@ -36,25 +34,8 @@ QColor trailOf(const MazeForm &form)
     return QColor(c.r, c.g, c.b);
 }
 
-QPoint board(const MazeForm &form, QPoint p) { return drive::at(form.Picture1, p); }
-void pickUpHand(MazeForm &form) { drive::press(&form, drive::centre(form.Image1)); }
-void moveOnBoard(MazeForm &form, QPoint p) { drive::move(&form, board(form, p)); }
-void releaseOnBoard(MazeForm &form, QPoint p) { drive::release(&form, board(form, p)); }
-bool drawn(const MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }
-
 // One whole bump: the hand carried onto a wall and let go.
-void bumpOnce(MazeForm &form)
-{
-    pickUpHand(form);
-    moveOnBoard(form, rightWall);
-    releaseOnBoard(form, rightWall);
-}
-
-QRectF barOf(const MazeForm &form)
-{
-    const levels::RectF a = form.Shape2->area();
-    return {a.left, a.top, a.width, a.height};
-}
+void bumpOnce(MazeForm &form) { maze::carry(form, {rightWall}); }
 
 }  // namespace
 
@@ -87,7 +68,6 @@ private slots:
     void exitAgainInTheReplayShowsUpMarkerAndPraise();
     void trailIsOnePixelOnceAvanzaWasPressed();
     void touchDragPaintsDots();
-    void realMessageBoxHasTheTitleAndOneOk();
 
 private:
     MazeForm &open(int level);
@@ -121,10 +101,7 @@ void TracingTest::levels_data()
 
 MazeForm &TracingTest::open(int level)
 {
-    form = std::make_unique<MazeForm>(levels::levelDefinition(level), desktop);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the maze window is not shown");
+    form = shown(level, desktop);
     return *form;
 }
 
@@ -470,42 +447,6 @@ void TracingTest::touchDragPaintsDots()
     QTest::touchEvent(window, screen).release(0, b);
     QCOMPARE(f.Image1->pos(), QPoint(350, 300));
     QVERIFY(!f.Image1->isHidden());
-}
-
-void TracingTest::realMessageBoxHasTheTitleAndOneOk()
-{
-    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
-    MazeForm f(levels::levelDefinition(1), real);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QString title, text;
-    qsizetype buttons = -1;
-    bool ok = false;
-    drive::press(&f, drive::centre(f.Image1));
-    drive::move(&f, drive::at(f.Picture1, {290, 420}));
-    // Armed last: the test's own events run pending timers.
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            buttons = box->buttons().size();
-            ok = box->standardButton(box->buttons().value(0)) == QMessageBox::Ok;
-        }
-        if (auto *m = QApplication::activeModalWidget())
-            m->close();
-    });
-    drive::move(&f, drive::at(f.Picture1, rightWall));
-    QCOMPARE(title, QString::fromUtf8(shell::applicationTitle));
-    QCOMPARE(text, bump);
-    QCOMPARE(buttons, 1);
-    QVERIFY(ok);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(formstate::drawnPixels(f), 0);
-    QCOMPARE(f.Image1->pos(), QPoint(312, 448));
-    drive::move(&f, drive::at(f.Picture1, {350, 300}));
-    drive::release(&f, drive::at(f.Picture1, {350, 300}));
-    QCOMPARE(formstate::drawnPixels(f), 0);
 }
 
 QTEST_MAIN(TracingTest)

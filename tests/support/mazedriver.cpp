@@ -1,0 +1,48 @@
+#include "mazedriver.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include "formdriver.h"
+#include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
+#include "shell/controls.h"
+#include "shell/mazeform.h"
+
+namespace maze {
+
+std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop)
+{
+    auto form = std::make_unique<shell::MazeForm>(levels::levelDefinition(level), desktop);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the maze window is not shown");
+    return form;
+}
+
+QPoint board(const shell::MazeForm &form, QPoint boardPoint) { return drive::at(form.Picture1, boardPoint); }
+
+void pickUpHand(shell::MazeForm &form) { drive::press(&form, drive::centre(form.Image1)); }
+
+void moveOnBoard(shell::MazeForm &form, QPoint boardPoint) { drive::move(&form, board(form, boardPoint)); }
+
+void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint) { drive::release(&form, board(form, boardPoint)); }
+
+void carry(shell::MazeForm &form, std::initializer_list<QPoint> path)
+{
+    pickUpHand(form);
+    QPoint last;
+    for (QPoint p : path)
+        moveOnBoard(form, last = p);
+    releaseOnBoard(form, last);
+}
+
+bool drawn(const shell::MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }
+
+QRectF barOf(const shell::MazeForm &form)
+{
+    const levels::RectF a = form.Shape2->area();
+    return {a.left, a.top, a.width, a.height};
+}
+
+}  // namespace maze

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <QRectF>
+#include <initializer_list>
+#include <memory>
+
+namespace platform {
+class Desktop;
+}
+namespace shell {
+class MazeForm;
+}
+
+// The child's hand on a maze window, through real pointer events; points are board pixels.
+namespace maze {
+
+// The maze window of this level, shown and ready for pointer events.
+std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop);
+
+QPoint board(const shell::MazeForm &form, QPoint boardPoint);
+void pickUpHand(shell::MazeForm &form);
+void moveOnBoard(shell::MazeForm &form, QPoint boardPoint);
+void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint);
+// Picks up the hand, carries it through the points and lets it go at the last one.
+void carry(shell::MazeForm &form, std::initializer_list<QPoint> path);
+
+bool drawn(const shell::MazeForm &form, QPoint boardPoint);
+QRectF barOf(const shell::MazeForm &form);  // the patience bar, single precision
+
+}  // namespace maze
