@@ -1,0 +1,156 @@
+#include "turtlesearch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "replay/goal.h"
+#include "replay/walls.h"
+
+namespace search {
+namespace {
+
+using replay::Heading;
+using replay::Pen;
+
+struct State {
+    Pen pen;
+    Heading heading = replay::Up;
+};
+
+std::uint64_t key(State s)
+{
+    return (std::uint64_t{static_cast<std::uint16_t>(s.pen.x)} << 32) |
+           (std::uint64_t{static_cast<std::uint16_t>(s.pen.y)} << 16) | static_cast<std::uint64_t>(s.heading);
+}
+
+struct Arrival {
+    State state;
+    std::uint64_t from = 0;  // key of the previous state
+    int fromLayer = -1;      // -1: the start
+    Move move = Move::Forward;
+};
+
+// One layer: every state reached with the same number of turns, in the order found.
+struct Layer {
+    std::vector<Arrival> order;
+    std::unordered_map<std::uint64_t, std::size_t> index;
+
+    bool add(const Arrival &a)
+    {
+        if (!index.try_emplace(key(a.state), order.size()).second)
+            return false;
+        order.push_back(a);
+        return true;
+    }
+};
+
+Heading turned(Heading h, Move m)
+{
+    const auto cycle = m == Move::Clockwise ? replay::clockwise : replay::counterClockwise;
+    return static_cast<Heading>(replay::nextInCycle(cycle, h));
+}
+
+class Search {
+public:
+    explicit Search(const levels::LevelDefinition &level) : m_level(level) {}
+
+    bool inExit(State s) const { return replay::insideExit(m_level.zonaUscita, s.pen.x, s.pen.y); }
+
+    // Grows layer r with every state that clean steps reach from it; the exit ends a route.
+    void flood(int r)
+    {
+        Layer &layer = m_layers[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < layer.order.size(); ++i) {
+            const State s = layer.order[i].state;
+            if (inExit(s))
+                continue;
+            if (const auto next = cleanStep(m_level.muri, s.pen, s.heading))
+                layer.add({{*next, s.heading}, key(s), r, Move::Forward});
+        }
+    }
+
+    void grow(int upTo)
+    {
+        if (m_layers.empty()) {
+            m_layers.emplace_back().add({{penStart(m_level), replay::Up}, 0, -1, Move::Forward});
+            flood(0);
+        }
+        while (static_cast<int>(m_layers.size()) <= upTo) {
+            const int r = static_cast<int>(m_layers.size());
+            m_layers.emplace_back();
+            const Layer &previous = m_layers[static_cast<std::size_t>(r - 1)];
+            for (const Arrival &a : previous.order) {
+                if (inExit(a.state))
+                    continue;
+                for (Move m : {Move::Clockwise, Move::CounterClockwise})
+                    m_layers.back().add({{a.state.pen, turned(a.state.heading, m)}, key(a.state), r - 1, m});
+            }
+            flood(r);
+        }
+    }
+
+    std::optional<Route> routeInLayer(int r)
+    {
+        grow(r);
+        const Layer &layer = m_layers[static_cast<std::size_t>(r)];
+        const auto end = std::find_if(layer.order.begin(), layer.order.end(),
+                                      [this](const Arrival &a) { return inExit(a.state); });
+        if (end == layer.order.end())
+            return std::nullopt;
+        Route route{r, {}};
+        Arrival a = *end;
+        int at = r;
+        while (a.fromLayer >= 0) {
+            route.moves.push_back(a.move);
+            at = a.fromLayer;
+            const Layer &back = m_layers[static_cast<std::size_t>(at)];
+            a = back.order[back.index.at(a.from)];
+        }
+        std::reverse(route.moves.begin(), route.moves.end());
+        return route;
+    }
+
+private:
+    const levels::LevelDefinition &m_level;
+    std::vector<Layer> m_layers;
+};
+
+}  // namespace
+
+Pen penStart(const levels::LevelDefinition &level)
+{
+    // The bottom-right rule: board size - marker size - 30 on each axis (board 377 x 489, marker 10).
+    if (level.marcatoriInizio.rule == levels::MarkerStart::Rule::BottomRight)
+        return {static_cast<std::int16_t>(377 - 10 - 30), static_cast<std::int16_t>(489 - 10 - 30)};
+    return {static_cast<std::int16_t>(level.marcatoriInizio.fixed.x),
+            static_cast<std::int16_t>(level.marcatoriInizio.fixed.y)};
+}
+
+std::optional<Pen> cleanStep(const levels::Walls &walls, Pen pen, Heading heading)
+{
+    bool touched = false;
+    const replay::Step s = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
+        touched = replay::onAnyWall(walls, x, y);
+        return touched;
+    });
+    if (touched)
+        return std::nullopt;
+    return s.pen;
+}
+
+std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations)
+{
+    return Search(level).routeInLayer(rotations);
+}
+
+std::optional<Route> fewestRotations(const levels::LevelDefinition &level, int limit)
+{
+    Search search(level);
+    for (int r = 0; r <= limit; ++r)
+        if (auto route = search.routeInLayer(r))
+            return route;
+    return std::nullopt;
+}
+
+}  // namespace search

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "levels/leveldefinition.h"
+#include "replay/heading.h"
+#include "replay/step.h"
+
+// Routes for the turtle of the replay phase, found with the game's own step, wall and goal rules.
+namespace search {
+
+enum class Move { Forward, Clockwise, CounterClockwise };
+
+struct Route {
+    int rotations = 0;
+    std::vector<Move> moves;
+};
+
+// Where the pen starts on a level: the markers' place, by the level's rule.
+replay::Pen penStart(const levels::LevelDefinition &level);
+
+// The pen after AVANZA, or nothing when one of the step's probe points lies on a wall.
+std::optional<replay::Pen> cleanStep(const levels::Walls &walls, replay::Pen pen, replay::Heading heading);
+
+// A route from the pen start facing up to the exit with exactly `rotations` quarter turns, every
+// step clear of the walls and no earlier stop inside the exit (the game ends there). The search
+// is breadth-first by layers: layer r is every (pen, heading) reachable with r turns.
+std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations);
+
+// The route with the fewest quarter turns, looking no further than `limit` turns.
+std::optional<Route> fewestRotations(const levels::LevelDefinition &level, int limit = 40);
+
+}  // namespace search

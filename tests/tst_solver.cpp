@@ -1,0 +1,123 @@
+// The targets of the three mazes follow from their walls and the turtle's rules: a search over
+// (pen, heading) with the game's own step, wall test and goal test finds them as the fewest turns.
+
+#include <QTest>
+
+#include "levels/leveldefinition.h"
+#include "replay/goal.h"
+#include "replay/walls.h"
+#include "turtlesearch.h"
+
+using levels::levelDefinition;
+
+namespace {
+
+// Replays a route with the game's rules, checking every step against the walls as it goes.
+struct Replayed {
+    replay::Pen pen;
+    int rotations = 0;
+    bool touchedWall = false;
+    bool stoppedEarly = false;  // entered the exit before the last move
+};
+
+Replayed replayRoute(const levels::LevelDefinition &level, const search::Route &route)
+{
+    Replayed out{search::penStart(level)};
+    replay::Heading heading = replay::Up;
+    for (std::size_t i = 0; i < route.moves.size(); ++i) {
+        if (replay::insideExit(level.zonaUscita, out.pen.x, out.pen.y))
+            out.stoppedEarly = true;
+        switch (route.moves[i]) {
+        case search::Move::Forward:
+            out.pen = replay::step(out.pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
+                          out.touchedWall = out.touchedWall || replay::onAnyWall(level.muri, x, y);
+                          return replay::onAnyWall(level.muri, x, y);
+                      }).pen;
+            break;
+        case search::Move::Clockwise:
+            heading = static_cast<replay::Heading>(replay::nextInCycle(replay::clockwise, heading));
+            ++out.rotations;
+            break;
+        case search::Move::CounterClockwise:
+            heading = static_cast<replay::Heading>(replay::nextInCycle(replay::counterClockwise, heading));
+            ++out.rotations;
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class SolverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fewestTurnsWithoutBumpEqualTheTarget_data();
+    void fewestTurnsWithoutBumpEqualTheTarget();
+    void penStartsAtTheMarkers_data();
+    void penStartsAtTheMarkers();
+    void stepTouchingAWallIsNotClean();
+};
+
+void SolverTest::fewestTurnsWithoutBumpEqualTheTarget_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("turns");
+    QTest::newRow("first maze") << 1 << 10;
+    QTest::newRow("second maze") << 2 << 11;
+    QTest::newRow("third maze") << 3 << 16;
+}
+
+void SolverTest::fewestTurnsWithoutBumpEqualTheTarget()
+{
+    QFETCH(int, level);
+    QFETCH(int, turns);
+    const levels::LevelDefinition &def = levelDefinition(level);
+    const auto route = search::fewestRotations(def);
+    QVERIFY(route);
+    QCOMPARE(route->rotations, turns);
+    QCOMPARE(def.rotazioniObiettivo, turns);
+    // One turn fewer is not enough, and the route found really is a clean way out.
+    QVERIFY(!search::routeWithRotations(def, turns - 1));
+    const Replayed played = replayRoute(def, *route);
+    QCOMPARE(played.rotations, turns);
+    QVERIFY(!played.touchedWall);
+    QVERIFY(!played.stoppedEarly);
+    QVERIFY(replay::insideExit(def.zonaUscita, played.pen.x, played.pen.y));
+}
+
+void SolverTest::penStartsAtTheMarkers_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("first maze, bottom-right rule") << 1 << 337 << 449;
+    QTest::newRow("second maze, fixed point") << 2 << 216 << 256;
+    QTest::newRow("third maze, bottom-right rule") << 3 << 337 << 449;
+}
+
+void SolverTest::penStartsAtTheMarkers()
+{
+    QFETCH(int, level);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const replay::Pen start = search::penStart(levelDefinition(level));
+    QCOMPARE(int{start.x}, x);
+    QCOMPARE(int{start.y}, y);
+}
+
+void SolverTest::stepTouchingAWallIsNotClean()
+{
+    // From the first maze's start up is clear; one column further right, the probe meets Label3
+    // (left edge 368) at its twelfth point.
+    const levels::LevelDefinition &def = levelDefinition(1);
+    const replay::Pen start = search::penStart(def);
+    const auto up = search::cleanStep(def.muri, start, replay::Up);
+    QVERIFY(up);
+    QCOMPARE(*up, (replay::Pen{337, 429}));
+    QVERIFY(search::cleanStep(def.muri, start, replay::Right));
+    QVERIFY(!search::cleanStep(def.muri, {357, 449}, replay::Right));
+}
+
+QTEST_GUILESS_MAIN(SolverTest)
+#include "tst_solver.moc"
