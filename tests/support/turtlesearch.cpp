@@ -53,7 +53,7 @@ Heading turned(Heading h, Move m)
 
 class Search {
 public:
-    explicit Search(const levels::LevelDefinition &level) : m_level(level) {}
+    Search(const levels::LevelDefinition &level, Bumps bumps) : m_level(level), m_bumps(bumps) {}
 
     bool inExit(State s) const { return replay::insideExit(m_level.zonaUscita, s.pen.x, s.pen.y); }
 
@@ -65,7 +65,7 @@ public:
             const State s = layer.order[i].state;
             if (inExit(s))
                 continue;
-            if (const auto next = cleanStep(m_level.muri, s.pen, s.heading))
+            if (const auto next = forward(s))
                 layer.add({{*next, s.heading}, key(s), r, Move::Forward});
         }
     }
@@ -112,7 +112,17 @@ public:
     }
 
 private:
+    std::optional<Pen> forward(State s) const
+    {
+        if (m_bumps == Bumps::Forbidden)
+            return cleanStep(m_level.muri, s.pen, s.heading);
+        return replay::step(s.pen, s.heading, replay::Grid{}, [this](std::int16_t x, std::int16_t y) {
+                   return replay::onAnyWall(m_level.muri, x, y);
+               }).pen;
+    }
+
     const levels::LevelDefinition &m_level;
+    Bumps m_bumps;
     std::vector<Layer> m_layers;
 };
 
@@ -139,14 +149,14 @@ std::optional<Pen> cleanStep(const levels::Walls &walls, Pen pen, Heading headin
     return s.pen;
 }
 
-std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations)
+std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations, Bumps bumps)
 {
-    return Search(level).routeInLayer(rotations);
+    return Search(level, bumps).routeInLayer(rotations);
 }
 
-std::optional<Route> fewestRotations(const levels::LevelDefinition &level, int limit)
+std::optional<Route> fewestRotations(const levels::LevelDefinition &level, Bumps bumps, int limit)
 {
-    Search search(level);
+    Search search(level, bumps);
     for (int r = 0; r <= limit; ++r)
         if (auto route = search.routeInLayer(r))
             return route;
@@ -154,3 +164,23 @@ std::optional<Route> fewestRotations(const levels::LevelDefinition &level, int l
 }
 
 }  // namespace search
+
+QStringList search::wallMessages(const levels::LevelDefinition &level, const Route &route)
+{
+    QStringList messages;
+    Pen pen = penStart(level);
+    Heading heading = replay::Up;
+    for (Move m : route.moves) {
+        if (m != Move::Forward) {
+            heading = turned(heading, m);
+            continue;
+        }
+        pen = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
+                  const std::vector<int> walls = replay::wallsAt(level.muri, x, y);
+                  for (int k : walls)
+                      messages << replay::wallMessage(k);
+                  return !walls.empty();
+              }).pen;
+    }
+    return messages;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,9 @@
 namespace search {
 
 enum class Move { Forward, Clockwise, CounterClockwise };
+
+// Whether AVANZA may bounce off a wall on the way (the child is told each time).
+enum class Bumps { Forbidden, Allowed };
 
 struct Route {
     int rotations = 0;
@@ -26,9 +30,14 @@ std::optional<replay::Pen> cleanStep(const levels::Walls &walls, replay::Pen pen
 // A route from the pen start facing up to the exit with exactly `rotations` quarter turns, every
 // step clear of the walls and no earlier stop inside the exit (the game ends there). The search
 // is breadth-first by layers: layer r is every (pen, heading) reachable with r turns.
-std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations);
+std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, int rotations,
+                                        Bumps bumps = Bumps::Forbidden);
 
 // The route with the fewest quarter turns, looking no further than `limit` turns.
-std::optional<Route> fewestRotations(const levels::LevelDefinition &level, int limit = 40);
+std::optional<Route> fewestRotations(const levels::LevelDefinition &level, Bumps bumps = Bumps::Forbidden,
+                                     int limit = 40);
+
+// The wall messages that playing the route shows, in order: one per wall under each hit point.
+QStringList wallMessages(const levels::LevelDefinition &level, const Route &route);
 
 }  // namespace search

@@ -1,0 +1,53 @@
+#include "tracingroute.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+constexpr int boardWidth = 377;
+constexpr int boardHeight = 489;
+
+bool nearWall(const levels::Walls &walls, int x, int y, int margin)
+{
+    return std::any_of(walls.begin(), walls.end(), [&](const levels::Wall &w) {
+        const levels::RectF r = w.rect();
+        return x >= r.left - margin && x <= r.right() + margin && y >= r.top - margin && y <= r.bottom() + margin;
+    });
+}
+
+}  // namespace
+
+std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from, int margin)
+{
+    const levels::RectF zone = level.zonaUscita;
+    const auto inExit = [&](QPoint p) {
+        return p.x() >= zone.left + margin && p.x() <= zone.right() - margin && p.y() >= zone.top + margin &&
+               p.y() <= zone.bottom() - margin;
+    };
+    const auto index = [](QPoint p) { return static_cast<std::size_t>(p.y() * boardWidth + p.x()); };
+    std::vector<int> previous(boardWidth * boardHeight, -2);  // -2 unseen, -1 the start
+    std::deque<QPoint> queue{from};
+    previous[index(from)] = -1;
+    while (!queue.empty()) {
+        const QPoint p = queue.front();
+        queue.pop_front();
+        if (inExit(p)) {
+            std::vector<QPoint> route;
+            for (int i = static_cast<int>(index(p)); i != -1; i = previous[static_cast<std::size_t>(i)])
+                route.emplace_back(i % boardWidth, i / boardWidth);
+            std::reverse(route.begin(), route.end());
+            return route;
+        }
+        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (n.x() < 0 || n.y() < 0 || n.x() >= boardWidth || n.y() >= boardHeight)
+                continue;
+            if (previous[index(n)] != -2 || nearWall(level.muri, n.x(), n.y(), margin))
+                continue;
+            previous[index(n)] = static_cast<int>(index(p));
+            queue.push_back(n);
+        }
+    }
+    return {};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPoint>
+#include <vector>
+
+#include "levels/leveldefinition.h"
+
+// A way for the hand across the board: board pixels, each next to the one before, from `from`
+// to a pixel inside the exit zone, keeping `margin` pixels away from every wall rectangle.
+// Breadth-first over the board's pixels, so it is a shortest such way; empty if there is none.
+std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from, int margin);
