@@ -37,6 +37,7 @@ private slots:
     void ruotaCountsAndTurnsTheLowestMarker_data();
     void ruotaCountsAndTurnsTheLowestMarker();
     void optionAloneChangesOnlyTheArrow();
+    void ruotaReadsTheFormsCycleStrings();
     void counterStaysAtTheLimitAndTheMarkerStillTurns();
     void goalEndsTheLevel_data();
     void goalEndsTheLevel();
@@ -224,6 +225,18 @@ void ReplayTest::optionAloneChangesOnlyTheArrow()
         w.form.ruota();
     QCOMPARE(w.markers(), (Markers{true, false, false, false}));
     QCOMPARE(w.form.lblConta->text(), QStringLiteral("4"));
+}
+
+void ReplayTest::ruotaReadsTheFormsCycleStrings()
+{
+    // The cycles are form variables set by Load; RUOTA turns by what they hold.
+    ReplayWindow w(1);
+    QCOMPARE(w.form.sequenzaOraria, QStringLiteral("2130"));
+    QCOMPARE(w.form.sequenzaAntioraria, QStringLiteral("2031"));
+    w.inReplay();
+    w.form.sequenzaOraria = w.form.sequenzaAntioraria;
+    w.form.ruota();
+    QCOMPARE(w.markers(), (Markers{false, false, false, true}));
 }
 
 void ReplayTest::counterStaysAtTheLimitAndTheMarkerStillTurns()

@@ -126,13 +126,14 @@ void MazeForm::finale(const std::int16_t &x, const std::int16_t &y)
 void MazeForm::ruota()
 {
     lblConta->setText(QString::number(replay::nextCount(lblConta->text().toInt())));
-    std::string_view cycle;
+    // The cycle is the form's own string, as Load set it.
+    QByteArray cycle;
     if (optOrario->isChecked()) {
-        cycle = replay::clockwise;
+        cycle = sequenzaOraria.toLatin1();
         imgOrario->show();
         imgAnti->hide();
     } else if (optAntiorario->isChecked()) {
-        cycle = replay::counterClockwise;
+        cycle = sequenzaAntioraria.toLatin1();
         imgAnti->show();
         imgOrario->hide();
     }
@@ -140,9 +141,10 @@ void MazeForm::ruota()
     for (std::size_t k = 0; k < img.size(); ++k)
         visible[k] = !img[k]->isHidden();
     const int current = replay::lowestVisible(visible);
-    if (current < 0 || cycle.empty())
+    if (current < 0 || cycle.isEmpty())
         return;
-    const int next = replay::nextInCycle(cycle, current);
+    const int next = replay::nextInCycle(std::string_view(cycle.constData(), static_cast<std::size_t>(cycle.size())),
+                                         current);
     if (next < 0)
         return;
     img[static_cast<std::size_t>(current)]->hide();
