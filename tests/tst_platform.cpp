@@ -14,18 +14,11 @@
 #include "formstate.h"
 #include "levels/leveldefinition.h"
 #include "shell/mazeform.h"
+#include "urlreceiver.h"
 #include "shell/settings.h"
 
 using platform::DrawingBoard;
 
-// Takes the addresses the desktop would hand to a program.
-class Handler : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 
@@ -105,7 +98,7 @@ void PlatformTest::onlyWebAddressesAreWebAddresses()
 
 void PlatformTest::desktopOpensOnlyWebAddresses()
 {
-    Handler handler;
+    UrlReceiver handler;
     const QStringList schemes{"https", "http", "file", "javascript", "mailto"};
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &handler, "open");

@@ -13,18 +13,11 @@
 #include "recordingdesktop.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "urlreceiver.h"
 #include "shell/settings.h"
 
 using shell::MazeForm;
 
-// Takes the addresses the desktop would hand to the browser.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 
@@ -123,7 +116,7 @@ void SiteLinkTest::clickOpensTheSiteAndChangesNothingElse()
 void SiteLinkTest::realDesktopHandsTheAddressToTheBrowser()
 {
     platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
-    Browser browser;
+    UrlReceiver browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
     MazeForm &f = open(real);

@@ -79,6 +79,8 @@ private:
     void connectHandlers();
     void placeMarkers();
     void say(const QString &text);  // ends the drag, then the modal message
+    // The message, a clean board, the hand shown again at `handBack`.
+    void scold(const QString &text, levels::PointF handBack);
     void step(int heading, std::int16_t &x, std::int16_t &y);
     void drawSegment(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 

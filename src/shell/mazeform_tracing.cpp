@@ -26,12 +26,17 @@ void MazeForm::boardDragDrop(QPointF at)
     Image1->show();
 }
 
+void MazeForm::scold(const QString &text, levels::PointF handBack)
+{
+    say(text);
+    Picture1->clear();
+    Image1->move(qRound(handBack.x), qRound(handBack.y));
+    Image1->show();
+}
+
 void MazeForm::windowDragOver()
 {
-    say(QStringLiteral("Non uscire dalla lavagna!"));
-    Picture1->clear();
-    Image1->move(qRound(m_level.manoFuoriLavagna.x), qRound(m_level.manoFuoriLavagna.y));
-    Image1->show();
+    scold(QStringLiteral("Non uscire dalla lavagna!"), m_level.manoFuoriLavagna);
 }
 
 void MazeForm::exitReached()
@@ -52,10 +57,7 @@ void MazeForm::exitReached()
 
 void MazeForm::avviso()
 {
-    say(QStringLiteral("BRRRR! hai bruciato!"));
-    Picture1->clear();
-    Image1->move(qRound(m_level.manoDopoUrto.x), qRound(m_level.manoDopoUrto.y));
-    Image1->show();
+    scold(QStringLiteral("BRRRR! hai bruciato!"), m_level.manoDopoUrto);
     const tracing::Patience after = tracing::bump(Shape2->area());
     Shape2->setHeight(after.bar.height);
     Shape2->setTop(after.bar.top);
