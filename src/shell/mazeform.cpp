@@ -15,6 +15,7 @@
 #include "platform/drawingboard.h"
 #include "platform/fonts.h"
 #include "platform/int16.h"
+#include "shell/accessibility.h"
 #include "shell/controls.h"
 #include "shell/settings.h"
 
@@ -52,6 +53,7 @@ MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desk
     m_drag = new platform::AutoDrag(this);
     connectHandlers();
     load();
+    makeAccessible(*this);
 }
 
 void MazeForm::connectHandlers()
