@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("labirinti"));
+    // Lets Wayland desktops match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.girosfera.Labirinti"));
     QApplication::setWindowIcon(assets::programIcon());
     platform::applyStyle(app);
 
