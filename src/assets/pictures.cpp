@@ -1,8 +1,10 @@
 #include "assets/pictures.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QSvgRenderer>
 
-// Placeholder pictures of the exact sizes; the drawn pictures replace them.
+#include <utility>
 
 namespace assets {
 namespace {
@@ -35,6 +37,46 @@ QImage markerImage(int heading)
     return image;
 }
 
+QSize pixelSize(QSize logical, qreal devicePixelRatio)
+{
+    return {qRound(logical.width() * devicePixelRatio), qRound(logical.height() * devicePixelRatio)};
+}
+
+// The backgrounds are painted at build time at 1x and 2x; any other ratio is resampled from the
+// nearer of the two.
+QImage backgroundImage(const char *name, QSize pixels)
+{
+    const bool fine = pixels.width() > logicalSize(Picture::Meadow).width();
+    QImage image(QStringLiteral(":/assets/backgrounds/%1%2.png").arg(QLatin1String(name), fine ? QStringLiteral("@2x") : QString()));
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+const char *svgName(Picture picture)
+{
+    switch (picture) {
+    case Picture::Dog: return "dog";
+    case Picture::Rabbit: return "rabbit";
+    case Picture::Turtle: return "turtle";
+    case Picture::Hand: return "hand";
+    case Picture::Smile: return "smile";
+    case Picture::Sad: return "sad";
+    case Picture::ArrowClockwise: return "clockwise";
+    default: return "counterclockwise";
+    }
+}
+
+QImage svgImage(const char *name, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/assets/pictures/%1.svg").arg(QLatin1String(name)));
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
 }  // namespace
 
 QSize logicalSize(Picture picture)
@@ -61,26 +103,31 @@ QSize logicalSize(Picture picture)
 
 QPixmap pixmap(Picture picture, qreal devicePixelRatio)
 {
-    const QSize size = logicalSize(picture);
+    // Every control of every window asks for its picture when a window is built; each picture is
+    // made once per ratio so that a level switch only looks them up.
+    static QHash<std::pair<int, int>, QPixmap> cache;
+    const std::pair key{static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
     QImage image;
     switch (picture) {
-    case Picture::MarkerUp: image = markerImage(0); break;
-    case Picture::MarkerDown: image = markerImage(1); break;
-    case Picture::MarkerRight: image = markerImage(2); break;
-    case Picture::MarkerLeft: image = markerImage(3); break;
-    default: {
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        const bool opaque = picture == Picture::Meadow || picture == Picture::Sand || picture == Picture::Parchment;
-        image.fill(opaque ? QColor(200, 220, 180) : QColor(Qt::transparent));
-        if (!opaque) {
-            QPainter p(&image);
-            p.setBrush(QColor(255, 230, 120));
-            p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(2, 2, -3, -3));
-        }
+    case Picture::Meadow: image = backgroundImage("meadow", pixels); break;
+    case Picture::Sand: image = backgroundImage("sand", pixels); break;
+    case Picture::Parchment: image = backgroundImage("parchment", pixels); break;
+    case Picture::MarkerUp:
+    case Picture::MarkerDown:
+    case Picture::MarkerRight:
+    case Picture::MarkerLeft:
+        // The exact pattern, each pixel grown to a block: no smoothing.
+        image = markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        break;
+    default: image = svgImage(svgName(picture), pixels); break;
     }
-    }
-    QPixmap result = QPixmap::fromImage(image.scaled(size * devicePixelRatio));
-    result.setDevicePixelRatio(devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPixmap result = QPixmap::fromImage(std::move(image));
+    cache.insert(key, result);
     return result;
 }
 
@@ -113,7 +160,9 @@ Picture marker(int heading)
 
 QCursor handCursor(qreal devicePixelRatio)
 {
-    return QCursor(pixmap(Picture::Hand, devicePixelRatio));  // hot spot -1, -1: the centre
+    const QSize size = logicalSize(Picture::Hand);
+    // The hot spot is given in logical pixels, whatever the ratio of the pixmap.
+    return QCursor(pixmap(Picture::Hand, devicePixelRatio), size.width() / 2, size.height() / 2);
 }
 
 QIcon programIcon()
