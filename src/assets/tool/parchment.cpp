@@ -28,7 +28,7 @@ QImage parchment(int scale)
             c = mix(c, grey, 0.14 * noise::smoothstep(0.06, 0.0, vein));
             const double fibre = noise::fbm(u / 1.1, v / 3.2, 2 + scale, seed + 6, 0.6);
             pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                scaled(c, 1 + 0.018 * fibre);
+                scaled(c, 1 + 0.03 * fibre);
         }
     return quantise(width, height, pixels);
 }

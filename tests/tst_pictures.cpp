@@ -1,0 +1,361 @@
+#include <QTest>
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "assets/pictures.h"
+
+using assets::Picture;
+
+Q_DECLARE_METATYPE(assets::Picture)
+
+namespace {
+
+QImage straightImage(Picture picture, qreal ratio)
+{
+    return assets::pixmap(picture, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+double luminance(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); }
+
+double deviation(const std::vector<double> &values)
+{
+    double sum = 0, squares = 0;
+    for (double v : values) {
+        sum += v;
+        squares += v * v;
+    }
+    const double n = static_cast<double>(values.size()), mean = sum / n;
+    return std::sqrt(std::max(0.0, squares / n - mean * mean));
+}
+
+// Two measures of texture on luminance: how much 8 x 8 block means vary (fails a flat fill or
+// pure pixel noise) and how much neighbouring pixels differ (fails a smooth gradient).
+struct Texture {
+    double blocks = 0, neighbours = 0;
+};
+
+Texture texture(const QImage &image)
+{
+    constexpr int block = 8;
+    std::vector<double> means, steps;
+    for (int by = 0; by + block <= image.height(); by += block)
+        for (int bx = 0; bx + block <= image.width(); bx += block) {
+            double sum = 0;
+            for (int y = by; y < by + block; ++y)
+                for (int x = bx; x < bx + block; ++x)
+                    sum += luminance(image.pixel(x, y));
+            means.push_back(sum / (block * block));
+        }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x)
+            steps.push_back(luminance(image.pixel(x + 1, y)) - luminance(image.pixel(x, y)));
+    return {deviation(means), deviation(steps)};
+}
+
+bool textured(const QImage &image)
+{
+    const Texture t = texture(image);
+    return t.blocks > 2.0 && t.neighbours > 1.5;
+}
+
+const QList<Picture> figures = {Picture::Dog,  Picture::Rabbit, Picture::Turtle,         Picture::Hand,
+                                Picture::Smile, Picture::Sad,   Picture::ArrowClockwise, Picture::ArrowCounter};
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureHasItsLogicalSizeAtBothRatios_data();
+    void everyPictureHasItsLogicalSizeAtBothRatios();
+    void markersAreTheirExactPatterns_data();
+    void markersAreTheirExactPatterns();
+    void figuresAreTransparentAroundASolidFigure_data();
+    void figuresAreTransparentAroundASolidFigure();
+    void arrowsAreRedToPalePinkOnly_data();
+    void arrowsAreRedToPalePinkOnly();
+    void textureMeasureRejectsFlatAndGradientFills();
+    void backgroundsAreOpaqueTexturedAndInTheirColours_data();
+    void backgroundsAreOpaqueTexturedAndInTheirColours();
+    void doubleRatioBackgroundIsNotABlockyUpscale();
+    void samePictureAndRatioIsMadeOnce();
+    void programIconRendersAtSmallAndLargeSizes_data();
+    void programIconRendersAtSmallAndLargeSizes();
+    void cursorHotSpotIsTheHandsCentre_data();
+    void cursorHotSpotIsTheHandsCentre();
+};
+
+void PicturesTest::everyPictureHasItsLogicalSizeAtBothRatios_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QSize>("size");
+    const QSize board(377, 489), face(32, 32), marker(10, 10), arrow(30, 30);
+    QTest::newRow("meadow") << Picture::Meadow << board;
+    QTest::newRow("sand") << Picture::Sand << board;
+    QTest::newRow("parchment") << Picture::Parchment << board;
+    QTest::newRow("dog") << Picture::Dog << QSize(33, 33);
+    QTest::newRow("rabbit") << Picture::Rabbit << QSize(29, 46);
+    QTest::newRow("turtle") << Picture::Turtle << QSize(36, 24);
+    QTest::newRow("hand") << Picture::Hand << face;
+    QTest::newRow("smile") << Picture::Smile << face;
+    QTest::newRow("sad") << Picture::Sad << face;
+    QTest::newRow("marker up") << Picture::MarkerUp << marker;
+    QTest::newRow("marker down") << Picture::MarkerDown << marker;
+    QTest::newRow("marker right") << Picture::MarkerRight << marker;
+    QTest::newRow("marker left") << Picture::MarkerLeft << marker;
+    QTest::newRow("clockwise") << Picture::ArrowClockwise << arrow;
+    QTest::newRow("counter-clockwise") << Picture::ArrowCounter << arrow;
+}
+
+void PicturesTest::everyPictureHasItsLogicalSizeAtBothRatios()
+{
+    QFETCH(Picture, picture);
+    QFETCH(QSize, size);
+    QCOMPARE(assets::logicalSize(picture), size);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap p = assets::pixmap(picture, ratio);
+        QCOMPARE(p.devicePixelRatio(), ratio);
+        QCOMPARE(p.size(), size * ratio);
+        QCOMPARE(p.deviceIndependentSize().toSize(), size);
+    }
+}
+
+void PicturesTest::markersAreTheirExactPatterns_data()
+{
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("up") << 0
+                        << QStringList{"....#.....", "...###....", "...###....", "...####...", "..#####...",
+                                       "..######..", ".#######..", ".########.", "#########.", "##########"};
+    QTest::newRow("down, up turned upside down")
+        << 1
+        << QStringList{"##########", "#########.", ".########.", ".#######..", "..######..",
+                       "..#####...", "...####...", "...###....", "...###....", "....#....."};
+    QTest::newRow("right") << 2
+                           << QStringList{"#.........", "###.......", "#####.....", "#######...", "#########.",
+                                          "##########", "#########.", "######....", "####......", "##........"};
+    QTest::newRow("left, right mirrored")
+        << 3
+        << QStringList{".........#", ".......###", ".....#####", "...#######", ".#########",
+                       "##########", ".#########", "....######", "......####", "........##"};
+}
+
+void PicturesTest::markersAreTheirExactPatterns()
+{
+    QFETCH(int, heading);
+    QFETCH(QStringList, rows);
+    const QImage one = straightImage(assets::marker(heading), 1);
+    // At ratio 2 every pattern pixel becomes a 2 x 2 block of the same pixel.
+    const QImage two = straightImage(assets::marker(heading), 2);
+    int red = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool filled = rows[y][x] == QLatin1Char('#');
+            red += filled;
+            const QRgb expected = filled ? qRgba(255, 0, 0, 255) : 0u;
+            const QRgb actual = one.pixel(x, y);
+            QCOMPARE(qAlpha(actual) == 0 ? 0u : actual, expected);
+            for (int k = 0; k < 4; ++k) {
+                const QRgb grown = two.pixel(2 * x + k % 2, 2 * y + k / 2);
+                QCOMPARE(qAlpha(grown) == 0 ? 0u : grown, expected);
+            }
+        }
+    QCOMPARE(red, 56);
+}
+
+void PicturesTest::figuresAreTransparentAroundASolidFigure_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("opaqueShare");  // at least this share of the pixels fully opaque
+    const char *names[] = {"dog", "rabbit", "turtle", "hand", "smile", "sad", "clockwise", "counter-clockwise"};
+    for (int k = 0; k < figures.size(); ++k)
+        for (const qreal ratio : {1.0, 2.0}) {
+            const bool thinArrow = k >= 6;
+            QTest::addRow("%s at %gx", names[k], ratio) << figures[k] << ratio << (thinArrow ? 0.025 : 0.2);
+        }
+}
+
+void PicturesTest::figuresAreTransparentAroundASolidFigure()
+{
+    QFETCH(Picture, picture);
+    QFETCH(qreal, ratio);
+    QFETCH(double, opaqueShare);
+    const QImage image = straightImage(picture, ratio);
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    // The figure is drawn, not lost: a good share of the pixels are fully opaque.
+    int opaque = 0;
+    for (int y = 0; y <= bottom; ++y)
+        for (int x = 0; x <= right; ++x)
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+    QVERIFY2(opaque > opaqueShare * image.width() * image.height(), qPrintable(QString::number(opaque)));
+}
+
+void PicturesTest::arrowsAreRedToPalePinkOnly_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("clockwise at 1x") << Picture::ArrowClockwise << 1.0;
+    QTest::newRow("clockwise at 2x") << Picture::ArrowClockwise << 2.0;
+    QTest::newRow("counter-clockwise at 1x") << Picture::ArrowCounter << 1.0;
+    QTest::newRow("counter-clockwise at 2x") << Picture::ArrowCounter << 2.0;
+}
+
+void PicturesTest::arrowsAreRedToPalePinkOnly()
+{
+    QFETCH(Picture, picture);
+    QFETCH(qreal, ratio);
+    const QImage image = straightImage(picture, ratio);
+    bool pureRed = false, palePink = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            // Un-premultiplying a faint edge pixel loses precision, so those get some slack.
+            const int slack = qAlpha(c) == 255 ? 0 : 512 / qAlpha(c);
+            const QString where = QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(c, 8, 16);
+            QVERIFY2(qRed(c) >= 255 - slack, qPrintable(where));
+            QVERIFY2(std::abs(qGreen(c) - qBlue(c)) <= 1 + slack, qPrintable(where));
+            QVERIFY2(qGreen(c) <= 216 + slack, qPrintable(where));
+            if (qAlpha(c) == 255) {
+                pureRed = pureRed || qGreen(c) == 0;
+                palePink = palePink || qGreen(c) >= 160;
+            }
+        }
+    QVERIFY(pureRed);
+    QVERIFY(palePink);
+}
+
+void PicturesTest::textureMeasureRejectsFlatAndGradientFills()
+{
+    QImage flat(377, 489, QImage::Format_RGB32);
+    flat.fill(QColor(90, 130, 60));
+    QImage gradient = flat;
+    QImage noisy = flat;
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x) {
+            gradient.setPixel(x, y, qRgb(40 + y / 3, 90 + y / 4, 40 + x / 8));
+            const int n = static_cast<int>((x * 7919u + y * 104729u) % 13u) - 6;
+            noisy.setPixel(x, y, qRgb(90 + n, 130 + n, 60 + n));
+        }
+    QVERIFY(!textured(flat));
+    QVERIFY(!textured(gradient));
+    QVERIFY(!textured(noisy));
+}
+
+void PicturesTest::backgroundsAreOpaqueTexturedAndInTheirColours_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("meadow at %gx", ratio) << Picture::Meadow << ratio;
+        QTest::addRow("sand at %gx", ratio) << Picture::Sand << ratio;
+        QTest::addRow("parchment at %gx", ratio) << Picture::Parchment << ratio;
+    }
+}
+
+void PicturesTest::backgroundsAreOpaqueTexturedAndInTheirColours()
+{
+    QFETCH(Picture, picture);
+    QFETCH(qreal, ratio);
+    const QImage image = straightImage(picture, ratio);
+    QCOMPARE(image.size(), QSize(377, 489) * ratio);
+    double r = 0, g = 0, b = 0, topLight = 0, bottomLight = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            QCOMPARE(qAlpha(c), 255);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            if (y < image.height() / 4)
+                topLight += luminance(c);
+            else if (y >= image.height() * 3 / 4)
+                bottomLight += luminance(c);
+        }
+    const Texture t = texture(image);
+    QVERIFY2(textured(image), qPrintable(QStringLiteral("%1 %2").arg(t.blocks).arg(t.neighbours)));
+    const double n = image.width() * image.height();
+    r /= n, g /= n, b /= n;
+    switch (picture) {
+    case Picture::Meadow:  // green, and darker at the bottom
+        QVERIFY(g > r + 20 && g > b + 40 && g < 200);
+        QVERIFY(bottomLight < topLight * 0.85);
+        break;
+    case Picture::Sand:  // warm: red over green over blue
+        QVERIFY(r > g + 15 && g > b + 25);
+        break;
+    default:  // ivory, nearly white
+        QVERIFY(r > 225 && g > 220 && b > 195 && b < r);
+        QVERIFY(t.blocks < 8);
+        break;
+    }
+}
+
+void PicturesTest::doubleRatioBackgroundIsNotABlockyUpscale()
+{
+    for (const Picture picture : {Picture::Meadow, Picture::Sand, Picture::Parchment}) {
+        const QImage image = straightImage(picture, 2);
+        double within = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                within += std::abs(luminance(image.pixel(x + 1, y)) - luminance(image.pixel(x, y)));
+        QVERIFY(within / (image.width() / 2 * image.height() / 2) > 1.0);
+    }
+}
+
+void PicturesTest::samePictureAndRatioIsMadeOnce()
+{
+    QCOMPARE(assets::pixmap(Picture::Sand, 2).cacheKey(), assets::pixmap(Picture::Sand, 2).cacheKey());
+    QVERIFY(assets::pixmap(Picture::Sand, 1).cacheKey() != assets::pixmap(Picture::Sand, 2).cacheKey());
+}
+
+void PicturesTest::programIconRendersAtSmallAndLargeSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("256") << 256;
+}
+
+void PicturesTest::programIconRendersAtSmallAndLargeSizes()
+{
+    QFETCH(int, size);
+    const QIcon icon = assets::programIcon();
+    QVERIFY(!icon.isNull());
+    const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // a rounded tile
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY(colours.size() > 8);
+}
+
+void PicturesTest::cursorHotSpotIsTheHandsCentre_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void PicturesTest::cursorHotSpotIsTheHandsCentre()
+{
+    QFETCH(qreal, ratio);
+    const QCursor cursor = assets::handCursor(ratio);
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(cursor.pixmap().toImage(), assets::pixmap(Picture::Hand, ratio).toImage());
+}
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
