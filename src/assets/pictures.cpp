@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -42,15 +43,21 @@ QSize pixelSize(QSize logical, qreal devicePixelRatio)
     return {qRound(logical.width() * devicePixelRatio), qRound(logical.height() * devicePixelRatio)};
 }
 
-// The backgrounds are painted at build time at 1x and 2x; any other ratio is resampled from the
-// nearer of the two.
+// The backgrounds are painted at build time at 1x and 2x as raw RGB888 rows, stored uncompressed;
+// any other ratio is resampled from the nearer of the two.
 QImage backgroundImage(const char *name, QSize pixels)
 {
-    const bool fine = pixels.width() > logicalSize(Picture::Meadow).width();
-    QImage image(QStringLiteral(":/assets/backgrounds/%1%2.png").arg(QLatin1String(name), fine ? QStringLiteral("@2x") : QString()));
+    const QSize board = logicalSize(Picture::Meadow);
+    const bool fine = pixels.width() > board.width();
+    const QSize stored = fine ? board * 2 : board;
+    const QResource resource(QStringLiteral(":/assets/backgrounds/%1%2.rgb").arg(QLatin1String(name), fine ? QStringLiteral("@2x") : QString()));
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != stored.width() * stored.height() * 3)
+        qFatal("background %s is not built in as %dx%d raw pixels", name, stored.width(), stored.height());
+    const QImage raw(resource.data(), stored.width(), stored.height(), stored.width() * 3, QImage::Format_RGB888);
+    QImage image = raw.convertToFormat(QImage::Format_RGB32);  // a copy: owns its pixels
     if (image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 const char *svgName(Picture picture)
