@@ -1,0 +1,430 @@
+// Tens of thousands of random pointer events over the whole window, across the three mazes, every
+// message answered at once. After every event the game must still hold together.
+// LABIRINTI_SEED=n replays one run; LABIRINTI_EVENTS=n changes its length.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <bit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <tuple>
+#include <random>
+
+#include "formdriver.h"
+#include "platform/drawingboard.h"
+#include "recordingdesktop.h"
+#include "replay/goal.h"
+#include "replay/step.h"
+#include "replay/walls.h"
+#include "shell/controls.h"
+#include "shell/game.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+#ifdef UNDER_SANITIZER
+constexpr int defaultEvents = 4000;
+#else
+constexpr int defaultEvents = 25000;
+#endif
+constexpr quint64 fixedSeed = 20240611;
+
+using shell::MazeForm;
+
+enum class Phase { Tracing, Replay, Finished };
+
+Phase phaseShown(const MazeForm &f)
+{
+    if (f.Command1->isHidden())
+        return Phase::Tracing;
+    return f.Command1->isEnabled() ? Phase::Replay : Phase::Finished;
+}
+
+int heading(const MazeForm &f)
+{
+    for (int k = 0; k < 4; ++k)
+        if (f.img[static_cast<std::size_t>(k)]->isVisible())
+            return k;
+    return -1;
+}
+
+QPoint startPen(const MazeForm &f)
+{
+    const levels::MarkerStart &m = f.level().marcatoriInizio;
+    if (m.rule == levels::MarkerStart::Rule::FixedPoint)
+        return {qRound(m.fixed.x), qRound(m.fixed.y)};
+    return {f.Picture1->width() - 10 - 30, f.Picture1->height() - 10 - 30};
+}
+
+bool inExit(const MazeForm &f, QPoint pen)
+{
+    const levels::RectF z = f.level().zonaUscita;
+    const auto x = static_cast<float>(pen.x()), y = static_cast<float>(pen.y());
+    return x >= z.left && x <= z.right() && y >= z.top && y <= z.bottom();
+}
+
+QPoint at(levels::PointF p) { return {qRound(p.x), qRound(p.y)}; }
+
+// The first heading of a way from the pen to the exit without a bump, by the stepping rules;
+// -1 if there is none. It steers the run into the finished phase now and then.
+int towardsExit(const MazeForm &f)
+{
+    // Where a step without a bump ends, per level, pen and heading; (0x7fff, 0) for a bump.
+    static std::map<std::tuple<int, int, int, int>, replay::Pen> ends;
+    const replay::Grid grid{f.passo, f.limiteX, f.limiteY};
+    const auto wall = [&](std::int16_t x, std::int16_t y) { return replay::onAnyWall(f.level().muri, x, y); };
+    const auto end = [&](replay::Pen pen, int h) {
+        const auto [it, fresh] = ends.try_emplace({f.level().numeroLivello, pen.x, pen.y, h});
+        if (fresh) {
+            const replay::Step s = replay::step(pen, static_cast<replay::Heading>(h), grid, wall);
+            it->second = s.erase ? replay::Pen{0x7fff, 0} : s.pen;
+        }
+        return it->second;
+    };
+    std::map<std::pair<int, int>, int> first{{{f.xPenna, f.yPenna}, -1}};
+    std::deque<replay::Pen> queue{{f.xPenna, f.yPenna}};
+    for (; !queue.empty(); queue.pop_front()) {
+        const replay::Pen pen = queue.front();
+        for (int h = 0; h < 4; ++h) {
+            const replay::Pen next = end(pen, h);
+            if (next.x == 0x7fff || !first.try_emplace({next.x, next.y}, first[{pen.x, pen.y}]).second)
+                continue;
+            int &way = first[{next.x, next.y}];
+            if (way == -1)
+                way = h;
+            if (inExit(f, {next.x, next.y}))
+                return way;
+            queue.push_back(next);
+        }
+    }
+    return -1;
+}
+
+// What a fault would break, each in one sentence; empty when everything holds.
+QString phaseBroken(const MazeForm &f, int turns)
+{
+    const levels::LevelDefinition &level = f.level();
+    const bool meterShown = f.Shape2->isVisible() && f.lblPazienza->isVisible() &&
+                            std::all_of(f.lines.begin(), f.lines.end(), [](QWidget *l) { return l->isVisible(); });
+    const bool meterHidden = f.Shape2->isHidden() && f.lblPazienza->isHidden() &&
+                             std::all_of(f.lines.begin(), f.lines.end(), [](QWidget *l) { return l->isHidden(); });
+    const QFont title = f.lblTitolo->font();
+    const QColor ink = f.lblTitolo->palette().color(QPalette::WindowText);
+    const bool animalAtStart = f.imgTarta->pos() == at(level.tartaInizio) || f.imgTarta->pos() == at(level.tartaAggiorna);
+    for (QWidget *w : {static_cast<QWidget *>(f.Command3), static_cast<QWidget *>(f.Command2),
+                       static_cast<QWidget *>(f.cmdGomma), static_cast<QWidget *>(f.cmdFine),
+                       static_cast<QWidget *>(f.lblSito)})
+        if (!w->isVisible() || !w->isEnabled())
+            return w->objectName() + " is not shown and enabled";
+    switch (phaseShown(f)) {
+    case Phase::Tracing:
+        if (heading(f) != -1 || f.Image2->isVisible() || f.Frame1->isVisible())
+            return "tracing shows a marker, the smile or the rotation panel";
+        if (!meterShown || f.lblConta->isVisible() || f.lblNumero->isVisible() || f.lblConta->text() != "0")
+            return "tracing hides the meter or shows the counter";
+        if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
+            (f.lblTitolo->text() != QString::fromUtf8(level.titoloIniziale) &&
+             f.lblTitolo->text() != QString::fromUtf8(level.titoloAggiorna)))
+            return "tracing title or animal out of place";
+        return {};
+    case Phase::Replay:
+        if (heading(f) == -1 || !f.Image2->isVisible() || !f.Frame1->isVisible() || !f.cmdRuota->isEnabled())
+            return "replay lacks a marker, the smile or an enabled RUOTA";
+        if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
+            return "replay shows the meter or hides the counter";
+        if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
+            f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo))
+            return "replay title or animal out of place";
+        return {};
+    case Phase::Finished:
+        if (heading(f) == -1 || !f.Frame1->isVisible() || f.cmdRuota->isEnabled())
+            return "finished lacks a marker or the panel, or RUOTA is enabled";
+        if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
+            return "finished shows the meter or hides the counter";
+        if (!title.bold() || ink != QColor(255, 0, 0) || f.imgTarta->pos() != f.Image2->pos())
+            return "finished title not bold red, or the animal is not at the exit";
+        // Carrying the hand over the exit again shows the smile and the praise once more.
+        if (f.Image2->isVisible() ? f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo)
+                                  : f.lblTitolo->text() != replay::resultText(turns, level.rotazioniObiettivo))
+            return "finished title is neither the result nor, with the smile back, the praise";
+        return {};
+    }
+    return {};
+}
+
+class Monkey {
+public:
+    explicit Monkey(quint64 seed) : m_random(seed) { m_game.open(1); }
+
+    // Runs `events` pointer events; the first broken rule ends the run and is returned.
+    QString run(int events);
+    int levelsSeen() const { return std::popcount(m_levelsSeen); }
+    int finishes() const { return m_finishes; }
+    int replays() const { return m_replays; }
+
+private:
+    MazeForm &form() const { return *m_game.current(); }
+    QString broken() const;
+    QString step(QPoint before, int headingBefore, qsizetype messagesBefore) const;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+    QPoint anywhere() { return {pick(720) - 15, pick(560) - 15}; }
+    QPoint inside(const QWidget *w) { return drive::at(w, {pick(w->width()), pick(w->height())}); }
+
+    QString event(char kind, QPoint p);
+    QString click(QWidget *control);
+    QString carryHand();
+    QString oneAction();
+
+    RecordingDesktop m_desktop;
+    shell::Game m_game{m_desktop};
+    std::mt19937_64 m_random;
+    int m_turns = 0;
+    bool m_down = false;
+    QPushButton *m_armed = nullptr;  // the button the press landed on, if enabled
+    unsigned m_levelsSeen = 0;
+    int m_finishes = 0, m_replays = 0;
+    int m_events = 0;
+};
+
+QString Monkey::broken() const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int windows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows += qobject_cast<MazeForm *>(w) != nullptr;
+    if (windows != 1 || !m_game.current() || !m_game.current()->isVisible())
+        return QString("%1 maze windows, the current one shown: %2").arg(windows).arg(m_game.current() != nullptr);
+    const MazeForm &f = form();
+    const levels::RectF start = f.level().barraPazienza, bar = f.Shape2->area();
+    if (bar.height < 0 || bar.height > start.height)
+        return QString("meter height %1").arg(bar.height);
+    // A shrink keeps the bottom edge; the bump that empties the bar leaves its top where it was.
+    const float shrunk = bar.top - start.top;
+    if (bar.height > 0 ? bar.bottom() != start.bottom()
+                       : std::fmod(shrunk, 10.0f) != 0 || start.bottom() - bar.top >= 10 || shrunk < 0)
+        return QString("meter moved: top %1 height %2").arg(bar.top).arg(bar.height);
+    if (f.imgNo->isVisible() && bar.height != 0)
+        return "the sad face shows over a bar that is not empty";
+    if (f.lblConta->text() != QString::number(m_turns))
+        return QString("counter %1 after %2 turns").arg(f.lblConta->text()).arg(m_turns);
+    const QPoint pen(f.xPenna, f.yPenna), origin = startPen(f);
+    if ((pen.x() - origin.x()) % f.passo != 0 || (pen.y() - origin.y()) % f.passo != 0)
+        return QString("pen (%1, %2) off its grid").arg(pen.x()).arg(pen.y());
+    // Unhindered steps keep the pen within a step of the clamped grid; a bounce takes it back one
+    // step more, and only from within a step of a wall, all of which lie on the board.
+    const int reach = 2 * f.passo;
+    if (pen.x() < -reach || pen.y() < -reach || pen.x() > f.Picture1->width() + reach ||
+        pen.y() > f.Picture1->height() + reach)
+        return QString("pen (%1, %2) beyond the board").arg(pen.x()).arg(pen.y());
+    for (QLabel *marker : f.img)
+        if (marker->pos() != pen + QPoint(2, 2) && marker->pos() != origin)
+            return marker->objectName() + " does not follow the pen";
+    const bool exit = inExit(f, pen);
+    if (f.Command1->isEnabled() == exit || f.cmdRuota->isEnabled() == exit)
+        return QString("AVANZA %1, RUOTA %2 with the pen %3 the exit")
+            .arg(f.Command1->isEnabled()).arg(f.cmdRuota->isEnabled()).arg(exit ? "in" : "outside");
+    return phaseBroken(f, m_turns);
+}
+
+// One AVANZA moves the pen along its heading: a step forward, a step back after a wall message,
+// or none where the edge clamp holds it.
+QString Monkey::step(QPoint before, int h, qsizetype messagesBefore) const
+{
+    const MazeForm &f = form();
+    const QPoint d = QPoint(f.xPenna, f.yPenna) - before;
+    const QPoint unit = h == 0 ? QPoint(0, -1) : h == 1 ? QPoint(0, 1) : h == 2 ? QPoint(1, 0) : QPoint(-1, 0);
+    const int along = QPoint::dotProduct(d, unit);
+    if (d != unit * along)
+        return "the pen moved across its heading";
+    const bool hit = m_desktop.messages.size() > messagesBefore;
+    const bool clamped = h == 0 ? before.y() <= f.passo : h == 1 ? before.y() >= f.limiteY
+                       : h == 2 ? before.x() >= f.limiteX : before.x() <= f.passo;
+    const int expected = hit ? -f.passo : clamped ? 0 : f.passo;
+    if (along != expected)
+        return QString("step of %1 along heading %2, wanted %3").arg(along).arg(h).arg(expected);
+    return {};
+}
+
+QString Monkey::event(char kind, QPoint p)
+{
+    ++m_events;
+    MazeForm *f = &form();
+    const QPoint pen(f->xPenna, f->yPenna);
+    const int h = heading(*f);
+    const qsizetype messages = m_desktop.messages.size();
+    QPushButton *clicked = nullptr;
+    if (kind == 'p') {
+        auto *button = qobject_cast<QPushButton *>(f->childAt(p));
+        m_armed = button && button->isEnabled() ? button : nullptr;
+        drive::press(f, p);
+        m_down = true;
+    } else if (kind == 'r') {
+        if (m_armed && m_armed->rect().contains(m_armed->mapFrom(f, p)))
+            clicked = m_armed;
+        m_armed = nullptr;
+        drive::release(f, p);
+        m_down = false;
+    } else {
+        drive::move(f, p);
+    }
+    if (m_game.current() != f || clicked == f->cmdGomma) {
+        m_turns = 0;
+        if (m_game.current() && QPoint(form().xPenna, form().yPenna) != startPen(form()))
+            return "a fresh or reset maze has its pen away from the start";
+    } else if (clicked == f->cmdRuota) {
+        ++m_turns;
+    } else if (clicked == f->Command1) {
+        if (QString e = step(pen, h, messages); !e.isEmpty())
+            return e;
+    } else if (QPoint(f->xPenna, f->yPenna) != pen) {
+        return "the pen moved without AVANZA";
+    }
+    if (QString e = broken(); !e.isEmpty())
+        return e;
+    m_levelsSeen |= 1u << form().level().numeroLivello;
+    return {};
+}
+
+QString Monkey::click(QWidget *control)
+{
+    const QPoint p = inside(control);
+    if (QString e = event('p', p); !e.isEmpty())
+        return e;
+    return event('r', chance(0.9) ? p : anywhere());
+}
+
+QString Monkey::carryHand()
+{
+    MazeForm &f = form();
+    QPoint p = inside(f.Image1);
+    if (f.childAt(p) != f.Image1)
+        p = drive::centre(f.Image1);
+    if (QString e = event('p', p); !e.isEmpty())
+        return e;
+    const int style = pick(3);
+    for (int moves = 1 + pick(style == 1 ? 40 : 6); moves > 0 && m_game.current() == &f; --moves) {
+        if (style == 1)
+            p += QPoint(pick(31) - 15, pick(31) - 15);  // a hand walking over the board
+        else
+            p = style == 0 && moves == 1 ? inside(f.lblEsci) : chance(0.7) ? inside(f.Picture1) : anywhere();
+        if (QString e = event('m', p); !e.isEmpty())
+            return e;
+    }
+    return m_game.current() ? event('r', chance(0.8) ? p : anywhere()) : QString();
+}
+
+QString Monkey::oneAction()
+{
+    MazeForm &f = form();
+    if (m_down)
+        return event('r', anywhere());
+    const bool replaying = f.Command1->isVisible();
+    const int roll = pick(1000);
+    if (roll < 5)
+        return click(chance(0.5) ? f.Command3 : f.Command2);
+    if (roll < (replaying ? 13 : 50))
+        return click(f.cmdGomma);
+    if (roll < 20)
+        return click(f.lblSito);
+    if (replaying && roll < 750) {
+        const int way = towardsExit(f);
+        if (way >= 0)
+            return click(way == heading(f) ? f.Command1 : f.cmdRuota);
+    }
+    if (replaying && roll < 850)
+        return click(f.Command1);
+    if (replaying && roll < 920)
+        return click(f.cmdRuota);
+    if (replaying && roll < 950)
+        return click(chance(0.5) ? f.optOrario : f.optAntiorario);
+    if (f.Image1->isVisible() && roll < (replaying ? 980 : 700))
+        return carryHand();
+    const char kinds[] = {'p', 'm', 'm', 'r'};
+    const char kind = kinds[pick(4)];
+    return event(kind == 'r' && !m_down ? 'p' : kind, anywhere());
+}
+
+QString Monkey::run(int events)
+{
+    m_levelsSeen |= 1u << form().level().numeroLivello;
+    for (int actions = 0; m_events < events;) {
+        const bool wasFinished = phaseShown(form()) == Phase::Finished;
+        const bool wasReplay = phaseShown(form()) == Phase::Replay;
+        if (QString e = oneAction(); !e.isEmpty())
+            return QString("event %1: %2").arg(m_events).arg(e);
+        m_finishes += !wasFinished && phaseShown(form()) == Phase::Finished;
+        m_replays += !wasReplay && phaseShown(form()) == Phase::Replay;
+        if (++actions % 16 == 0)
+            QCoreApplication::processEvents();  // let the board repaint now and then
+    }
+    return {};
+}
+
+}  // namespace
+
+// Offscreen has no pointer grab, and the run sends events outside the window on purpose: both
+// are said once per event and would drown the report.
+namespace {
+QtMessageHandler loudHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && (text.contains("grabbing the mouse") || text.contains("outside target window")))
+        return;
+    loudHandler(type, context, text);
+}
+}  // namespace
+
+class RandomisedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { loudHandler = qInstallMessageHandler(quietHandler); }
+    void randomPointerEventsKeepTheGameWhole_data();
+    void randomPointerEventsKeepTheGameWhole();
+};
+
+void RandomisedTest::randomPointerEventsKeepTheGameWhole_data()
+{
+    QTest::addColumn<quint64>("seed");
+    bool given = false;
+    const quint64 chosen = qEnvironmentVariable("LABIRINTI_SEED").toULongLong(&given);
+    if (given) {
+        QTest::newRow("given seed") << chosen;
+        return;
+    }
+    QTest::newRow("fixed seed") << fixedSeed;
+    QTest::newRow("fresh seed") << quint64{std::random_device{}()};
+}
+
+void RandomisedTest::randomPointerEventsKeepTheGameWhole()
+{
+    QFETCH(quint64, seed);
+    bool given = false;
+    int events = qEnvironmentVariable("LABIRINTI_EVENTS").toInt(&given);
+    if (!given)
+        events = defaultEvents;
+    qInfo("seed %llu, %d events (LABIRINTI_SEED=%llu to replay)", seed, events, seed);
+    Monkey monkey(seed);
+    const QString failure = monkey.run(events);
+    QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1, %2").arg(seed).arg(failure)));
+    qInfo("replay phase entered %d times, finished %d times", monkey.replays(), monkey.finishes());
+    QCOMPARE(monkey.levelsSeen(), 3);
+    QVERIFY2(monkey.replays() > 0, "the run never reached the replay phase");
+}
+
+QTEST_MAIN(RandomisedTest)
+#include "tst_randomised.moc"
