@@ -1,0 +1,152 @@
+// What each of the game's operations costs, the repaint it causes included: a median over many
+// repetitions, printed against its budget. Also shows how much of the window one trail dot
+// repaints. --smoke runs a few repetitions and fails only if a dot repaints more than its pixels.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/drawingboard.h"
+#include "platform/style.h"
+#include "shell/game.h"
+
+namespace {
+
+// Every message is answered at once, as a child pressing OK at once would.
+class QuietDesktop final : public platform::Desktop {
+public:
+    void message(QWidget *, const QString &) override {}
+    void openUrl(const QUrl &) override {}
+    void quit() override {}
+};
+
+// The bounding box, in window pixels, of everything painted since the last reset.
+class PaintWatch : public QObject {
+public:
+    QRect painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto *widget = qobject_cast<QWidget *>(watched))
+                painted |= QRect(widget->mapTo(widget->window(), static_cast<QPaintEvent *>(event)->rect().topLeft()),
+                                 static_cast<QPaintEvent *>(event)->rect().size());
+        return false;
+    }
+};
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The median time of `operation` followed by its repaint, `setup` (untimed) before each.
+double medianMs(int repeats, const std::function<void(int)> &setup, const std::function<void(int)> &operation)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < repeats; ++i) {
+        setup(i);
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        operation(i);
+        QCoreApplication::processEvents();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+bool row(const char *figure, double ms, double budget)
+{
+    char value[32], limit[32];
+    std::snprintf(value, sizeof value, "%.4f ms", ms);
+    std::snprintf(limit, sizeof limit, "<= %g ms", budget);
+    std::printf("%-36s %-32s %-12s %s\n", figure, value, limit, ms <= budget ? "OK" : "OVER");
+    return ms <= budget;
+}
+
+QPoint inWindow(const QWidget *control, QPoint local) { return control->mapTo(control->window(), local); }
+
+// Carries the hand onto the exit: the replay phase, pen and markers at their start.
+void reachExit(shell::MazeForm &form)
+{
+    QWindow *window = form.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form.Image1, form.Image1->rect().center()));
+    QTest::mouseMove(window, inWindow(form.lblEsci, form.lblEsci->rect().center()));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form.lblEsci, form.lblEsci->rect().center()));
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    platform::applyStyle(app);
+    const bool smoke = argc > 1 && QByteArray(argv[1]) == "--smoke";
+    const int many = smoke ? 20 : 2000, some = smoke ? 5 : 200, few = smoke ? 3 : 60;
+    QuietDesktop desktop;
+    shell::Game game(desktop);
+    game.open(1);
+    settle();
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+    bool ok = true;
+
+    // A drag over a part of the board clear of walls, the animal and the markers.
+    shell::MazeForm *form = game.current();
+    QWindow *window = form->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form->Image1, form->Image1->rect().center()));
+    int dotW = 0, dotH = 0;
+    const double move = medianMs(
+        many, [&](int) { watch.painted = {}; },
+        [&](int i) { QTest::mouseMove(window, inWindow(form->Picture1, QPoint(312 + (i * 7) % 48, 452 + (i * 5) % 24))); });
+    // The first move also hides the hand: judge the dots after it.
+    for (int i = 1; i < 40; ++i) {
+        watch.painted = {};
+        QTest::mouseMove(window, inWindow(form->Picture1, QPoint(312 + (i * 7) % 48, 452 + (i * 5) % 24)));
+        QCoreApplication::processEvents();
+        dotW = std::max(dotW, watch.painted.width()), dotH = std::max(dotH, watch.painted.height());
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form->Picture1, QPoint(330, 460)));
+    const int dot = form->Picture1->drawWidth();
+    // The dot, the pixel of rounding on each side and the one more that the update adds.
+    const bool dotOk = dotW > 0 && dotW <= dot + 4 && dotH > 0 && dotH <= dot + 4;
+    std::printf("%-36s %-32s %-12s %s\n", "area one trail dot repaints", qPrintable(QString("%1 x %2 px").arg(dotW).arg(dotH)),
+                qPrintable(QString("<= %1 x %1").arg(dot + 4)), dotOk ? "OK" : "OVER");
+    if (smoke)
+        return dotOk ? 0 : 1;
+
+    ok &= row("pointer move of a drag over the board", move, 0.2);
+
+    reachExit(*form);
+    const auto startPen = [&](std::int16_t x, std::int16_t y) {
+        form->xPenna = x, form->yPenna = y;
+        form->img[0]->show();  // heading up
+    };
+    const std::int16_t x0 = form->xPenna, y0 = form->yPenna;
+    ok &= row("AVANZA, a step", medianMs(some, [&](int) { startPen(x0, y0); }, [&](int) { form->Command1->click(); }), 1);
+    // Straight up from the start the pen meets the wall across the board at y 264 to 269 1/3.
+    ok &= row("AVANZA, a bump (two segments)",
+              medianMs(some, [&](int) { startPen(x0, y0 - 180); }, [&](int) { form->Command1->click(); }), 1);
+    ok &= row("AGGIORNA",
+              medianMs(some, [&](int) { reachExit(*form), form->Command1->click(); }, [&](int) { form->cmdGomma->click(); }),
+              2);
+    ok &= row("level switch", medianMs(few, [](int) {}, [&](int i) {
+                  QPushButton *button = i % 2 ? game.current()->Command2 : game.current()->Command3;
+                  button->click();
+                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+              }), 30);
+    return ok ? 0 : 1;
+}
