@@ -1,0 +1,130 @@
+// A thousand level switches or resets leave one window's worth of widgets and the heap where it
+// was. In the sanitizer build LeakSanitizer checks the whole run at exit as well.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "formdriver.h"
+#include "platform/style.h"
+#include "recordingdesktop.h"
+#include "shell/game.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
+
+#ifdef UNDER_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int repeats = 1000;
+constexpr int warmUp = 30;  // font, glyph and style caches fill up during the first rounds
+// A window left behind costs far more than this; caches that settle cost nothing per round.
+constexpr qint64 allowedGrowth = 256 * 1024;
+
+qint64 heapInUse()
+{
+#ifdef UNDER_SANITIZER
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    // Large images may come from mmap or from the heap, as glibc's threshold moves: count both.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+#endif
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One round; false when it did not do what it is there for.
+using Round = std::function<bool(shell::Game &, int)>;
+
+// The level buttons in turn, so that every maze is left and opened again.
+bool switchLevel(shell::Game &game, int round)
+{
+    shell::MazeForm *form = game.current();
+    drive::click(round % 2 == 0 ? form->Command3 : form->Command2);
+    return game.current() != form;
+}
+
+// A replay with its track on the board, then AGGIORNA.
+bool playAndReset(shell::Game &game, int)
+{
+    shell::MazeForm &form = *game.current();
+    drive::drag(&form, drive::centre(form.Image1), {drive::centre(form.lblEsci)});
+    drive::click(form.Command1);
+    const bool replayed = form.Command1->isVisible() && form.lblConta->isVisible();
+    drive::click(form.cmdGomma);
+    return replayed && form.Command1->isHidden();
+}
+
+QtMessageHandler loudHandler = nullptr;
+
+// Offscreen has no pointer grab and says so at every drag: that would drown the report.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtWarningMsg || !text.contains("grabbing the mouse"))
+        loudHandler(type, context, text);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Round)
+
+class LeaksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        loudHandler = qInstallMessageHandler(quietHandler);
+        platform::applyStyle(*qApp);  // the style the game paints with
+    }
+    void repeatedRoundsKeepWidgetsAndHeapLevel_data();
+    void repeatedRoundsKeepWidgetsAndHeapLevel();
+};
+
+void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel_data()
+{
+    QTest::addColumn<Round>("round");
+    QTest::newRow("level switches") << Round(switchLevel);
+    QTest::newRow("AGGIORNA") << Round(playAndReset);
+}
+
+void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel()
+{
+    QFETCH(Round, round);
+    RecordingDesktop desktop;
+    shell::Game game(desktop);
+    game.open(1);
+    settle();
+    const qsizetype oneWindow = QApplication::allWidgets().size();
+    int missed = 0;
+    for (int i = 0; i < warmUp; ++i, settle())
+        missed += !round(game, i);
+    const qint64 before = heapInUse();
+    for (int i = 0; i < repeats; ++i, settle())
+        missed += !round(game, i);
+    const qint64 growth = heapInUse() - before;
+    qInfo("heap growth over %d rounds: %lld bytes", repeats, growth);
+    QCOMPARE(QApplication::allWidgets().size(), oneWindow);
+    QVERIFY2(growth < allowedGrowth, qPrintable(QString("the heap grew by %1 bytes").arg(growth)));
+    QCOMPARE(missed, 0);
+}
+
+QTEST_MAIN(LeaksTest)
+#include "tst_leaks.moc"
