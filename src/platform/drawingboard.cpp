@@ -16,7 +16,7 @@ void DrawingBoard::setBackground(const QPixmap &picture)
     update();
 }
 
-void DrawingBoard::ensureLayer()
+void DrawingBoard::ensureLayer() const
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -32,11 +32,20 @@ void DrawingBoard::ensureLayer()
     m_layer = layer;
 }
 
-void DrawingBoard::clear()
+const QImage &DrawingBoard::drawing() const
 {
     ensureLayer();
+    return m_layer;
+}
+
+void DrawingBoard::clear()
+{
+    // Only what was drawn needs wiping and repainting.
+    if (m_drawn.isEmpty())
+        return;
     m_layer.fill(Qt::transparent);
-    update();
+    update(m_drawn);
+    m_drawn = {};
 }
 
 void DrawingBoard::point(float x, float y, const QColor &colour)
@@ -76,7 +85,9 @@ QColor DrawingBoard::drawnAt(int x, int y) const
 
 void DrawingBoard::touched(const QRectF &area)
 {
-    update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect pixels = area.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    m_drawn |= pixels;
+    update(pixels);
 }
 
 void DrawingBoard::paintEvent(QPaintEvent *event)
@@ -88,16 +99,19 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
     else
         painter.drawPixmap(area, m_background, QRectF(QPointF(area.topLeft()) * m_background.devicePixelRatio(),
                                                       QSizeF(area.size()) * m_background.devicePixelRatio()).toRect());
-    if (!m_layer.isNull())
-        painter.drawImage(QRectF(area), m_layer,
-                          QRectF(QPointF(area.topLeft()) * m_layer.devicePixelRatio(),
-                                 QSizeF(area.size()) * m_layer.devicePixelRatio()));
+    // The layer is blended only where something was drawn: elsewhere it is all transparent.
+    const QRect drawn = area & m_drawn;
+    if (!drawn.isEmpty())
+        painter.drawImage(QRectF(drawn), m_layer,
+                          QRectF(QPointF(drawn.topLeft()) * m_layer.devicePixelRatio(),
+                                 QSizeF(drawn.size()) * m_layer.devicePixelRatio()));
 }
 
 void DrawingBoard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ensureLayer();
+    if (!m_layer.isNull())
+        ensureLayer();
 }
 
 void DrawingBoard::changeEvent(QEvent *event)

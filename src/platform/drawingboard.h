@@ -30,7 +30,7 @@ public:
     float scaleHeight() const { return static_cast<float>(height()); }
 
     // The drawing layer at the device pixel ratio; transparent where nothing was drawn.
-    const QImage &drawing() const { return m_layer; }
+    const QImage &drawing() const;
     // The drawn colour at a board pixel (transparent if none), whatever the device pixel ratio.
     QColor drawnAt(int x, int y) const;
 
@@ -40,11 +40,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void ensureLayer();
+    void ensureLayer() const;
     void touched(const QRectF &area);
 
     QPixmap m_background;
-    QImage m_layer;
+    // Made on the first drawing: a board never drawn on costs no memory for it.
+    mutable QImage m_layer;
+    QRect m_drawn;  // what was drawn since the last clear, in board pixels
     QColor m_foreColor = Qt::black;
     int m_drawWidth = 1;
 };
