@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstddef>
 #include <functional>
 
 #include "formdriver.h"
@@ -21,7 +22,8 @@
 #endif
 
 #ifdef UNDER_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime's allocator interface; GCC does not ship its header everywhere.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
