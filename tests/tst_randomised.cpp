@@ -3,25 +3,15 @@
 // LABIRINTI_SEED=n replays one run; LABIRINTI_EVENTS=n changes its length.
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <bit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <bit>
 #include <cmath>
-#include <deque>
-#include <map>
-#include <tuple>
 #include <random>
 
 #include "formdriver.h"
-#include "platform/drawingboard.h"
+#include "randomised/invariants.h"
 #include "recordingdesktop.h"
-#include "replay/goal.h"
-#include "replay/step.h"
-#include "replay/walls.h"
-#include "shell/controls.h"
 #include "shell/game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,127 +32,7 @@ constexpr int defaultEvents = 25000;
 constexpr quint64 fixedSeed = 20240611;
 
 using shell::MazeForm;
-
-enum class Phase { Tracing, Replay, Finished };
-
-Phase phaseShown(const MazeForm &f)
-{
-    if (f.Command1->isHidden())
-        return Phase::Tracing;
-    return f.Command1->isEnabled() ? Phase::Replay : Phase::Finished;
-}
-
-int heading(const MazeForm &f)
-{
-    for (int k = 0; k < 4; ++k)
-        if (f.img[static_cast<std::size_t>(k)]->isVisible())
-            return k;
-    return -1;
-}
-
-QPoint startPen(const MazeForm &f)
-{
-    const levels::MarkerStart &m = f.level().marcatoriInizio;
-    if (m.rule == levels::MarkerStart::Rule::FixedPoint)
-        return {qRound(m.fixed.x), qRound(m.fixed.y)};
-    return {f.Picture1->width() - 10 - 30, f.Picture1->height() - 10 - 30};
-}
-
-bool inExit(const MazeForm &f, QPoint pen)
-{
-    const levels::RectF z = f.level().zonaUscita;
-    const auto x = static_cast<float>(pen.x()), y = static_cast<float>(pen.y());
-    return x >= z.left && x <= z.right() && y >= z.top && y <= z.bottom();
-}
-
-QPoint at(levels::PointF p) { return {qRound(p.x), qRound(p.y)}; }
-
-// The first heading of a way from the pen to the exit without a bump, by the stepping rules;
-// -1 if there is none. It steers the run into the finished phase now and then.
-int towardsExit(const MazeForm &f)
-{
-    // Where a step without a bump ends, per level, pen and heading; (0x7fff, 0) for a bump.
-    static std::map<std::tuple<int, int, int, int>, replay::Pen> ends;
-    const replay::Grid grid{f.passo, f.limiteX, f.limiteY};
-    const auto wall = [&](std::int16_t x, std::int16_t y) { return replay::onAnyWall(f.level().muri, x, y); };
-    const auto end = [&](replay::Pen pen, int h) {
-        const auto [it, fresh] = ends.try_emplace({f.level().numeroLivello, pen.x, pen.y, h});
-        if (fresh) {
-            const replay::Step s = replay::step(pen, static_cast<replay::Heading>(h), grid, wall);
-            it->second = s.erase ? replay::Pen{0x7fff, 0} : s.pen;
-        }
-        return it->second;
-    };
-    std::map<std::pair<int, int>, int> first{{{f.xPenna, f.yPenna}, -1}};
-    std::deque<replay::Pen> queue{{f.xPenna, f.yPenna}};
-    for (; !queue.empty(); queue.pop_front()) {
-        const replay::Pen pen = queue.front();
-        for (int h = 0; h < 4; ++h) {
-            const replay::Pen next = end(pen, h);
-            if (next.x == 0x7fff || !first.try_emplace({next.x, next.y}, first[{pen.x, pen.y}]).second)
-                continue;
-            int &way = first[{next.x, next.y}];
-            if (way == -1)
-                way = h;
-            if (inExit(f, {next.x, next.y}))
-                return way;
-            queue.push_back(next);
-        }
-    }
-    return -1;
-}
-
-// What a fault would break, each in one sentence; empty when everything holds.
-QString phaseBroken(const MazeForm &f, int turns)
-{
-    const levels::LevelDefinition &level = f.level();
-    const bool meterShown = f.Shape2->isVisible() && f.lblPazienza->isVisible() &&
-                            std::all_of(f.lines.begin(), f.lines.end(), [](QWidget *l) { return l->isVisible(); });
-    const bool meterHidden = f.Shape2->isHidden() && f.lblPazienza->isHidden() &&
-                             std::all_of(f.lines.begin(), f.lines.end(), [](QWidget *l) { return l->isHidden(); });
-    const QFont title = f.lblTitolo->font();
-    const QColor ink = f.lblTitolo->palette().color(QPalette::WindowText);
-    const bool animalAtStart = f.imgTarta->pos() == at(level.tartaInizio) || f.imgTarta->pos() == at(level.tartaAggiorna);
-    for (QWidget *w : {static_cast<QWidget *>(f.Command3), static_cast<QWidget *>(f.Command2),
-                       static_cast<QWidget *>(f.cmdGomma), static_cast<QWidget *>(f.cmdFine),
-                       static_cast<QWidget *>(f.lblSito)})
-        if (!w->isVisible() || !w->isEnabled())
-            return w->objectName() + " is not shown and enabled";
-    switch (phaseShown(f)) {
-    case Phase::Tracing:
-        if (heading(f) != -1 || f.Image2->isVisible() || f.Frame1->isVisible())
-            return "tracing shows a marker, the smile or the rotation panel";
-        if (!meterShown || f.lblConta->isVisible() || f.lblNumero->isVisible() || f.lblConta->text() != "0")
-            return "tracing hides the meter or shows the counter";
-        if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            (f.lblTitolo->text() != QString::fromUtf8(level.titoloIniziale) &&
-             f.lblTitolo->text() != QString::fromUtf8(level.titoloAggiorna)))
-            return "tracing title or animal out of place";
-        return {};
-    case Phase::Replay:
-        if (heading(f) == -1 || !f.Image2->isVisible() || !f.Frame1->isVisible() || !f.cmdRuota->isEnabled())
-            return "replay lacks a marker, the smile or an enabled RUOTA";
-        if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
-            return "replay shows the meter or hides the counter";
-        if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo))
-            return "replay title or animal out of place";
-        return {};
-    case Phase::Finished:
-        if (heading(f) == -1 || !f.Frame1->isVisible() || f.cmdRuota->isEnabled())
-            return "finished lacks a marker or the panel, or RUOTA is enabled";
-        if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
-            return "finished shows the meter or hides the counter";
-        if (!title.bold() || ink != QColor(255, 0, 0) || f.imgTarta->pos() != f.Image2->pos())
-            return "finished title not bold red, or the animal is not at the exit";
-        // Carrying the hand over the exit again shows the smile and the praise once more.
-        if (f.Image2->isVisible() ? f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo)
-                                  : f.lblTitolo->text() != replay::resultText(turns, level.rotazioniObiettivo))
-            return "finished title is neither the result nor, with the smile back, the praise";
-        return {};
-    }
-    return {};
-}
+using namespace randomised;
 
 class Monkey {
 public:
