@@ -24,8 +24,8 @@ depends=$(field Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   echo "$depends" | grep -Eq "(^|, )$lib \(>= [0-9.]+\)" || fail "Depends does not name $lib from the shared libraries: $depends"
 done
-# Loaded at run time, so named by hand: the X11 platform plugin and the SVG icon engine.
-for pkg in qt6-qpa-plugins libqt6svg6; do
+# Loaded at run time, so named by hand: the X11 platform plugin.
+for pkg in qt6-qpa-plugins; do
   echo "$depends" | grep -Eq "(^|, )$pkg(,|$| )" || fail "Depends does not name $pkg: $depends"
 done
 echo "$deb: Depends: $depends"

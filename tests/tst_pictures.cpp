@@ -91,8 +91,8 @@ private slots:
     void backgroundsAreOpaqueTexturedAndInTheirColours();
     void doubleRatioBackgroundIsNotABlockyUpscale();
     void samePictureAndRatioIsMadeOnce();
-    void programIconRendersAtSmallAndLargeSizes_data();
-    void programIconRendersAtSmallAndLargeSizes();
+    void programIconComesInEveryWindowIconSize_data();
+    void programIconComesInEveryWindowIconSize();
     void cursorHotSpotIsTheHandsCentre_data();
     void cursorHotSpotIsTheHandsCentre();
 };
@@ -319,14 +319,14 @@ void PicturesTest::samePictureAndRatioIsMadeOnce()
     QVERIFY(assets::pixmap(Picture::Sand, 1).cacheKey() != assets::pixmap(Picture::Sand, 2).cacheKey());
 }
 
-void PicturesTest::programIconRendersAtSmallAndLargeSizes_data()
+void PicturesTest::programIconComesInEveryWindowIconSize_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         QTest::addRow("%d", size) << size;
 }
 
-void PicturesTest::programIconRendersAtSmallAndLargeSizes()
+void PicturesTest::programIconComesInEveryWindowIconSize()
 {
     QFETCH(int, size);
     const QIcon icon = assets::programIcon();

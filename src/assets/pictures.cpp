@@ -1,9 +1,10 @@
 #include "assets/pictures.h"
 
+#include "assets/figures.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <utility>
 
@@ -43,24 +44,25 @@ QSize pixelSize(QSize logical, qreal devicePixelRatio)
     return {qRound(logical.width() * devicePixelRatio), qRound(logical.height() * devicePixelRatio)};
 }
 
-// The backgrounds are painted at build time at 1x and 2x as raw RGB888 rows, stored uncompressed;
-// any other ratio is resampled from the nearer of the two.
+// The backgrounds are painted at build time at 1x and 2x as raw RGB32 rows, stored uncompressed
+// in the program, and shown from there without a copy; any other ratio is resampled from the
+// nearer of the two.
 QImage backgroundImage(const char *name, QSize pixels)
 {
     const QSize board = logicalSize(Picture::Meadow);
     const bool fine = pixels.width() > board.width();
     const QSize stored = fine ? board * 2 : board;
     const QResource resource(QStringLiteral(":/assets/backgrounds/%1%2.rgb").arg(QLatin1String(name), fine ? QStringLiteral("@2x") : QString()));
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != stored.width() * stored.height() * 3)
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != stored.width() * stored.height() * 4)
         qFatal("background %s is not built in as %dx%d raw pixels", name, stored.width(), stored.height());
-    const QImage raw(resource.data(), stored.width(), stored.height(), stored.width() * 3, QImage::Format_RGB888);
-    QImage image = raw.convertToFormat(QImage::Format_RGB32);  // a copy: owns its pixels
+    // Read-only pixels that live as long as the program: the image only points at them.
+    const QImage image(resource.data(), stored.width(), stored.height(), stored.width() * 4, QImage::Format_RGB32);
     if (image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
-const char *svgName(Picture picture)
+const char *figureName(Picture picture)
 {
     switch (picture) {
     case Picture::Dog: return "dog";
@@ -74,14 +76,32 @@ const char *svgName(Picture picture)
     }
 }
 
-QImage svgImage(const char *name, QSize pixels)
+// Raw premultiplied pixels painted by the build; read-only, living as long as the program.
+QImage builtIn(const QString &file, QSize pixels)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/assets/pictures/%1.svg").arg(QLatin1String(name)));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    return image;
+    const QResource resource(QStringLiteral(":/assets/figures/") + file);
+    if (resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != qint64{pixels.width()} * pixels.height() * 4)
+        qFatal("picture %s is not built in as %dx%d raw pixels", qPrintable(file), pixels.width(), pixels.height());
+    return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+// A figure as the build painted it for this ratio; for a ratio it did not paint, the next finer
+// painting is resampled (the finest, for a ratio above them all).
+QImage figureImage(Picture picture, QSize logical, qreal devicePixelRatio)
+{
+    double chosen = figures::figureRatios.back();
+    for (const double ratio : figures::figureRatios)
+        if (ratio >= devicePixelRatio - 0.01) {
+            chosen = ratio;
+            break;
+        }
+    const QImage stored = builtIn(figures::figureFile(figureName(picture), chosen), figures::pixelSize(logical, chosen));
+    const QSize pixels = pixelSize(logical, devicePixelRatio);
+    if (stored.size() == pixels)
+        return stored;
+    return stored.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -130,7 +150,7 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
         image = markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
                     .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         break;
-    default: image = svgImage(svgName(picture), pixels); break;
+    default: image = figureImage(picture, logicalSize(picture), devicePixelRatio); break;
     }
     image.setDevicePixelRatio(devicePixelRatio);
     QPixmap result = QPixmap::fromImage(std::move(image));
@@ -174,7 +194,10 @@ QCursor handCursor(qreal devicePixelRatio)
 
 QIcon programIcon()
 {
-    return QIcon(QStringLiteral(":/assets/pictures/labirinti.svg"));
+    QIcon icon;
+    for (const int size : figures::iconSizes)
+        icon.addPixmap(QPixmap::fromImage(builtIn(figures::iconFile(size), QSize(size, size))));
+    return icon;
 }
 
 }  // namespace assets

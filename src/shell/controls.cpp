@@ -43,6 +43,12 @@ void ShapeControl::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
 }
 
+void WallControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+}
+
 LineControl::LineControl(levels::Segment segment, int lineWidth, const QColor &colour, QWidget *parent)
     : QWidget(parent), m_segment(segment), m_width(lineWidth), m_colour(colour)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QLineF>
 #include <QWidget>
 
@@ -26,6 +27,18 @@ protected:
 private:
     QColor m_fill;
     levels::RectF m_rect;
+};
+
+// A wall: a label without caption, filled with its palette's window colour. It paints its own
+// fill rather than asking Qt to fill it, so that the board under it is painted through one plain
+// rectangle instead of a region with 24 holes (slower, and a large temporary clip).
+class WallControl : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A straight line of a given width between two window points. It takes no pointer events.

@@ -171,11 +171,10 @@ void MazeForm::buildBoard()
     const QColor wallColour = colour(m_level.coloreMuri);
     for (std::size_t k = 0; k < muri.size(); ++k) {
         const levels::Wall &wall = m_level.muri[k];
-        auto *label = named(new QLabel(Picture1), qPrintable(QStringLiteral("Label%1").arg(wall.index)));
+        auto *label = named(new WallControl(Picture1), qPrintable(QStringLiteral("Label%1").arg(wall.index)));
         QPalette p = label->palette();
         p.setColor(QPalette::Window, wallColour);
         label->setPalette(p);
-        label->setAutoFillBackground(true);
         label->setGeometry(pointerRect(wall.rect()));
         muri[k] = label;
     }

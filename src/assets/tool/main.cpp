@@ -1,45 +1,90 @@
-// Writes the board backgrounds, once at 1x and once at 2x, into the given directory as raw
-// RGB888 rows with no header: the game wraps them where they lie in its resources, which costs a
-// fraction of a millisecond where decoding a PNG of noise costs 6 ms at 1x and over 20 ms at 2x.
+// Paints the game's pictures at build time into the given directory as raw pixel rows with no
+// header, which the game shows where they lie in its resources, with no decoding and no copy:
+//  - the board backgrounds at 1x and 2x, RGB32 (decoding a PNG of noise costs 6 ms at 1x and
+//    over 20 ms at 2x);
+//  - the drawn figures from their SVG sources at each device pixel ratio of `figureRatios`, and
+//    the program icon at each size of `iconSizes`, premultiplied ARGB32. The game then needs no
+//    SVG renderer at run time, which keeps its start-up and memory near a bare Qt window's.
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 
+#include <cmath>
 #include <cstdio>
 
 #include "backgrounds.h"
+#include "figures.h"
+
+namespace {
+
+bool writeRaw(const QImage &image, const QString &path)
+{
+    QFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    const qint64 rowBytes = qint64{image.width()} * 4;
+    for (int y = 0; written && y < image.height(); ++y)
+        written = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes) == rowBytes;
+    if (!written)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return written;
+}
+
+QImage renderSvg(QSvgRenderer &renderer, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY SVG_DIRECTORY\n", argv[0]);
         return 2;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
+    const QString sources = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(directory);
-    struct Entry {
+
+    struct Background {
         const char *name;
         QImage (*paint)(int);
     };
-    static constexpr Entry entries[] = {
+    static constexpr Background backgroundList[] = {
         {"meadow", backgrounds::meadow}, {"sand", backgrounds::sand}, {"parchment", backgrounds::parchment}};
-    for (const Entry &entry : entries)
+    for (const Background &entry : backgroundList)
         for (int scale : {1, 2}) {
             const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            const QString path = QStringLiteral("%1/%2%3.rgb").arg(directory, QLatin1String(entry.name), suffix);
-            const QImage image = entry.paint(scale).convertToFormat(QImage::Format_RGB888);
-            QFile file(path);
-            bool written = file.open(QIODevice::WriteOnly);
-            for (int y = 0; written && y < image.height(); ++y) {
-                const auto row = reinterpret_cast<const char *>(image.constScanLine(y));
-                written = file.write(row, qint64{image.width()} * 3) == qint64{image.width()} * 3;
-            }
-            if (!written) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            const QImage image = entry.paint(scale).convertToFormat(QImage::Format_RGB32);
+            if (!writeRaw(image, QStringLiteral("%1/%2%3.rgb").arg(directory, QLatin1String(entry.name), suffix)))
                 return 1;
-            }
         }
+
+    for (const char *name : figures::names) {
+        QSvgRenderer renderer(QStringLiteral("%1/%2.svg").arg(sources, QLatin1String(name)));
+        if (!renderer.isValid()) {
+            std::fprintf(stderr, "cannot read %s.svg\n", name);
+            return 1;
+        }
+        // The sources are drawn one unit to a logical pixel.
+        const QSize logical = renderer.defaultSize();
+        for (const double ratio : figures::figureRatios) {
+            const QSize pixels = figures::pixelSize(logical, ratio);
+            if (!writeRaw(renderSvg(renderer, pixels), directory + QLatin1Char('/') + figures::figureFile(name, ratio)))
+                return 1;
+        }
+    }
+    QSvgRenderer icon(QStringLiteral("%1/labirinti.svg").arg(sources));
+    for (const int size : figures::iconSizes)
+        if (!writeRaw(renderSvg(icon, QSize(size, size)), directory + QLatin1Char('/') + figures::iconFile(size)))
+            return 1;
     return 0;
 }
