@@ -13,13 +13,7 @@
 #include "recordingdesktop.h"
 #include "shell/game.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNDER_SANITIZER 1
-#endif
-#endif
+#include "sanitizer.h"
 
 #ifdef UNDER_SANITIZER
 // From the sanitizer runtime's allocator interface; GCC does not ship its header everywhere.
