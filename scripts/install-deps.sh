@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, running and testing the game needs on Debian 12 or Ubuntu 24.04.
 set -eu
-packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev \
   xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core"
 missing=""
 for p in $packages; do
