@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
+#include "platform/style.h"
 #include "formdriver.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
@@ -59,6 +61,8 @@ QList<QPoint> drawnPixels(const DrawingBoard &board)
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
+    void buttonsPaintExactlyTheirColour_data();
+    void buttonsPaintExactlyTheirColour();
     void onlyWebAddressesAreWebAddresses_data();
     void onlyWebAddressesAreWebAddresses();
     void desktopOpensOnlyWebAddresses();
@@ -272,6 +276,32 @@ void PlatformTest::realMessageBoxHasTheTitleAndOneOk()
     drive::move(&f, drive::at(f.Picture1, {350, 300}));
     drive::release(&f, drive::at(f.Picture1, {350, 300}));
     QCOMPARE(formstate::drawnPixels(f), 0);
+}
+
+void PlatformTest::buttonsPaintExactlyTheirColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("red") << QColor(255, 0, 0) << true;
+    QTest::newRow("yellow") << QColor(255, 255, 0) << true;
+    QTest::newRow("green, disabled") << QColor(0, 255, 0) << false;
+}
+
+void PlatformTest::buttonsPaintExactlyTheirColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, enabled);
+    platform::applyStyle(*qApp);
+    QPushButton button(QStringLiteral("AVANZA"));
+    QPalette p = button.palette();
+    p.setColor(QPalette::Button, colour);
+    button.setPalette(p);
+    button.setEnabled(enabled);
+    button.resize(113, 25);
+    const QImage image = button.grab().toImage();
+    // Beside the caption, inside the border: the palette's colour itself, not a gradient of it.
+    for (const QPoint at : {QPoint(4, 4), QPoint(4, 20), QPoint(108, 12)})
+        QCOMPARE(image.pixelColor(at), colour);
 }
 
 QTEST_MAIN(PlatformTest)

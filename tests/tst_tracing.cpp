@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -55,6 +56,7 @@ private slots:
     void dropWithoutHandlerLeavesTheHandHidden_data();
     void dropWithoutHandlerLeavesTheHandHidden();
     void releaseOverTheHandChangesNothing();
+    void pressThatComesAsADoubleClickPicksUpTheHand();
     void wallTouchScoldsOnceAndStartsOver_data();
     void wallTouchScoldsOnceAndStartsOver();
     void bumpsEmptyTheBarAtTheLast_data();
@@ -213,6 +215,22 @@ void TracingTest::releaseOverTheHandChangesNothing()
     drive::release(&f, hand + QPoint(3, 2));
     QCOMPARE(formstate::describe(f), before);
     QVERIFY(desktop.messages.isEmpty());
+}
+
+void TracingTest::pressThatComesAsADoubleClickPicksUpTheHand()
+{
+    // Qt turns a press soon after a click into a double click, without the press.
+    MazeForm &f = open(1);
+    const QPointF local = QRectF(f.Image1->rect()).center();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, f.Image1->mapToGlobal(local), Qt::LeftButton,
+                            Qt::LeftButton, {});
+    QApplication::sendEvent(f.Image1, &doubleClick);
+    const QPoint onBoard = freePoints[0][0];
+    drive::move(&f, drive::at(f.Picture1, onBoard));
+    QCOMPARE(f.Picture1->drawnAt(onBoard.x(), onBoard.y()), trailOf(f));
+    QVERIFY(!f.Image1->isVisible());
+    drive::release(&f, drive::at(f.Picture1, onBoard));
+    QCOMPARE(f.Image1->pos(), onBoard);
 }
 
 void TracingTest::wallTouchScoldsOnceAndStartsOver_data()

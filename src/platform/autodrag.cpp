@@ -112,7 +112,9 @@ void AutoDrag::dropAt(QPointF windowPos)
 bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // A press soon after a click comes as a double click: it picks the hand up all the same.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!isActive() && mouse->button() == Qt::LeftButton && m_sources.contains(widget)) {
@@ -135,8 +137,6 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::MouseButtonDblClick:
-        return isActive() && watched == m_window;
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

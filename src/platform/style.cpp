@@ -1,7 +1,7 @@
 #include "platform/style.h"
 
 #include <QApplication>
-#include <QHash>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -9,41 +9,34 @@
 namespace platform {
 namespace {
 
-// Fusion keeps the pictures of push buttons in QPixmapCache under names that include the
-// palette's cache key, and every window gives its buttons palettes of their own: each window
-// built added new names, and Qt 6.4 keeps a name even after its picture is dropped, so the memory
-// grew with every level switch. One shared palette per set of colours keeps the names few.
-const QPalette &sharedPalette(const QPalette &palette)
-{
-    static QHash<QByteArray, QPalette> palettes;
-    QByteArray colours;
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QRgba64 c = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba64();
-            colours.append(reinterpret_cast<const char *>(&c), sizeof c);
-        }
-    auto found = palettes.constFind(colours);
-    if (found == palettes.constEnd())
-        found = palettes.insert(colours, palette);
-    return *found;
-}
-
-class SharedPaletteStyle final : public QProxyStyle {
+// Fusion, except that a push button's panel is a flat fill of its palette's button colour, so
+// that a red button is RGB(255,0,0) and not Fusion's lightened gradient. Painting it here also
+// keeps it out of Fusion's pixmap cache, whose entries are named after each palette and, in Qt 6.4,
+// were never forgotten: the memory grew with every level switch.
+class FlatButtonStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element == PE_PanelButtonCommand && option) {
-            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-                QStyleOptionButton shared(*button);
-                shared.palette = sharedPalette(button->palette);
-                QProxyStyle::drawPrimitive(element, &shared, painter, widget);
-                return;
-            }
+        if (element != PE_PanelButtonCommand || !option) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
         }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QColor colour = option->palette.color(QPalette::Button);
+        const bool pressed = option->state & (State_Sunken | State_On);
+        const QRect r = option->rect.adjusted(0, 0, -1, -1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(r, pressed ? colour.darker(125) : colour);
+        painter->setPen(colour.darker(option->state & State_Enabled ? 175 : 130));
+        painter->drawRect(r);
+        if (option->state & State_HasFocus) {
+            painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1));
+            painter->drawRect(r.adjusted(1, 1, -1, -1));
+        }
+        painter->restore();
     }
 };
 
@@ -51,7 +44,7 @@ public:
 
 void applyStyle(QApplication &application)
 {
-    application.setStyle(new SharedPaletteStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    application.setStyle(new FlatButtonStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@ class QApplication;
 
 namespace platform {
 
-// Fusion everywhere, so that push buttons paint their palette colour on every platform.
+// Fusion everywhere, with push buttons painted flat in their palette colour, alike on every platform.
 void applyStyle(QApplication &application);
 
 }  // namespace platform

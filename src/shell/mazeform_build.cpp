@@ -62,6 +62,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
     QPalette p = b->palette();
     p.setColor(QPalette::Button, background);
     p.setColor(QPalette::ButtonText, Qt::black);
+    // A disabled button keeps its colour; its grey caption says that it does nothing now.
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     b->setPalette(p);
     b->setFont(verdana(points));
     b->setGeometry(geometry);
