@@ -65,13 +65,16 @@ QWidget *AutoDrag::targetAt(QPointF windowPos) const
     return child ? child : m_window;
 }
 
+QPointF AutoDrag::inTarget(QWidget *target, QPointF windowPos) const
+{
+    return target == m_window ? windowPos : QPointF(target->mapFrom(m_window, windowPos));
+}
+
 void AutoDrag::dragOver(QWidget *target, QPointF windowPos, DragState state)
 {
     const auto handler = m_over.constFind(target);
-    if (handler == m_over.constEnd())
-        return;
-    const QPointF at = target == m_window ? windowPos : QPointF(target->mapFrom(m_window, windowPos));
-    (*handler)(m_source, at, state);
+    if (handler != m_over.constEnd())
+        (*handler)(m_source, inTarget(target, windowPos), state);
 }
 
 void AutoDrag::moveTo(QPointF windowPos)
@@ -103,10 +106,8 @@ void AutoDrag::dropAt(QPointF windowPos)
     if (!target)
         return;
     const auto handler = m_drop.constFind(target);
-    if (handler == m_drop.constEnd())
-        return;
-    const QPointF at = target == m_window ? windowPos : QPointF(target->mapFrom(m_window, windowPos));
-    (*handler)(source, at);
+    if (handler != m_drop.constEnd())
+        (*handler)(source, inTarget(target, windowPos));
 }
 
 bool AutoDrag::eventFilter(QObject *watched, QEvent *event)

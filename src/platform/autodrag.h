@@ -45,6 +45,7 @@ private:
     void moveTo(QPointF windowPos);
     void dropAt(QPointF windowPos);
     QWidget *targetAt(QPointF windowPos) const;  // nullptr: outside the window
+    QPointF inTarget(QWidget *target, QPointF windowPos) const;  // in the target's own coordinates
     void dragOver(QWidget *target, QPointF windowPos, DragState state);
 
     QWidget *m_window;

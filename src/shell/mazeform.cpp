@@ -13,36 +13,16 @@
 #include "assets/pictures.h"
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
-#include "platform/fonts.h"
 #include "platform/int16.h"
 #include "shell/accessibility.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/settings.h"
 
 namespace shell {
 namespace {
 
-constexpr QColor red{255, 0, 0};
-constexpr QColor blue{0, 0, 255};
-
-void setForeground(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
-void setBold(QLabel *label, bool bold)
-{
-    QFont f = label->font();
-    f.setBold(bold);
-    label->setFont(f);
-}
-
-void moveTo(QWidget *control, levels::PointF p)
-{
-    control->move(qRound(p.x), qRound(p.y));
-}
+using namespace look;
 
 }  // namespace
 
@@ -142,11 +122,7 @@ void MazeForm::aggiorna()
     Shape2->show();
     for (LineControl *line : lines)
         line->show();
-    QFont title = lblTitolo->font();
-    title.setBold(false);
-    title.setPixelSize(platform::pixelSizeForPoints(9));
-    lblTitolo->setFont(title);
-    setForeground(lblTitolo, blue);
+    setText(lblTitolo, 9, false, blue);
     lblTitolo->setText(QString::fromUtf8(m_level.titoloAggiorna));
     lblConta->hide();
     lblConta->setText(QStringLiteral("0"));

@@ -10,6 +10,7 @@
 #include "platform/drawingboard.h"
 #include "platform/fonts.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/mazeform.h"
 #include "shell/settings.h"
 
@@ -18,14 +19,7 @@ namespace {
 
 using platform::verdana;
 
-QColor colour(levels::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
-
-constexpr QColor red{255, 0, 0};
-constexpr QColor yellow{255, 255, 0};
-constexpr QColor green{0, 255, 0};
-constexpr QColor darkGreen{0, 128, 0};
-constexpr QColor blue{0, 0, 255};
-constexpr QColor siteBlue{0, 0, 192};
+using namespace look;
 
 // The default font of the rotation panel and its contents.
 constexpr qreal panelPoints = 7.5;
@@ -75,24 +69,21 @@ QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const 
 {
     auto *l = named(new QLabel(text, parent), name);
     l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, foreground);
-    l->setPalette(p);
+    setForeground(l, foreground);
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
     return l;
 }
 
-QLabel *pictureLabel(QWidget *parent, const char *name, assets::Picture picture, QPointF at)
+QLabel *pictureLabel(QWidget *parent, const char *name, assets::Picture picture, levels::PointF at)
 {
     auto *l = named(new QLabel(parent), name);
     l->setPixmap(assets::pixmap(picture, parent->devicePixelRatioF()));
-    l->setGeometry(QRect(QPoint(qRound(at.x()), qRound(at.y())), assets::logicalSize(picture)));
+    l->resize(assets::logicalSize(picture));
+    moveTo(l, at);
     return l;
 }
-
-QPointF at(levels::PointF p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -157,7 +148,7 @@ void MazeForm::buildMeter()
         lines[i] = new LineControl(m_level.cornicePazienza[i], 2, darkGreen, this);
         lines[i]->setObjectName(QString::fromLatin1(lineNames[i]));
     }
-    imgNo = pictureLabel(this, "imgNo", assets::Picture::Sad, at(m_level.impaginazione.imgNo));
+    imgNo = pictureLabel(this, "imgNo", assets::Picture::Sad, m_level.impaginazione.imgNo);
     imgNo->hide();
 }
 
@@ -169,7 +160,7 @@ void MazeForm::buildBoard()
     Picture1->setDrawWidth(2);
 
     // Lowest first: the hand, the walls in order, the exit, the face, the markers, the animal.
-    Image1 = pictureLabel(Picture1, "Image1", assets::Picture::Hand, at(m_level.manoInizio));
+    Image1 = pictureLabel(Picture1, "Image1", assets::Picture::Hand, m_level.manoInizio);
     const QColor wallColour = colour(m_level.coloreMuri);
     for (std::size_t k = 0; k < muri.size(); ++k) {
         const levels::Wall &wall = m_level.muri[k];
@@ -182,14 +173,14 @@ void MazeForm::buildBoard()
     }
     lblEsci = named(new QLabel(Picture1), "lblEsci");
     lblEsci->setGeometry(pointerRect(m_level.zonaUscita));
-    Image2 = pictureLabel(Picture1, "Image2", assets::Picture::Smile, at(m_level.faccinaUscita));
+    Image2 = pictureLabel(Picture1, "Image2", assets::Picture::Smile, m_level.faccinaUscita);
     Image2->hide();
     for (int k = 0; k < 4; ++k) {
         img[static_cast<std::size_t>(k)] =
             pictureLabel(Picture1, qPrintable(QStringLiteral("img%1").arg(k)), assets::marker(k), {0, 0});
         img[static_cast<std::size_t>(k)]->hide();
     }
-    imgTarta = pictureLabel(Picture1, "imgTarta", assets::animal(m_level.immagineAnimale), at(m_level.tartaInizio));
+    imgTarta = pictureLabel(Picture1, "imgTarta", assets::animal(m_level.immagineAnimale), m_level.tartaInizio);
 }
 
 void MazeForm::buildRotationPanel()

@@ -5,19 +5,19 @@
 #include <QRadioButton>
 
 #include "platform/drawingboard.h"
-#include "platform/fonts.h"
 #include "platform/int16.h"
 #include "replay/goal.h"
 #include "replay/heading.h"
 #include "replay/step.h"
 #include "replay/walls.h"
+#include "shell/look.h"
 #include "shell/mazeform.h"
 
 namespace shell {
 namespace {
 
-constexpr QColor red{255, 0, 0};
-constexpr QColor white{255, 255, 255};
+using look::red;
+using look::white;
 
 }  // namespace
 
@@ -111,13 +111,7 @@ void MazeForm::finale(const std::int16_t &x, const std::int16_t &y)
         return;
     Image2->hide();
     imgTarta->move(Image2->pos());
-    QFont title = lblTitolo->font();
-    title.setPixelSize(platform::pixelSizeForPoints(12));
-    title.setBold(true);
-    lblTitolo->setFont(title);
-    QPalette p = lblTitolo->palette();
-    p.setColor(QPalette::WindowText, red);
-    lblTitolo->setPalette(p);
+    look::setText(lblTitolo, 12, true, red);
     lblTitolo->setText(replay::resultText(lblConta->text().toInt(), m_level.rotazioniObiettivo));
     Command1->setEnabled(false);
     cmdRuota->setEnabled(false);

@@ -6,6 +6,7 @@
 
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
+#include "shell/look.h"
 #include "shell/mazeform.h"
 #include "tracing/patience.h"
 
@@ -14,8 +15,7 @@ namespace shell {
 void MazeForm::boardDragOver(QPointF at)
 {
     Image1->hide();
-    const levels::Rgb c = m_level.coloreTraccia;
-    Picture1->point(static_cast<float>(at.x()), static_cast<float>(at.y()), QColor(c.r, c.g, c.b));
+    Picture1->point(static_cast<float>(at.x()), static_cast<float>(at.y()), look::colour(m_level.coloreTraccia));
 }
 
 void MazeForm::boardDragDrop(QPointF at)
@@ -30,7 +30,7 @@ void MazeForm::scold(const QString &text, levels::PointF handBack)
 {
     say(text);
     Picture1->clear();
-    Image1->move(qRound(handBack.x), qRound(handBack.y));
+    look::moveTo(Image1, handBack);
     Image1->show();
 }
 
