@@ -58,10 +58,7 @@ private:
 
 void AggiornaTest::levels_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("frmlab2") << 1;
-    QTest::newRow("frmlab3") << 2;
-    QTest::newRow("frmlab1") << 3;
+    maze::levelRows();
 }
 
 MazeForm &AggiornaTest::open(int level)

@@ -6,6 +6,7 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
+#include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
@@ -108,10 +109,7 @@ private:
 
 void MazeFormTest::levels_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("frmlab2") << 1;
-    QTest::newRow("frmlab3") << 2;
-    QTest::newRow("frmlab1") << 3;
+    maze::levelRows();
 }
 
 void MazeFormTest::everyControlIsBuiltAsDesigned()

@@ -95,10 +95,7 @@ void TracingTest::cleanup()
 
 void TracingTest::levels_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("frmlab2") << 1;
-    QTest::newRow("frmlab3") << 2;
-    QTest::newRow("frmlab1") << 3;
+    maze::levelRows();
 }
 
 MazeForm &TracingTest::open(int level)

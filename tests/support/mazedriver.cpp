@@ -11,6 +11,14 @@
 
 namespace maze {
 
+void levelRows()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("frmlab2") << 1;
+    QTest::newRow("frmlab3") << 2;
+    QTest::newRow("frmlab1") << 3;
+}
+
 std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop)
 {
     auto form = std::make_unique<shell::MazeForm>(levels::levelDefinition(level), desktop);

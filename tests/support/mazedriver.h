@@ -15,6 +15,9 @@ class MazeForm;
 // The child's hand on a maze window, through real pointer events; points are board pixels.
 namespace maze {
 
+// One row a level for a data-driven test: the column "level", 1 to 3, rows named by window.
+void levelRows();
+
 // The maze window of this level, shown and ready for pointer events.
 std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop);
 
