@@ -100,7 +100,6 @@ void MazeForm::buildControls()
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
-    setWindowIcon(assets::programIcon());
 
     // Lowest first: labels, the meter, then the board, the panel and the buttons above them all.
     lblTitolo = textLabel(this, "lblTitolo", QString::fromUtf8(m_level.titoloIniziale), verdana(9), blue,
