@@ -114,6 +114,14 @@ const char *shown(TextId id) { return entry(id).shown; }
 const char *spoken(TextId id) { return entry(id).spoken; }
 const char *clip(TextId id) { return entry(id).clip; }
 
+std::optional<TextId> findShown(std::string_view utf8)
+{
+    for (const Text &t : table)
+        if (utf8 == t.shown)
+            return t.id;
+    return std::nullopt;
+}
+
 std::span<const Text> allTexts() { return table; }
 
 }  // namespace levels

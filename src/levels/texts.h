@@ -3,7 +3,9 @@
 // Every text the child sees or hears, each under one identifier: what the window shows, how a
 // grown-up would read it aloud, and the name of its voice clip (the file a parent may record).
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace levels {
 
@@ -60,6 +62,9 @@ const char *shown(TextId id);
 // The spoken form and its clip name, nullptr for a text that is never spoken.
 const char *spoken(TextId id);
 const char *clip(TextId id);
+
+// The text whose shown form is exactly `utf8`, if any (a caption read back from the window).
+std::optional<TextId> findShown(std::string_view utf8);
 
 // The whole table, in the order of TextId.
 std::span<const Text> allTexts();
