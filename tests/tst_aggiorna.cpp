@@ -13,6 +13,7 @@
 #include "recordingdesktop.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "shell/text.h"
 
 using namespace maze;
 using shell::MazeForm;
@@ -99,7 +100,7 @@ void AggiornaTest::resetAfterTheGoalStartsTracingAgain()
     QVERIFY(f.Command1->isEnabled());
     QVERIFY(f.cmdRuota->isEnabled());
     QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
-    QCOMPARE(f.lblTitolo->text(), QString::fromUtf8(f.level().titoloAggiorna));
+    QCOMPARE(f.lblTitolo->text(), shell::text(f.level().titoloAggiorna));
     QCOMPARE(f.lblTitolo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(f.lblTitolo->font().pixelSize(), 12);
     QVERIFY(!f.lblTitolo->font().bold());

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "levels/leveldefinition.h"
+#include "shell/text.h"
 
 using levels::LevelDefinition;
 using levels::levelDefinition;
@@ -36,7 +37,7 @@ void LevelsTest::lookupByNumber()
     const LevelDefinition &level = levelDefinition(number);
     QCOMPARE(level.numeroLivello, number);
     QCOMPARE(QString::fromLatin1(level.windowName), window);
-    QCOMPARE(QString::fromUtf8(level.didascaliaInizio), caption);
+    QCOMPARE(shell::text(level.didascaliaInizio), caption);
 }
 
 void LevelsTest::wallsAndExitLieInsideTheBoard()
@@ -82,7 +83,7 @@ void LevelsTest::praiseNamesTheTarget()
     for (int n = 1; n <= levels::levelCount; ++n) {
         const LevelDefinition &level = levelDefinition(n);
         QCOMPARE(level.rotazioniObiettivo, targets[n - 1]);
-        QVERIFY(QString::fromUtf8(level.testoBravissimo)
+        QVERIFY(shell::text(level.testoBravissimo)
                     .endsWith(QStringLiteral("con solo %1 rotazioni.").arg(level.rotazioniObiettivo)));
     }
 }
@@ -94,20 +95,20 @@ void LevelsTest::buttonsOfferTheOtherTwoLevelsInOrder()
         const LevelDefinition &level = levelDefinition(n);
         QVERIFY(level.destinoCommand3.level != n && level.destinoCommand2.level != n);
         QVERIFY(level.destinoCommand3.level < level.destinoCommand2.level);
-        QCOMPARE(QString::fromUtf8(level.destinoCommand3.caption), names[level.destinoCommand3.level - 1]);
-        QCOMPARE(QString::fromUtf8(level.destinoCommand2.caption), names[level.destinoCommand2.level - 1]);
+        QCOMPARE(shell::text(level.destinoCommand3.caption), names[level.destinoCommand3.level - 1]);
+        QCOMPARE(shell::text(level.destinoCommand2.caption), names[level.destinoCommand2.level - 1]);
     }
 }
 
 void LevelsTest::level1ResetTitleHasTheSecondBlank()
 {
-    const QString build = QString::fromUtf8(levelDefinition(1).titoloIniziale);
-    const QString reset = QString::fromUtf8(levelDefinition(1).titoloAggiorna);
+    const QString build = shell::text(levelDefinition(1).titoloIniziale);
+    const QString reset = shell::text(levelDefinition(1).titoloAggiorna);
     QVERIFY(build.endsWith(QStringLiteral("si esaurir\u00e0!")));
     QCOMPARE(reset, QString(build).replace(QStringLiteral("all'uscita! "), QStringLiteral("all'uscita!  ")));
     QVERIFY(reset != build);
-    QCOMPARE(QString::fromUtf8(levelDefinition(2).titoloAggiorna), QString::fromUtf8(levelDefinition(2).titoloIniziale));
-    QVERIFY(!QString::fromUtf8(levelDefinition(2).titoloIniziale).contains(QStringLiteral("pazienza")));
+    QCOMPARE(shell::text(levelDefinition(2).titoloAggiorna), shell::text(levelDefinition(2).titoloIniziale));
+    QVERIFY(!shell::text(levelDefinition(2).titoloIniziale).contains(QStringLiteral("pazienza")));
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)

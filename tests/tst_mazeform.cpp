@@ -11,6 +11,8 @@
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 #include "shell/settings.h"
+#include "levels/board.h"
+#include "shell/text.h"
 
 using shell::MazeForm;
 
@@ -133,7 +135,7 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
         {"Label25", {16, 64, 129, 17}, true, "Poi premi il pulsante"},
         {"cmdRuota", {16, 88, 105, 17}, true, "RUOTA", QPalette::Button, yellow},
         {"Picture1", {l.boardLeft, 32, 377, 489}, true, none},
-        {"lblTitolo", l.titolo, true, QString::fromUtf8(levels::levelDefinition(level).titoloIniziale),
+        {"lblTitolo", l.titolo, true, shell::text(levels::levelDefinition(level).titoloIniziale),
          QPalette::WindowText, blue, 12},
         {"lblPazienza", {l.pazienza, QSize(169, 113)}, true, "PAZIENZA DI BRUMILLA", QPalette::WindowText, green, 21,
          true},
@@ -266,8 +268,8 @@ void MazeFormTest::eachBoardPixelBelongsToTheTopmostControl()
         topDown.push_back({form.muri[std::size_t(k)], w.left, w.top, w.width, w.height});
     }
     topDown.push_back({form.Image1, float(l.hand.x()), float(l.hand.y()), 32, 32});
-    for (int y = 0; y < 489; ++y) {
-        for (int x = 0; x < 377; ++x) {
+    for (int y = 0; y < levels::boardHeight; ++y) {
+        for (int x = 0; x < levels::boardWidth; ++x) {
             QWidget *expected = form.Picture1;
             for (const Area &a : topDown) {
                 if (inside(float(x), float(y), a.left, a.top, a.width, a.height)) {

@@ -128,7 +128,7 @@ QString Monkey::event(char kind, QPoint p)
     ++m_events;
     MazeForm *f = &form();
     const QPoint pen(f->xPenna, f->yPenna);
-    const int h = heading(*f);
+    const int h = f->heading();
     const qsizetype messages = m_desktop.messages.size();
     QPushButton *clicked = nullptr;
     if (kind == 'p') {
@@ -207,7 +207,7 @@ QString Monkey::oneAction()
     if (replaying && roll < 750) {
         const int way = towardsExit(f);
         if (way >= 0)
-            return click(way == heading(f) ? f.Command1 : f.cmdRuota);
+            return click(way == f.heading() ? f.Command1 : f.cmdRuota);
     }
     if (replaying && roll < 850)
         return click(f.Command1);
@@ -226,12 +226,12 @@ QString Monkey::run(int events)
 {
     m_levelsSeen |= 1u << form().level().numeroLivello;
     for (int actions = 0; m_events < events;) {
-        const bool wasFinished = phaseShown(form()) == Phase::Finished;
-        const bool wasReplay = phaseShown(form()) == Phase::Replay;
+        const bool wasFinished = form().phase() == Phase::Finished;
+        const bool wasReplay = form().phase() == Phase::Replay;
         if (QString e = oneAction(); !e.isEmpty())
             return QString("event %1: %2").arg(m_events).arg(e);
-        m_finishes += !wasFinished && phaseShown(form()) == Phase::Finished;
-        m_replays += !wasReplay && phaseShown(form()) == Phase::Replay;
+        m_finishes += !wasFinished && form().phase() == Phase::Finished;
+        m_replays += !wasReplay && form().phase() == Phase::Replay;
         if (++actions % 16 == 0)
             QCoreApplication::processEvents();  // let the board repaint now and then
     }

@@ -9,6 +9,7 @@
 #include "replay/heading.h"
 #include "replay/step.h"
 #include "replay/walls.h"
+#include "shell/text.h"
 
 using replay::Heading;
 using replay::Pen;
@@ -287,7 +288,7 @@ void StepRulesTest::wallMessageDependsOnTheWallNumber()
 {
     QFETCH(int, wall);
     QFETCH(QString, message);
-    QCOMPARE(replay::wallMessage(wall), message);
+    QCOMPARE(shell::text(replay::wallMessage(wall)), message);
 }
 
 void StepRulesTest::exitEdgesAreInclusive_data()
@@ -333,7 +334,7 @@ void StepRulesTest::praiseOnlyForExactlyTheTarget()
         QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME");
     const QString other = QStringLiteral(
         "GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!");
-    QCOMPARE(replay::resultText(rotations, 10), praised ? praise : other);
+    QCOMPARE(shell::text(replay::result(rotations, 10)), praised ? praise : other);
 }
 
 QTEST_GUILESS_MAIN(StepRulesTest)

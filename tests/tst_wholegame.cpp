@@ -13,6 +13,7 @@
 #include "shell/mazeform.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     QVERIFY(form.lblConta->isVisible());
     QVERIFY(form.Image2->isVisible());
     QVERIFY(!form.Image1->isVisible());
-    QCOMPARE(form.lblTitolo->text(), QString::fromUtf8(def.testoBravissimo));
+    QCOMPARE(form.lblTitolo->text(), shell::text(def.testoBravissimo));
 
     const int turns = def.rotazioniObiettivo + extraTurns;
     if (bumps)

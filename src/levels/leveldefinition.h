@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "levels/texts.h"
+
 namespace levels {
 
 struct Rgb {
@@ -48,7 +50,7 @@ struct MarkerStart {
 
 struct Destination {
     int level = 0;
-    const char *caption = "";  // UTF-8
+    TextId caption = TextId::LevelFirst;
 };
 
 enum class Background { Meadow, Sand, Parchment };
@@ -71,11 +73,11 @@ struct Layout {
 struct LevelDefinition {
     int numeroLivello = 0;
     const char *windowName = "";  // frmlab2, frmlab3, frmlab1
-    const char *nomeLivello = "";  // "Primo labirinto", ...
-    const char *didascaliaInizio = "";  // the caption before " - di " and the authors' credit
-    const char *titoloIniziale = "";
-    const char *titoloAggiorna = "";
-    const char *testoBravissimo = "";
+    TextId nomeLivello = TextId::LevelFirst;  // "Primo labirinto", ...
+    TextId didascaliaInizio = TextId::CaptionFirst;  // the caption before " - di " and the authors' credit
+    TextId titoloIniziale = TextId::InstructionsFirst;
+    TextId titoloAggiorna = TextId::InstructionsFirst;
+    TextId testoBravissimo = TextId::PraiseFirst;
     int rotazioniObiettivo = 0;
     Rgb coloreMuri;
     Rgb coloreTraccia;

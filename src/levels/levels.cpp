@@ -9,45 +9,39 @@
 namespace levels {
 namespace {
 
-constexpr const char *primo = "Primo labirinto";
-constexpr const char *secondo = "Secondo labirinto";
-constexpr const char *terzo = "Terzo labirinto";
+// The frame around every board: walls 1 to 4, the same on every maze.
+constexpr Wall frameWalls[] = {
+    //  k  left  top  width        height         right      bottom
+    {1, 8, 8, 361, 16.0f / 3},    // 369        13 1/3
+    {2, 8, 8, 16.0f / 3, 377},    // 13 1/3     385
+    {3, 368, 8, 16.0f / 3, 473},  // 373 1/3    481
+    {4, 8, 480, 365, 5},          // 373        485
+};
 
-constexpr const char *titoloSecondo =
-    "Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse "
-    "la manina e vai fino all'uscita!";
-constexpr const char *titoloTerzo =
-    "Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse "
-    "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
-    "esaurir\u00e0!";
+// The walls of a maze: the frame, then its own walls 5 to 24.
+constexpr Walls withFrame(const std::array<Wall, wallCount - 4> &inner)
+{
+    Walls all{};
+    for (std::size_t k = 0; k < 4; ++k)
+        all[k] = frameWalls[k];
+    for (std::size_t k = 0; k < inner.size(); ++k)
+        all[k + 4] = inner[k];
+    return all;
+}
 
 constexpr LevelDefinition livello1{
     .numeroLivello = 1,
     .windowName = "frmlab2",
-    .nomeLivello = primo,
-    .didascaliaInizio = "Primo labirinto di GIROSFERA",
-    .titoloIniziale =
-        "Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
-        "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
-        "esaurir\u00e0!",
-    // Two blanks after "all'uscita!", where the build text has one.
-    .titoloAggiorna =
-        "Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
-        "la manina e vai fino all'uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si "
-        "esaurir\u00e0!",
-    .testoBravissimo =
-        "BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare "
-        "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a "
-        "fare tutto il percorso con solo 10 rotazioni.",
+    .nomeLivello = TextId::LevelFirst,
+    .didascaliaInizio = TextId::CaptionFirst,
+    .titoloIniziale = TextId::InstructionsFirst,
+    .titoloAggiorna = TextId::InstructionsFirstAgain,  // two blanks after "all'uscita!"
+    .testoBravissimo = TextId::PraiseFirst,
     .rotazioniObiettivo = 10,
     .coloreMuri = {0, 128, 0},
     .coloreTraccia = {0, 255, 0},
-    .muri = {{
+    .muri = withFrame({{
         //  k  left  top  width        height         right      bottom
-        {1, 8, 8, 361, 16.0f / 3},    // 369        13 1/3
-        {2, 8, 8, 16.0f / 3, 377},    // 13 1/3     385
-        {3, 368, 8, 16.0f / 3, 473},  // 373 1/3    481
-        {4, 8, 480, 365, 5},          // 373        485
         {5, 112, 64, 97, 16.0f / 3},  // 209        69 1/3
         {6, 64, 8, 16.0f / 3, 97},    // 69 1/3     105
         {7, 264, 64, 16.0f / 3, 97},  // 269 1/3    161
@@ -68,7 +62,7 @@ constexpr LevelDefinition livello1{
         {22, 152, 392, 16.0f / 3, 89},   // 157 1/3 481
         {23, 8, 440, 41, 16.0f / 3},     // 49      445 1/3
         {24, 8, 440, 16.0f / 3, 41},     // 13 1/3  481
-    }},
+    }}),
     .zonaUscita = {0, 400, 57, 41},
     .manoInizio = {312, 448},
     .manoAggiorna = {312, 448},
@@ -84,8 +78,8 @@ constexpr LevelDefinition livello1{
         {{496, 384}, {496, 504}},
         {{424, 504}, {496, 504}},
     }},
-    .destinoCommand3 = {2, secondo},
-    .destinoCommand2 = {3, terzo},
+    .destinoCommand3 = {2, TextId::LevelSecond},
+    .destinoCommand2 = {3, TextId::LevelThird},
     .impaginazione = {
         .buttonColumnLeft = 416,
         .boardLeft = 24,
@@ -105,23 +99,16 @@ constexpr LevelDefinition livello1{
 constexpr LevelDefinition livello2{
     .numeroLivello = 2,
     .windowName = "frmlab3",
-    .nomeLivello = secondo,
-    .didascaliaInizio = "Secondo labirinto di GIROSFERA",
-    .titoloIniziale = titoloSecondo,
-    .titoloAggiorna = titoloSecondo,
-    .testoBravissimo =
-        "BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare "
-        "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a "
-        "fare tutto il percorso con solo 11 rotazioni.",
+    .nomeLivello = TextId::LevelSecond,
+    .didascaliaInizio = TextId::CaptionSecond,
+    .titoloIniziale = TextId::InstructionsSecond,
+    .titoloAggiorna = TextId::InstructionsSecond,
+    .testoBravissimo = TextId::PraiseSecond,
     .rotazioniObiettivo = 11,
     .coloreMuri = {124, 83, 33},
     .coloreTraccia = {255, 255, 0},
-    .muri = {{
+    .muri = withFrame({{
         //  k  left  top  width        height         right      bottom
-        {1, 8, 8, 361, 16.0f / 3},    // 369        13 1/3
-        {2, 8, 8, 16.0f / 3, 377},    // 13 1/3     385
-        {3, 368, 8, 16.0f / 3, 473},  // 373 1/3    481
-        {4, 8, 480, 365, 5},          // 373        485
         {5, 72, 112, 209, 5},         // 281        117
         {6, 8, 352, 69, 5},           // 77         357
         {7, 328, 168, 5, 97},         // 333        265
@@ -142,7 +129,7 @@ constexpr LevelDefinition livello2{
         {22, 152, 440, 5, 41},        // 157        481
         {23, 8, 440, 41, 16.0f / 3},  // 49         445 1/3
         {24, 8, 440, 16.0f / 3, 41},  // 13 1/3     481
-    }},
+    }}),
     .zonaUscita = {0, 384, 41, 57},
     .manoInizio = {208, 232},
     .manoAggiorna = {196, 232},  // twelve pixels left of the other three
@@ -158,8 +145,8 @@ constexpr LevelDefinition livello2{
         {{496, 384}, {496, 504}},
         {{424, 504}, {496, 504}},
     }},
-    .destinoCommand3 = {1, primo},
-    .destinoCommand2 = {3, terzo},
+    .destinoCommand3 = {1, TextId::LevelFirst},
+    .destinoCommand2 = {3, TextId::LevelThird},
     .impaginazione = {
         .buttonColumnLeft = 416,
         .boardLeft = 24,
@@ -179,23 +166,16 @@ constexpr LevelDefinition livello2{
 constexpr LevelDefinition livello3{
     .numeroLivello = 3,
     .windowName = "frmlab1",
-    .nomeLivello = terzo,
-    .didascaliaInizio = "Terzo labirinto di GIROSFERA",
-    .titoloIniziale = titoloTerzo,
-    .titoloAggiorna = titoloTerzo,
-    .testoBravissimo =
-        "BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare "
-        "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a "
-        "fare tutto il percorso con solo 16 rotazioni.",
+    .nomeLivello = TextId::LevelThird,
+    .didascaliaInizio = TextId::CaptionThird,
+    .titoloIniziale = TextId::InstructionsThird,
+    .titoloAggiorna = TextId::InstructionsThird,
+    .testoBravissimo = TextId::PraiseThird,
     .rotazioniObiettivo = 16,
     .coloreMuri = {255, 128, 0},
     .coloreTraccia = {0, 0, 255},
-    .muri = {{
+    .muri = withFrame({{
         //  k  left  top  width        height         right      bottom
-        {1, 8, 8, 361, 16.0f / 3},    // 369        13 1/3
-        {2, 8, 8, 16.0f / 3, 377},    // 13 1/3     385
-        {3, 368, 8, 16.0f / 3, 473},  // 373 1/3    481
-        {4, 8, 480, 365, 5},          // 373        485
         {5, 176, 64, 137, 5},         // 313        69
         {6, 312, 112, 5, 97},         // 317        209
         {7, 264, 64, 16.0f / 3, 97},  // 269 1/3    161
@@ -216,7 +196,7 @@ constexpr LevelDefinition livello3{
         {22, 56, 384, 5, 49},            // 61      433
         {23, 120, 376, 97, 5},           // 217     381
         {24, 8, 440, 16.0f / 3, 41},     // 13 1/3  481
-    }},
+    }}),
     .zonaUscita = {0, 384, 41, 57},
     .manoInizio = {328, 440},
     .manoAggiorna = {312, 448},
@@ -232,8 +212,8 @@ constexpr LevelDefinition livello3{
         {{488, 376}, {488, 520}},
         {{416, 520}, {488, 520}},
     }},
-    .destinoCommand3 = {1, primo},
-    .destinoCommand2 = {2, secondo},
+    .destinoCommand3 = {1, TextId::LevelFirst},
+    .destinoCommand2 = {2, TextId::LevelSecond},
     .impaginazione = {
         .buttonColumnLeft = 408,
         .boardLeft = 16,

@@ -9,12 +9,9 @@ bool insideExit(levels::RectF zone, std::int16_t x, std::int16_t y)
     return contains(zone, x, y);
 }
 
-QString resultText(int rotations, int target)
+levels::TextId result(int rotations, int target)
 {
-    if (rotations == target)
-        return QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME");
-    return QStringLiteral(
-        "GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!");
+    return rotations == target ? levels::TextId::ResultPraised : levels::TextId::ResultTryFewer;
 }
 
 }  // namespace replay

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 #include "levels/leveldefinition.h"
+#include "levels/texts.h"
 
 namespace replay {
 
@@ -11,6 +11,6 @@ namespace replay {
 bool insideExit(levels::RectF zone, std::int16_t x, std::int16_t y);
 
 // The end text: praise only for exactly the target number of turns, fewer or more alike.
-QString resultText(int rotations, int target);
+levels::TextId result(int rotations, int target);
 
 }  // namespace replay

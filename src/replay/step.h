@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "levels/board.h"
 #include "platform/int16.h"
 #include "replay/heading.h"
 
@@ -19,9 +20,9 @@ struct Segment {
 };
 
 struct Grid {
-    std::int16_t passo = 20;
-    std::int16_t limiteX = 360;
-    std::int16_t limiteY = 480;
+    std::int16_t passo = levels::gridStep;
+    std::int16_t limiteX = levels::gridLimit(levels::boardWidth);
+    std::int16_t limiteY = levels::gridLimit(levels::boardHeight);
 };
 
 // One AVANZA: the white segment of a bounce (if the probe hit a wall), the red forward segment,

@@ -27,13 +27,13 @@ bool onAnyWall(const levels::Walls &walls, std::int16_t x, std::int16_t y)
     return false;
 }
 
-QString wallMessage(int index)
+levels::TextId wallMessage(int index)
 {
     if (index == 7)
-        return QStringLiteral("qui devi ruotare!7!");
+        return levels::TextId::MustTurnSeven;
     if (index >= 17)
-        return QStringLiteral("qui devi ruotare! ");
-    return QStringLiteral("qui devi ruotare!");
+        return levels::TextId::MustTurnTrailing;
+    return levels::TextId::MustTurn;
 }
 
 }  // namespace replay

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <vector>
 
 #include "levels/leveldefinition.h"
+#include "levels/texts.h"
 
 namespace replay {
 
@@ -17,6 +17,6 @@ std::vector<int> wallsAt(const levels::Walls &walls, std::int16_t x, std::int16_
 bool onAnyWall(const levels::Walls &walls, std::int16_t x, std::int16_t y);
 
 // What the child is told when the turtle's probe meets wall `index`.
-QString wallMessage(int index);
+levels::TextId wallMessage(int index);
 
 }  // namespace replay

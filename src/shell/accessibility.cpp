@@ -13,6 +13,7 @@
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "shell/text.h"
 
 namespace shell {
 namespace {
@@ -55,7 +56,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Sei alla rotazione numero %1").arg(static_cast<const QLabel *>(widget())->text());
+            return shell::text(levels::TextId::CounterCaption) + u' ' + static_cast<const QLabel *>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };

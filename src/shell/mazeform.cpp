@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "assets/pictures.h"
+#include "levels/board.h"
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/int16.h"
@@ -18,6 +19,7 @@
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/settings.h"
+#include "shell/text.h"
 
 namespace shell {
 namespace {
@@ -66,17 +68,8 @@ void MazeForm::connectHandlers()
 
 void MazeForm::placeMarkers()
 {
-    for (QLabel *marker : img) {
-        if (m_level.marcatoriInizio.rule == levels::MarkerStart::Rule::BottomRight) {
-            const float top = Picture1->scaleHeight() - static_cast<float>(marker->height()) - 30.0f;
-            const float left = Picture1->scaleWidth() - static_cast<float>(marker->width()) - 30.0f;
-            moveTo(marker, {left, top});
-        } else {
-            moveTo(marker, m_level.marcatoriInizio.fixed);
-        }
-    }
-    for (int k : {2, 0, 1, 3})
-        img[static_cast<std::size_t>(k)]->hide();
+    for (QLabel *marker : img)
+        moveTo(marker, levels::markerStart(m_level));
     xPenna = platform::roundToInt16(static_cast<float>(img[2]->x()));
     yPenna = platform::roundToInt16(static_cast<float>(img[2]->y()));
 }
@@ -86,6 +79,8 @@ void MazeForm::load()
     sequenzaOraria = QStringLiteral("2130");
     sequenzaAntioraria = QStringLiteral("2031");
     placeMarkers();
+    for (int k : {2, 0, 1, 3})
+        img[static_cast<std::size_t>(k)]->hide();
     inizio();
     urto = 0;
     Image2->hide();
@@ -94,7 +89,7 @@ void MazeForm::load()
 
 void MazeForm::inizio()
 {
-    passo = 20;
+    passo = levels::gridStep;
     const long columns = std::lround(Picture1->scaleWidth()) / passo;
     limiteX = platform::mul16(platform::toInt16(columns), passo);
     const long rows = std::lround(Picture1->scaleHeight()) / passo;
@@ -103,38 +98,24 @@ void MazeForm::inizio()
 
 void MazeForm::aggiorna()
 {
+    // A key press can reach AGGIORNA mid-drag: the drag ends with the reset, not after it.
+    m_drag->cancel();
     Picture1->clear();
     Picture1->setDrawWidth(2);
     moveTo(Image1, m_level.manoAggiorna);
-    Image1->show();
-    Image2->hide();
     moveTo(imgTarta, m_level.tartaAggiorna);
-    imgTarta->show();
     placeMarkers();
     inizio();
     urto = 0;
-    Frame1->hide();
-    Command1->hide();
-    Command1->setEnabled(true);
-    cmdRuota->setEnabled(true);
     Shape2->setTop(m_level.barraPazienza.top);
     Shape2->setHeight(m_level.barraPazienza.height);
-    Shape2->show();
-    for (LineControl *line : lines)
-        line->show();
-    setText(lblTitolo, 9, false, blue);
-    lblTitolo->setText(QString::fromUtf8(m_level.titoloAggiorna));
-    lblConta->hide();
-    lblConta->setText(QStringLiteral("0"));
-    lblNumero->hide();
-    imgNo->hide();
-    lblPazienza->show();
+    showTracingPhase(m_level.titoloAggiorna);
 }
 
-void MazeForm::say(const QString &text)
+void MazeForm::say(levels::TextId message)
 {
     m_drag->cancel();
-    m_desktop.message(this, text);
+    m_desktop.message(this, text(message));
 }
 
 void MazeForm::goToLevel(int numeroLivello)

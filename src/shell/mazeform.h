@@ -20,6 +20,9 @@ class DrawingBoard;
 
 namespace shell {
 
+// The three phases of a maze. No variable holds the phase: phase() reads it off the controls.
+enum class Phase { Tracing, Replay, Finished };
+
 class LineControl;
 class ShapeControl;
 
@@ -31,6 +34,17 @@ public:
     MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
 
     const levels::LevelDefinition &level() const { return m_level; }
+
+    // The state, read where the game keeps it.
+    int heading() const;  // the lowest visible marker, -1 when none is
+    int turns() const;    // the rotation counter, the caption of lblConta
+    Phase phase() const;  // AVANZA hidden: tracing; enabled: replay; disabled: finished
+
+    // The controls shown, hidden, enabled and styled as each phase has them. Positions, the board's
+    // drawings and the form variables are the callers' business.
+    void showTracingPhase(levels::TextId instructions);
+    void showReplayPhase();
+    void showFinishedPhase(levels::TextId result);
 
     // Form variables, 16-bit as the game defines them.
     std::int16_t passo = 0;
@@ -78,9 +92,9 @@ private:
     void buildMeter();
     void connectHandlers();
     void placeMarkers();
-    void say(const QString &text);  // ends the drag, then the modal message
+    void say(levels::TextId message);  // ends the drag, then the modal message
     // The message, a clean board, the hand shown again at `handBack`.
-    void scold(const QString &text, levels::PointF handBack);
+    void scold(levels::TextId message, levels::PointF handBack);
     void step(int heading, std::int16_t &x, std::int16_t &y);
     void drawSegment(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 

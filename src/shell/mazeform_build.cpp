@@ -7,16 +7,19 @@
 #include <cmath>
 
 #include "assets/pictures.h"
+#include "levels/board.h"
 #include "platform/drawingboard.h"
 #include "platform/fonts.h"
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/mazeform.h"
 #include "shell/settings.h"
+#include "shell/text.h"
 
 namespace shell {
 namespace {
 
+using levels::TextId;
 using platform::verdana;
 
 using namespace look;
@@ -91,28 +94,26 @@ void MazeForm::buildControls()
 {
     const levels::Layout &layout = m_level.impaginazione;
     setObjectName(QString::fromLatin1(m_level.windowName));
-    setWindowTitle(QString::fromUtf8(m_level.didascaliaInizio) + QStringLiteral(" - di ") +
+    setWindowTitle(text(m_level.didascaliaInizio) + QStringLiteral(" - di ") +
                    QString::fromUtf8(authorsCredit));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(690, 527);
+    setFixedSize(levels::windowWidth, levels::windowHeight);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
 
     // Lowest first: labels, the meter, then the board, the panel and the buttons above them all.
-    lblTitolo = textLabel(this, "lblTitolo", QString::fromUtf8(m_level.titoloIniziale), verdana(9), blue,
+    lblTitolo = textLabel(this, "lblTitolo", text(m_level.titoloIniziale), verdana(9), blue,
                           pixelRect(layout.titolo));
-    lblPazienza = textLabel(this, "lblPazienza", QStringLiteral("PAZIENZA DI BRUMILLA"), verdana(15.75, true), green,
+    lblPazienza = textLabel(this, "lblPazienza", text(TextId::PatienceMeter), verdana(15.75, true), green,
                             QRect(qRound(layout.pazienza.x), qRound(layout.pazienza.y), 169, 113));
-    lblNumero = textLabel(this, "lblNumero", QStringLiteral("Sei alla rotazione numero"), verdana(9.75, true), red,
+    lblNumero = textLabel(this, "lblNumero", text(TextId::CounterCaption), verdana(9.75, true), red,
                           QRect(qRound(layout.numero.x), qRound(layout.numero.y), 193, 17));
-    lblNumero->hide();
     lblConta = textLabel(this, "lblConta", QStringLiteral("0"), verdana(9.75, true), red,
                          QRect(qRound(layout.conta.x), qRound(layout.conta.y), 25, 17));
-    lblConta->hide();
-    Label26 = textLabel(this, "Label26", QStringLiteral("Tutte le informazioni sul sito"), verdana(8.25), Qt::black,
+    Label26 = textLabel(this, "Label26", text(TextId::SiteCaption), verdana(8.25), Qt::black,
                         QRect(qRound(layout.label26.x), qRound(layout.label26.y), 169, 17));
     lblSito = textLabel(this, "lblSito", QString::fromUtf8(indirizzoSito), verdana(8.25), siteBlue,
                         QRect(qRound(layout.sito.x), qRound(layout.sito.y), 153, 17));
@@ -125,16 +126,16 @@ void MazeForm::buildControls()
 
     const float column = layout.buttonColumnLeft;
     const int left = qRound(column);
-    Command3 = button(this, "Command3", QString::fromUtf8(m_level.destinoCommand3.caption), red, 8.25,
+    Command3 = button(this, "Command3", text(m_level.destinoCommand3.caption), red, 8.25,
                       {left, 32, 113, 25});
-    Command2 = button(this, "Command2", QString::fromUtf8(m_level.destinoCommand2.caption), red, 8.25,
+    Command2 = button(this, "Command2", text(m_level.destinoCommand2.caption), red, 8.25,
                       {left, 64, 113, 25});
-    cmdGomma = button(this, "cmdGomma", QStringLiteral("AGGIORNA"), yellow, layout.gommaFinePoints, {left, 96, 113, 25});
-    cmdFine = button(this, "cmdFine", QStringLiteral("ESCI"), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
-    Command1 = button(this, "Command1", QStringLiteral("AVANZA"), green, 8.25, {536, 160, 145, 17});
-    Command1->hide();
+    cmdGomma = button(this, "cmdGomma", text(TextId::Reset), yellow, layout.gommaFinePoints, {left, 96, 113, 25});
+    cmdFine = button(this, "cmdFine", text(TextId::Quit), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
+    Command1 = button(this, "Command1", text(TextId::Forward), green, 8.25, {536, 160, 145, 17});
 
     setMouseTracking(true);
+    showTracingPhase(m_level.titoloIniziale);
 }
 
 void MazeForm::buildMeter()
@@ -148,13 +149,13 @@ void MazeForm::buildMeter()
         lines[i]->setObjectName(QString::fromLatin1(lineNames[i]));
     }
     imgNo = pictureLabel(this, "imgNo", assets::Picture::Sad, m_level.impaginazione.imgNo);
-    imgNo->hide();
 }
 
 void MazeForm::buildBoard()
 {
     Picture1 = named(new platform::DrawingBoard(this), "Picture1");
-    Picture1->setGeometry(qRound(m_level.impaginazione.boardLeft), 32, 377, 489);
+    Picture1->setGeometry(qRound(m_level.impaginazione.boardLeft), levels::boardTop, levels::boardWidth,
+                          levels::boardHeight);
     Picture1->setBackground(assets::pixmap(assets::background(m_level.sfondoLavagna), devicePixelRatioF()));
     Picture1->setDrawWidth(2);
 
@@ -173,18 +174,16 @@ void MazeForm::buildBoard()
     lblEsci = named(new QLabel(Picture1), "lblEsci");
     lblEsci->setGeometry(pointerRect(m_level.zonaUscita));
     Image2 = pictureLabel(Picture1, "Image2", assets::Picture::Smile, m_level.faccinaUscita);
-    Image2->hide();
     for (int k = 0; k < 4; ++k) {
         img[static_cast<std::size_t>(k)] =
             pictureLabel(Picture1, qPrintable(QStringLiteral("img%1").arg(k)), assets::marker(k), {0, 0});
-        img[static_cast<std::size_t>(k)]->hide();
     }
     imgTarta = pictureLabel(Picture1, "imgTarta", assets::animal(m_level.immagineAnimale), m_level.tartaInizio);
 }
 
 void MazeForm::buildRotationPanel()
 {
-    Frame1 = named(new QGroupBox(QStringLiteral("Scegli il verso di rotazione"), this), "Frame1");
+    Frame1 = named(new QGroupBox(text(TextId::RotationPanel), this), "Frame1");
     Frame1->setFont(verdana(panelPoints));
     Frame1->setGeometry(536, 32, 145, 121);
     QPalette p = Frame1->palette();
@@ -196,17 +195,16 @@ void MazeForm::buildRotationPanel()
     imgOrario = pictureLabel(Frame1, "imgOrario", assets::Picture::ArrowClockwise, {96, 16});
     imgAnti = pictureLabel(Frame1, "imgAnti", assets::Picture::ArrowCounter, {96, 16});
     imgAnti->hide();
-    Label25 = textLabel(Frame1, "Label25", QStringLiteral("Poi premi il pulsante"), verdana(panelPoints), Qt::black,
+    Label25 = textLabel(Frame1, "Label25", text(TextId::PanelHint), verdana(panelPoints), Qt::black,
                         {16, 64, 129, 17});
-    optOrario = named(new QRadioButton(QStringLiteral(" - (orario)"), Frame1), "optOrario");
+    optOrario = named(new QRadioButton(text(TextId::Clockwise), Frame1), "optOrario");
     optOrario->setGeometry(16, 16, 73, 17);
     optOrario->setChecked(true);
-    optAntiorario = named(new QRadioButton(QStringLiteral("+ (antiorario)"), Frame1), "optAntiorario");
+    optAntiorario = named(new QRadioButton(text(TextId::CounterClockwise), Frame1), "optAntiorario");
     optAntiorario->setGeometry(16, 40, 89, 17);
     for (QRadioButton *option : {optOrario, optAntiorario})
         option->setFont(verdana(panelPoints));
-    cmdRuota = button(Frame1, "cmdRuota", QStringLiteral("RUOTA"), yellow, panelPoints, {16, 88, 105, 17});
-    Frame1->hide();
+    cmdRuota = button(Frame1, "cmdRuota", text(TextId::Turn), yellow, panelPoints, {16, 88, 105, 17});
 }
 
 }  // namespace shell

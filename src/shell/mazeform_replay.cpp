@@ -6,6 +6,7 @@
 
 #include "platform/drawingboard.h"
 #include "platform/int16.h"
+#include "levels/board.h"
 #include "replay/goal.h"
 #include "replay/heading.h"
 #include "replay/step.h"
@@ -23,7 +24,7 @@ using look::white;
 
 void MazeForm::avanza()
 {
-    passo = 20;
+    passo = levels::gridStep;
     Picture1->setForeColor(red);
     Picture1->setDrawWidth(1);
     seleziona();
@@ -109,17 +110,13 @@ void MazeForm::finale(const std::int16_t &x, const std::int16_t &y)
                              static_cast<float>(zone.width()), static_cast<float>(zone.height())};
     if (!replay::insideExit(exit, x, y))
         return;
-    Image2->hide();
     imgTarta->move(Image2->pos());
-    look::setText(lblTitolo, 12, true, red);
-    lblTitolo->setText(replay::resultText(lblConta->text().toInt(), m_level.rotazioniObiettivo));
-    Command1->setEnabled(false);
-    cmdRuota->setEnabled(false);
+    showFinishedPhase(replay::result(turns(), m_level.rotazioniObiettivo));
 }
 
 void MazeForm::ruota()
 {
-    lblConta->setText(QString::number(replay::nextCount(lblConta->text().toInt())));
+    lblConta->setText(QString::number(replay::nextCount(turns())));
     // The cycle is the form's own string, as Load set it.
     QByteArray cycle;
     if (optOrario->isChecked()) {
@@ -131,10 +128,7 @@ void MazeForm::ruota()
         imgAnti->show();
         imgOrario->hide();
     }
-    std::array<bool, 4> visible{};
-    for (std::size_t k = 0; k < img.size(); ++k)
-        visible[k] = !img[k]->isHidden();
-    const int current = replay::lowestVisible(visible);
+    const int current = heading();
     if (current < 0 || cycle.isEmpty())
         return;
     const int next = replay::nextInCycle(std::string_view(cycle.constData(), static_cast<std::size_t>(cycle.size())),

@@ -1,8 +1,6 @@
 // The tracing phase: the hand over the board, off the board, at the exit, against a wall.
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
@@ -26,9 +24,9 @@ void MazeForm::boardDragDrop(QPointF at)
     Image1->show();
 }
 
-void MazeForm::scold(const QString &text, levels::PointF handBack)
+void MazeForm::scold(levels::TextId message, levels::PointF handBack)
 {
-    say(text);
+    say(message);
     Picture1->clear();
     look::moveTo(Image1, handBack);
     Image1->show();
@@ -36,28 +34,17 @@ void MazeForm::scold(const QString &text, levels::PointF handBack)
 
 void MazeForm::windowDragOver()
 {
-    scold(QStringLiteral("Non uscire dalla lavagna!"), m_level.manoFuoriLavagna);
+    scold(levels::TextId::OffBoard, m_level.manoFuoriLavagna);
 }
 
 void MazeForm::exitReached()
 {
-    Image2->show();
-    Frame1->show();
-    Command1->show();
-    img[0]->show();
-    lblTitolo->setText(QString::fromUtf8(m_level.testoBravissimo));
-    for (LineControl *line : lines)
-        line->hide();
-    Shape2->hide();
-    lblConta->show();
-    lblNumero->show();
-    imgNo->hide();
-    lblPazienza->hide();
+    showReplayPhase();
 }
 
 void MazeForm::avviso()
 {
-    scold(QStringLiteral("BRRRR! hai bruciato!"), m_level.manoDopoUrto);
+    scold(levels::TextId::WallBurnt, m_level.manoDopoUrto);
     const tracing::Patience after = tracing::bump(Shape2->area());
     Shape2->setHeight(after.bar.height);
     Shape2->setTop(after.bar.top);

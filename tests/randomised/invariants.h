@@ -11,40 +11,25 @@
 #include <map>
 #include <tuple>
 
+#include "levels/board.h"
 #include "platform/drawingboard.h"
 #include "replay/goal.h"
 #include "replay/step.h"
 #include "replay/walls.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "shell/text.h"
 
 namespace randomised {
 
 using shell::MazeForm;
 
-enum class Phase { Tracing, Replay, Finished };
-
-inline Phase phaseShown(const MazeForm &f)
-{
-    if (f.Command1->isHidden())
-        return Phase::Tracing;
-    return f.Command1->isEnabled() ? Phase::Replay : Phase::Finished;
-}
-
-inline int heading(const MazeForm &f)
-{
-    for (int k = 0; k < 4; ++k)
-        if (f.img[static_cast<std::size_t>(k)]->isVisible())
-            return k;
-    return -1;
-}
+using shell::Phase;
 
 inline QPoint startPen(const MazeForm &f)
 {
-    const levels::MarkerStart &m = f.level().marcatoriInizio;
-    if (m.rule == levels::MarkerStart::Rule::FixedPoint)
-        return {qRound(m.fixed.x), qRound(m.fixed.y)};
-    return {f.Picture1->width() - 10 - 30, f.Picture1->height() - 10 - 30};
+    const levels::PointF start = levels::markerStart(f.level());
+    return {qRound(start.x), qRound(start.y)};
 }
 
 inline bool inExit(const MazeForm &f, QPoint pen)
@@ -107,36 +92,36 @@ inline QString phaseBroken(const MazeForm &f, int turns)
                        static_cast<QWidget *>(f.lblSito)})
         if (!w->isVisible() || !w->isEnabled())
             return w->objectName() + " is not shown and enabled";
-    switch (phaseShown(f)) {
+    switch (f.phase()) {
     case Phase::Tracing:
-        if (heading(f) != -1 || f.Image2->isVisible() || f.Frame1->isVisible())
+        if (f.heading() != -1 || f.Image2->isVisible() || f.Frame1->isVisible())
             return "tracing shows a marker, the smile or the rotation panel";
         if (!meterShown || f.lblConta->isVisible() || f.lblNumero->isVisible() || f.lblConta->text() != "0")
             return "tracing hides the meter or shows the counter";
         if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            (f.lblTitolo->text() != QString::fromUtf8(level.titoloIniziale) &&
-             f.lblTitolo->text() != QString::fromUtf8(level.titoloAggiorna)))
+            (f.lblTitolo->text() != shell::text(level.titoloIniziale) &&
+             f.lblTitolo->text() != shell::text(level.titoloAggiorna)))
             return "tracing title or animal out of place";
         return {};
     case Phase::Replay:
-        if (heading(f) == -1 || !f.Image2->isVisible() || !f.Frame1->isVisible() || !f.cmdRuota->isEnabled())
+        if (f.heading() == -1 || !f.Image2->isVisible() || !f.Frame1->isVisible() || !f.cmdRuota->isEnabled())
             return "replay lacks a marker, the smile or an enabled RUOTA";
         if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
             return "replay shows the meter or hides the counter";
         if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo))
+            f.lblTitolo->text() != shell::text(level.testoBravissimo))
             return "replay title or animal out of place";
         return {};
     case Phase::Finished:
-        if (heading(f) == -1 || !f.Frame1->isVisible() || f.cmdRuota->isEnabled())
+        if (f.heading() == -1 || !f.Frame1->isVisible() || f.cmdRuota->isEnabled())
             return "finished lacks a marker or the panel, or RUOTA is enabled";
         if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
             return "finished shows the meter or hides the counter";
         if (!title.bold() || ink != QColor(255, 0, 0) || f.imgTarta->pos() != f.Image2->pos())
             return "finished title not bold red, or the animal is not at the exit";
         // Carrying the hand over the exit again shows the smile and the praise once more.
-        if (f.Image2->isVisible() ? f.lblTitolo->text() != QString::fromUtf8(level.testoBravissimo)
-                                  : f.lblTitolo->text() != replay::resultText(turns, level.rotazioniObiettivo))
+        if (f.Image2->isVisible() ? f.lblTitolo->text() != shell::text(level.testoBravissimo)
+                                  : f.lblTitolo->text() != shell::text(replay::result(turns, level.rotazioniObiettivo)))
             return "finished title is neither the result nor, with the smile back, the praise";
         return {};
     }

@@ -23,11 +23,7 @@ struct ReplayWindow {
 
     ReplayWindow &inReplay()
     {
-        form.Frame1->show();
-        form.Command1->show();
-        form.lblConta->show();
-        form.Image2->show();
-        showMarkers({true, false, false, false});
+        form.showReplayPhase();
         return *this;
     }
     void showMarkers(Markers visible)

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <deque>
 
+#include "levels/board.h"
+
 namespace {
 
-constexpr int boardWidth = 377;
-constexpr int boardHeight = 489;
+using levels::boardHeight;
+using levels::boardWidth;
 
 bool nearWall(const levels::Walls &walls, int x, int y, int margin)
 {

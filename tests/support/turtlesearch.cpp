@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "levels/board.h"
 #include "replay/goal.h"
 #include "replay/walls.h"
+#include "shell/text.h"
 
 namespace search {
 namespace {
@@ -130,11 +132,8 @@ private:
 
 Pen penStart(const levels::LevelDefinition &level)
 {
-    // The bottom-right rule: board size - marker size - 30 on each axis (board 377 x 489, marker 10).
-    if (level.marcatoriInizio.rule == levels::MarkerStart::Rule::BottomRight)
-        return {static_cast<std::int16_t>(377 - 10 - 30), static_cast<std::int16_t>(489 - 10 - 30)};
-    return {static_cast<std::int16_t>(level.marcatoriInizio.fixed.x),
-            static_cast<std::int16_t>(level.marcatoriInizio.fixed.y)};
+    const levels::PointF start = levels::markerStart(level);
+    return {static_cast<std::int16_t>(start.x), static_cast<std::int16_t>(start.y)};
 }
 
 std::optional<Pen> cleanStep(const levels::Walls &walls, Pen pen, Heading heading)
@@ -178,7 +177,7 @@ QStringList search::wallMessages(const levels::LevelDefinition &level, const Rou
         pen = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
                   const std::vector<int> walls = replay::wallsAt(level.muri, x, y);
                   for (int k : walls)
-                      messages << replay::wallMessage(k);
+                      messages << shell::text(replay::wallMessage(k));
                   return !walls.empty();
               }).pen;
     }
