@@ -50,6 +50,7 @@ private slots:
     void resetWhileTracingWipesTheTrailAndReturnsTheHand();
     void resetKeepsTheChosenRotationDirection();
     void resetTwiceIsResetOnce();
+    void resetByKeyboardMidDragEndsTheDrag();
 
 private:
     MazeForm &open(int level);
@@ -170,6 +171,24 @@ void AggiornaTest::resetTwiceIsResetOnce()
     const QStringList once = formstate::describe(f);
     drive::click(f.cmdGomma);
     QCOMPARE(formstate::describe(f), once);
+}
+
+void AggiornaTest::resetByKeyboardMidDragEndsTheDrag()
+{
+    MazeForm &f = open(1);
+    pickUpHand(f);
+    moveOnBoard(f, openCorridor[0]);
+    QVERIFY(drawn(f, openCorridor[0]));
+    f.cmdGomma->setFocus();
+    QVERIFY(f.drag().isActive());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    QVERIFY(!f.drag().isActive());
+    // The next move paints nothing on the clean board, and the hand stays where AGGIORNA put it.
+    moveOnBoard(f, openCorridor[0] + QPoint(0, 6));
+    QCOMPARE(formstate::drawnPixels(f), 0);
+    QCOMPARE(f.Image1->pos(), resets[0].hand);
+    QVERIFY(!f.Image1->isHidden());
+    QVERIFY(desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(AggiornaTest)

@@ -1,6 +1,10 @@
+#include <QRegularExpression>
 #include <QTest>
+#include <optional>
 
+#include "levels/board.h"
 #include "levels/leveldefinition.h"
+#include "levels/texts.h"
 #include "shell/text.h"
 
 using levels::LevelDefinition;
@@ -17,6 +21,10 @@ private slots:
     void praiseNamesTheTarget();
     void buttonsOfferTheOtherTwoLevelsInOrder();
     void level1ResetTitleHasTheSecondBlank();
+    void boardNumbersAndMarkerStart();
+    void everyTextIsShownAsWritten_data();
+    void everyTextIsShownAsWritten();
+    void spokenFormsAreWordsWithAClip();
 };
 
 void LevelsTest::lookupByNumber_data()
@@ -109,6 +117,103 @@ void LevelsTest::level1ResetTitleHasTheSecondBlank()
     QVERIFY(reset != build);
     QCOMPARE(shell::text(levelDefinition(2).titoloAggiorna), shell::text(levelDefinition(2).titoloIniziale));
     QVERIFY(!shell::text(levelDefinition(2).titoloIniziale).contains(QStringLiteral("pazienza")));
+}
+
+void LevelsTest::boardNumbersAndMarkerStart()
+{
+    QCOMPARE(levels::windowWidth, 690);
+    QCOMPARE(levels::windowHeight, 527);
+    QCOMPARE(levels::boardWidth, 377);
+    QCOMPARE(levels::boardHeight, 489);
+    QCOMPARE(levels::gridStep, 20);
+    QCOMPARE(levels::gridLimit(levels::boardWidth), 360);
+    QCOMPARE(levels::gridLimit(levels::boardHeight), 480);
+    const levels::PointF starts[] = {{337, 449}, {216, 256}, {337, 449}};
+    for (int n = 1; n <= levels::levelCount; ++n)
+        QVERIFY(levels::markerStart(levelDefinition(n)) == starts[n - 1]);
+}
+
+void LevelsTest::everyTextIsShownAsWritten_data()
+{
+    using levels::TextId;
+    QTest::addColumn<TextId>("id");
+    QTest::addColumn<QString>("shown");
+    const QString praise = QStringLiteral(
+        "BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli "
+        "il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con "
+        "solo %1 rotazioni.");
+    QTest::newRow("first instructions")
+        << TextId::InstructionsFirst
+        << QStringLiteral("Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
+                          "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
+                          "esaurirà!");
+    QTest::newRow("first instructions again")
+        << TextId::InstructionsFirstAgain
+        << QStringLiteral("Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
+                          "la manina e vai fino all'uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si "
+                          "esaurirà!");
+    QTest::newRow("second instructions")
+        << TextId::InstructionsSecond
+        << QStringLiteral("Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse "
+                          "la manina e vai fino all'uscita!");
+    QTest::newRow("third instructions")
+        << TextId::InstructionsThird
+        << QStringLiteral("Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il "
+                          "mouse la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di "
+                          "Brumilla si esaurirà!");
+    QTest::newRow("first praise") << TextId::PraiseFirst << praise.arg(10);
+    QTest::newRow("second praise") << TextId::PraiseSecond << praise.arg(11);
+    QTest::newRow("third praise") << TextId::PraiseThird << praise.arg(16);
+    QTest::newRow("wall") << TextId::WallBurnt << QStringLiteral("BRRRR! hai bruciato!");
+    QTest::newRow("off the board") << TextId::OffBoard << QStringLiteral("Non uscire dalla lavagna!");
+    QTest::newRow("must turn") << TextId::MustTurn << QStringLiteral("qui devi ruotare!");
+    QTest::newRow("must turn, wall 7") << TextId::MustTurnSeven << QStringLiteral("qui devi ruotare!7!");
+    QTest::newRow("must turn, walls 17+") << TextId::MustTurnTrailing << QStringLiteral("qui devi ruotare! ");
+    QTest::newRow("praised")
+        << TextId::ResultPraised
+        << QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME");
+    QTest::newRow("try fewer")
+        << TextId::ResultTryFewer
+        << QStringLiteral("GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!");
+    QTest::newRow("level 1") << TextId::LevelFirst << QStringLiteral("Primo labirinto");
+    QTest::newRow("level 2") << TextId::LevelSecond << QStringLiteral("Secondo labirinto");
+    QTest::newRow("level 3") << TextId::LevelThird << QStringLiteral("Terzo labirinto");
+    QTest::newRow("caption 1") << TextId::CaptionFirst << QStringLiteral("Primo labirinto di GIROSFERA");
+    QTest::newRow("caption 2") << TextId::CaptionSecond << QStringLiteral("Secondo labirinto di GIROSFERA");
+    QTest::newRow("caption 3") << TextId::CaptionThird << QStringLiteral("Terzo labirinto di GIROSFERA");
+    QTest::newRow("AGGIORNA") << TextId::Reset << QStringLiteral("AGGIORNA");
+    QTest::newRow("ESCI") << TextId::Quit << QStringLiteral("ESCI");
+    QTest::newRow("AVANZA") << TextId::Forward << QStringLiteral("AVANZA");
+    QTest::newRow("RUOTA") << TextId::Turn << QStringLiteral("RUOTA");
+    QTest::newRow("meter") << TextId::PatienceMeter << QStringLiteral("PAZIENZA DI BRUMILLA");
+    QTest::newRow("counter") << TextId::CounterCaption << QStringLiteral("Sei alla rotazione numero");
+    QTest::newRow("panel") << TextId::RotationPanel << QStringLiteral("Scegli il verso di rotazione");
+    QTest::newRow("panel hint") << TextId::PanelHint << QStringLiteral("Poi premi il pulsante");
+    QTest::newRow("clockwise") << TextId::Clockwise << QStringLiteral(" - (orario)");
+    QTest::newRow("counter-clockwise") << TextId::CounterClockwise << QStringLiteral("+ (antiorario)");
+    QTest::newRow("site") << TextId::SiteCaption << QStringLiteral("Tutte le informazioni sul sito");
+}
+
+void LevelsTest::everyTextIsShownAsWritten()
+{
+    QFETCH(levels::TextId, id);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromUtf8(levels::shown(id)), shown);
+    QCOMPARE(levels::findShown(shown.toStdString()), std::optional<levels::TextId>(id));
+}
+
+void LevelsTest::spokenFormsAreWordsWithAClip()
+{
+    // What a voice would read out as letters or symbols: capitals, doubled marks, "mouse".
+    const QRegularExpression unreadable(QStringLiteral("\\b[A-Z]{2,}\\b|!!|\\bmouse\\b|[()+]"));
+    for (const levels::Text &t : levels::allTexts()) {
+        QCOMPARE(t.spoken == nullptr, t.clip == nullptr);
+        if (!t.spoken)
+            continue;
+        const QString spoken = QString::fromUtf8(t.spoken);
+        QVERIFY2(!unreadable.match(spoken).hasMatch(), t.spoken);
+        QVERIFY2(!QString::fromUtf8(t.clip).contains(QRegularExpression(QStringLiteral("[^a-z0-9-]"))), t.clip);
+    }
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)

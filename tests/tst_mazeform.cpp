@@ -6,6 +6,7 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
+#include "platform/style.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "shell/controls.h"
@@ -104,6 +105,7 @@ private slots:
     void upperControlTakesThePointer_data();
     void upperControlTakesThePointer();
     void buttonsFrameAndBoardLieAboveTheRest();
+    void rotationPanelIsExactlyYellow();
 
 private:
     RecordingDesktop desktop;
@@ -345,6 +347,29 @@ void MazeFormTest::buttonsFrameAndBoardLieAboveTheRest()
         QVERIFY2(rank(w) > highestBelow, qPrintable(w->objectName()));
     for (const QWidget *w : std::initializer_list<const QWidget *>{form.Shape2, form.lines[0], form.lines[1], form.lines[2]})
         QVERIFY2(rank(form.imgNo) > rank(w), qPrintable(w->objectName()));
+}
+
+void MazeFormTest::rotationPanelIsExactlyYellow()
+{
+    platform::applyStyle(*qApp);  // the style the game paints with
+    MazeForm form(levels::levelDefinition(1), desktop);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showReplayPhase();
+    const QImage panel = form.Frame1->grab().toImage();
+    // Inside the frame's outline, away from the caption and the children: the fill itself.
+    const QColor yellow(255, 255, 0);
+    for (QPoint p : {QPoint(134, 100), QPoint(6, 60), QPoint(134, 60), QPoint(70, 114)})
+        QCOMPARE(panel.pixelColor(p), yellow);
+    // Below the caption, nowhere outside its children is it the tinted yellow of Fusion's frame.
+    QRegion children;
+    for (const QWidget *child : form.Frame1->findChildren<QWidget *>())
+        children += child->geometry();
+    int offYellow = 0;
+    for (int y = form.optOrario->y(); y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            offYellow += !children.contains({x, y}) && panel.pixelColor(x, y) == QColor(252, 252, 0);
+    QCOMPARE(offYellow, 0);
 }
 
 QTEST_MAIN(MazeFormTest)

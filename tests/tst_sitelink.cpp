@@ -45,6 +45,7 @@ private slots:
     void movesChangeTheLinkLook_data();
     void movesChangeTheLinkLook();
     void clickOpensTheSiteAndChangesNothingElse();
+    void doubleClickOpensTheSiteOnce();
     void realDesktopHandsTheAddressToTheBrowser();
 
 private:
@@ -111,6 +112,18 @@ void SiteLinkTest::clickOpensTheSiteAndChangesNothingElse()
     QCOMPARE(lookOf(f), red);
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(desktop.quits, 0);
+}
+
+void SiteLinkTest::doubleClickOpensTheSiteOnce()
+{
+    MazeForm &f = open(desktop);
+    const QPoint link = drive::centre(f.lblSito);
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, link);
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    // The next click after the double click opens it again.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, link);
+    QCOMPARE(desktop.urls.size(), 2);
 }
 
 void SiteLinkTest::realDesktopHandsTheAddressToTheBrowser()

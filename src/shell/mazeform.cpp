@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "levels/board.h"
@@ -154,9 +155,13 @@ bool MazeForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == lblSito) {
         if (event->type() == QEvent::MouseMove) {
             highlightSite();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            // The second click of a double click is not a click: the first one opened the site.
+            m_siteDoubleClick = true;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && lblSito->rect().contains(mouse->position().toPoint()))
+            const bool second = std::exchange(m_siteDoubleClick, false);
+            if (!second && mouse->button() == Qt::LeftButton && lblSito->rect().contains(mouse->position().toPoint()))
                 openSite();
         }
     }

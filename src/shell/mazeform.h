@@ -114,6 +114,7 @@ private:
     const levels::LevelDefinition &m_level;
     platform::Desktop &m_desktop;
     platform::AutoDrag *m_drag = nullptr;
+    bool m_siteDoubleClick = false;  // the release that ends a double click on the link opens nothing
 
 public:
     // The controls, named as in the game; each carries its name as objectName.

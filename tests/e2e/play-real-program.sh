@@ -59,8 +59,8 @@ pixel() {
   import -window "$1" "$tmp/window.png" 2>/dev/null &&
     convert "$tmp/window.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
 }
-# The AVANZA button, shown only in the replay phase, is green (Fusion lightens it to about
-# 100,252,100) where the window is white before.
+# The AVANZA button, shown only in the replay phase, is green RGB(0,255,0) where the window is
+# white before.
 avanzaShown() {
   local r g b
   read -r r g b < <(pixel "$win" 600 168) || return 1
