@@ -43,5 +43,5 @@ struct ReplayWindow {
         form.xPenna = static_cast<std::int16_t>(x);
         form.yPenna = static_cast<std::int16_t>(y);
     }
-    bool finished() const { return !form.Command1->isEnabled(); }
+    bool finished() const { return form.phase() == shell::Phase::Finished; }
 };
