@@ -264,19 +264,23 @@ private slots:
 void RandomisedTest::randomPointerEventsKeepTheGameWhole_data()
 {
     QTest::addColumn<quint64>("seed");
+    // Whether the run must have visited every maze and the replay phase: known for the fixed
+    // seed; a fresh seed's shorter run under the sanitizers may by chance miss a maze.
+    QTest::addColumn<bool>("coverage");
     bool given = false;
     const quint64 chosen = qEnvironmentVariable("LABIRINTI_SEED").toULongLong(&given);
     if (given) {
-        QTest::newRow("given seed") << chosen;
+        QTest::newRow("given seed") << chosen << false;
         return;
     }
-    QTest::newRow("fixed seed") << fixedSeed;
-    QTest::newRow("fresh seed") << quint64{std::random_device{}()};
+    QTest::newRow("fixed seed") << fixedSeed << true;
+    QTest::newRow("fresh seed") << quint64{std::random_device{}()} << false;
 }
 
 void RandomisedTest::randomPointerEventsKeepTheGameWhole()
 {
     QFETCH(quint64, seed);
+    QFETCH(bool, coverage);
     bool given = false;
     int events = qEnvironmentVariable("LABIRINTI_EVENTS").toInt(&given);
     if (!given)
@@ -286,8 +290,11 @@ void RandomisedTest::randomPointerEventsKeepTheGameWhole()
     const QString failure = monkey.run(events);
     QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1, %2").arg(seed).arg(failure)));
     qInfo("replay phase entered %d times, finished %d times", monkey.replays(), monkey.finishes());
-    QCOMPARE(monkey.levelsSeen(), 3);
-    QVERIFY2(monkey.replays() > 0, "the run never reached the replay phase");
+    qInfo("mazes visited: %d", monkey.levelsSeen());
+    if (coverage) {
+        QCOMPARE(monkey.levelsSeen(), 3);
+        QVERIFY2(monkey.replays() > 0, "the run never reached the replay phase");
+    }
 }
 
 QTEST_MAIN(RandomisedTest)
