@@ -1,10 +1,10 @@
 #include "assets/pictures.h"
 
+#include "assets/builtin.h"
 #include "assets/figures.h"
 
 #include <QHash>
 #include <QPainter>
-#include <QResource>
 
 #include <utility>
 
@@ -44,22 +44,33 @@ QSize pixelSize(QSize logical, qreal devicePixelRatio)
     return {qRound(logical.width() * devicePixelRatio), qRound(logical.height() * devicePixelRatio)};
 }
 
-// The backgrounds are painted at build time at 1x and 2x as raw RGB32 rows, stored uncompressed
-// in the program, and shown from there without a copy; any other ratio is resampled from the
-// nearer of the two.
+bool covers(QSize painted, QSize pixels) { return painted.width() >= pixels.width() && painted.height() >= pixels.height(); }
+
+// The picture as the build painted it at the first of its ratios whose pixels cover the asked-for
+// ones, smoothed down to them; only above the finest ratio is the finest one stretched. Ratio 1 is
+// the raw pixels in place; the finer ratios are decoded, used and let go.
+template <typename Ratios, typename Load>
+QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load)
+{
+    auto chosen = ratios.back();
+    for (const auto ratio : ratios)
+        if (covers(figures::pixelSize(logical, ratio), pixels)) {
+            chosen = ratio;
+            break;
+        }
+    const QImage painted = load(chosen, figures::pixelSize(logical, chosen));
+    if (painted.size() == pixels)
+        return painted;
+    return painted.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage backgroundImage(const char *name, QSize pixels)
 {
-    const QSize board = logicalSize(Picture::Meadow);
-    const bool fine = pixels.width() > board.width();
-    const QSize stored = fine ? board * 2 : board;
-    const QResource resource(QStringLiteral(":/assets/backgrounds/%1%2.rgb").arg(QLatin1String(name), fine ? QStringLiteral("@2x") : QString()));
-    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != stored.width() * stored.height() * 4)
-        qFatal("background %s is not built in as %dx%d raw pixels", name, stored.width(), stored.height());
-    // Read-only pixels that live as long as the program: the image only points at them.
-    const QImage image(resource.data(), stored.width(), stored.height(), stored.width() * 4, QImage::Format_RGB32);
-    if (image.size() != pixels)
-        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return nearestFiner(logicalSize(Picture::Meadow), pixels, figures::backgroundScales, [name](int scale, QSize stored) {
+        const QString path = QStringLiteral(":/assets/backgrounds/") + figures::backgroundFile(name, scale);
+        return scale == 1 ? builtin::inPlace(path, stored, QImage::Format_RGB32)
+                          : builtin::decoded(path, stored, QImage::Format_RGB32);
+    });
 }
 
 const char *figureName(Picture picture)
@@ -76,32 +87,19 @@ const char *figureName(Picture picture)
     }
 }
 
-// Raw premultiplied pixels painted by the build; read-only, living as long as the program.
-QImage builtIn(const QString &file, QSize pixels)
+// Premultiplied pixels painted by the build.
+QImage figureImage(Picture picture, QSize pixels)
 {
-    const QResource resource(QStringLiteral(":/assets/figures/") + file);
-    if (resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != qint64{pixels.width()} * pixels.height() * 4)
-        qFatal("picture %s is not built in as %dx%d raw pixels", qPrintable(file), pixels.width(), pixels.height());
-    return QImage(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return nearestFiner(logicalSize(picture), pixels, figures::figureRatios, [picture](double ratio, QSize stored) {
+        const QString path = QStringLiteral(":/assets/figures/") + figures::figureFile(figureName(picture), ratio);
+        return ratio == 1.0 ? builtin::inPlace(path, stored, QImage::Format_ARGB32_Premultiplied)
+                            : builtin::decoded(path, stored, QImage::Format_ARGB32_Premultiplied);
+    });
 }
 
-// A figure as the build painted it for this ratio; for a ratio it did not paint, the next finer
-// painting is resampled (the finest, for a ratio above them all).
-QImage figureImage(Picture picture, QSize logical, qreal devicePixelRatio)
+bool isBackground(Picture picture)
 {
-    double chosen = figures::figureRatios.back();
-    for (const double ratio : figures::figureRatios)
-        if (ratio >= devicePixelRatio - 0.01) {
-            chosen = ratio;
-            break;
-        }
-    const QImage stored = builtIn(figures::figureFile(figureName(picture), chosen), figures::pixelSize(logical, chosen));
-    const QSize pixels = pixelSize(logical, devicePixelRatio);
-    if (stored.size() == pixels)
-        return stored;
-    return stored.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture == Picture::Meadow || picture == Picture::Sand || picture == Picture::Parchment;
 }
 
 }  // namespace
@@ -131,12 +129,19 @@ QSize logicalSize(Picture picture)
 QPixmap pixmap(Picture picture, qreal devicePixelRatio)
 {
     // Every control of every window asks for its picture when a window is built; each picture is
-    // made once per ratio so that a level switch only looks them up.
+    // made once per ratio so that a level switch only looks them up. A background at a finer ratio
+    // weighs up to 12 MB: only the latest one asked for is kept (the shown level's), and those at
+    // ratio 1 cost nothing, being the built-in pixels.
     static QHash<std::pair<int, int>, QPixmap> cache;
+    static std::pair<int, int> fineBackground{-1, 0};
     const std::pair key{static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
+    if (isBackground(picture) && pixels != logicalSize(picture)) {
+        cache.remove(fineBackground);
+        fineBackground = key;
+    }
     QImage image;
     switch (picture) {
     case Picture::Meadow: image = backgroundImage("meadow", pixels); break;
@@ -146,11 +151,11 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     case Picture::MarkerDown:
     case Picture::MarkerRight:
     case Picture::MarkerLeft:
-        // The exact pattern, each pixel grown to a block: no smoothing.
+        // The exact pattern, each pixel grown to a block (of one pixel at ratio 1): no smoothing.
         image = markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
                     .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         break;
-    default: image = figureImage(picture, logicalSize(picture), devicePixelRatio); break;
+    default: image = figureImage(picture, pixels); break;
     }
     image.setDevicePixelRatio(devicePixelRatio);
     QPixmap result = QPixmap::fromImage(std::move(image));
@@ -196,7 +201,8 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const int size : figures::iconSizes)
-        icon.addPixmap(QPixmap::fromImage(builtIn(figures::iconFile(size), QSize(size, size))));
+        icon.addPixmap(QPixmap::fromImage(builtin::inPlace(QStringLiteral(":/assets/figures/") + figures::iconFile(size),
+                                                           QSize(size, size), QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

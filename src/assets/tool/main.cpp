@@ -1,20 +1,25 @@
-// Paints the game's pictures at build time into the given directory as raw pixel rows with no
-// header, which the game shows where they lie in its resources, with no decoding and no copy:
-//  - the board backgrounds at 1x and 2x, RGB32 (decoding a PNG of noise costs 6 ms at 1x and
-//    over 20 ms at 2x);
+// Paints the game's pictures at build time into the given directory, mostly as raw pixel rows with
+// no header, which the game shows where they lie in its resources, with no decoding and no copy:
+//  - the board backgrounds at each scale of `backgroundScales`, RGB32 (decoding a PNG of noise
+//    costs 6 ms at 1x, over 20 ms at 2x and 60 ms at 4x), but a JPEG at 4x (see figures.h);
 //  - the drawn figures from their SVG sources at each device pixel ratio of `figureRatios`, and
 //    the program icon at each size of `iconSizes`, premultiplied ARGB32. The game then needs no
 //    SVG renderer at run time, which keeps its start-up and memory near a bare Qt window's.
 
 #include <QDir>
+#include <QImageWriter>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "backgrounds.h"
 #include "figures.h"
@@ -42,6 +47,57 @@ QImage renderSvg(QSvgRenderer &renderer, QSize pixels)
     return image;
 }
 
+struct Background {
+    const char *name;
+    QImage (*paint)(int);
+};
+constexpr Background backgroundList[] = {
+    {"meadow", backgrounds::meadow}, {"sand", backgrounds::sand}, {"parchment", backgrounds::parchment}};
+static_assert(std::size(backgroundList) == figures::backgroundNames.size());
+
+bool writeBackground(const Background &entry, int scale, const QString &directory)
+{
+    const QString path = directory + QLatin1Char('/') + figures::backgroundFile(entry.name, scale);
+    const QImage image = entry.paint(scale).convertToFormat(QImage::Format_RGB32);
+    if (!path.endsWith(QLatin1String(".jpg")))
+        return writeRaw(image, path);
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(figures::jpegQuality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// The finer backgrounds take seconds each: paint them side by side, the largest first.
+bool writeBackgrounds(const QString &directory)
+{
+    struct Job {
+        const Background *entry;
+        int scale;
+    };
+    std::vector<Job> jobs;
+    for (const Background &entry : backgroundList)
+        for (const int scale : figures::backgroundScales)
+            jobs.push_back({&entry, scale});
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) { return a.scale > b.scale; });
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            if (!writeBackground(*jobs[i].entry, jobs[i].scale, directory))
+                failed = true;
+    };
+    std::vector<std::thread> workers;
+    for (unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u); n > 0; --n)
+        workers.emplace_back(work);
+    for (std::thread &worker : workers)
+        worker.join();
+    return !failed;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -54,19 +110,8 @@ int main(int argc, char **argv)
     const QString sources = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(directory);
 
-    struct Background {
-        const char *name;
-        QImage (*paint)(int);
-    };
-    static constexpr Background backgroundList[] = {
-        {"meadow", backgrounds::meadow}, {"sand", backgrounds::sand}, {"parchment", backgrounds::parchment}};
-    for (const Background &entry : backgroundList)
-        for (int scale : {1, 2}) {
-            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            const QImage image = entry.paint(scale).convertToFormat(QImage::Format_RGB32);
-            if (!writeRaw(image, QStringLiteral("%1/%2%3.rgb").arg(directory, QLatin1String(entry.name), suffix)))
-                return 1;
-        }
+    if (!writeBackgrounds(directory))
+        return 1;
 
     for (const char *name : figures::names) {
         QSvgRenderer renderer(QStringLiteral("%1/%2.svg").arg(sources, QLatin1String(name)));
