@@ -78,8 +78,8 @@ bool textured(const QImage &image)
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyPictureHasItsLogicalSizeAtBothRatios_data();
-    void everyPictureHasItsLogicalSizeAtBothRatios();
+    void everyPictureHasItsLogicalSizeAtEveryRatio_data();
+    void everyPictureHasItsLogicalSizeAtEveryRatio();
     void markersAreTheirExactPatterns_data();
     void markersAreTheirExactPatterns();
     void figuresAreTransparentAroundASolidFigure_data();
@@ -97,7 +97,7 @@ private slots:
     void cursorHotSpotIsTheHandsCentre();
 };
 
-void PicturesTest::everyPictureHasItsLogicalSizeAtBothRatios_data()
+void PicturesTest::everyPictureHasItsLogicalSizeAtEveryRatio_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("size");
@@ -119,15 +119,16 @@ void PicturesTest::everyPictureHasItsLogicalSizeAtBothRatios_data()
     QTest::newRow("counter-clockwise") << Picture::ArrowCounter << arrow;
 }
 
-void PicturesTest::everyPictureHasItsLogicalSizeAtBothRatios()
+void PicturesTest::everyPictureHasItsLogicalSizeAtEveryRatio()
 {
     QFETCH(Picture, picture);
     QFETCH(QSize, size);
     QCOMPARE(assets::logicalSize(picture), size);
-    for (const qreal ratio : {1.0, 2.0}) {
+    // The screens' usual ratios and full screen's, z times the screen's ratio, up to 4.
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.05, 2.78, 3.0, 3.5, 4.0}) {
         const QPixmap p = assets::pixmap(picture, ratio);
         QCOMPARE(p.devicePixelRatio(), ratio);
-        QCOMPARE(p.size(), size * ratio);
+        QCOMPARE(p.size(), QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
         QCOMPARE(p.deviceIndependentSize().toSize(), size);
     }
 }
@@ -157,22 +158,26 @@ void PicturesTest::markersAreTheirExactPatterns()
     QFETCH(int, heading);
     QFETCH(QStringList, rows);
     const QImage one = straightImage(assets::marker(heading), 1);
-    // At ratio 2 every pattern pixel becomes a 2 x 2 block of the same pixel.
-    const QImage two = straightImage(assets::marker(heading), 2);
     int red = 0;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
             const bool filled = rows[y][x] == QLatin1Char('#');
             red += filled;
-            const QRgb expected = filled ? qRgba(255, 0, 0, 255) : 0u;
             const QRgb actual = one.pixel(x, y);
-            QCOMPARE(qAlpha(actual) == 0 ? 0u : actual, expected);
-            for (int k = 0; k < 4; ++k) {
-                const QRgb grown = two.pixel(2 * x + k % 2, 2 * y + k / 2);
-                QCOMPARE(qAlpha(grown) == 0 ? 0u : grown, expected);
-            }
+            QCOMPARE(qAlpha(actual) == 0 ? 0u : actual, filled ? qRgba(255, 0, 0, 255) : 0u);
         }
     QCOMPARE(red, 56);
+    // At a whole ratio n every pattern pixel becomes an n x n block of the same pixel, nothing between.
+    for (const int n : {2, 3, 4}) {
+        const QImage grown = straightImage(assets::marker(heading), n);
+        QCOMPARE(grown.size(), QSize(10 * n, 10 * n));
+        for (int y = 0; y < 10 * n; ++y)
+            for (int x = 0; x < 10 * n; ++x) {
+                const QRgb expected = rows[y / n][x / n] == QLatin1Char('#') ? qRgba(255, 0, 0, 255) : 0u;
+                const QRgb actual = grown.pixel(x, y);
+                QCOMPARE(qAlpha(actual) == 0 ? 0u : actual, expected);
+            }
+    }
 }
 
 void PicturesTest::figuresAreTransparentAroundASolidFigure_data()
@@ -185,7 +190,7 @@ void PicturesTest::figuresAreTransparentAroundASolidFigure_data()
         {"hand", Picture::Hand},   {"smile", Picture::Smile},   {"sad", Picture::Sad},
         {"clockwise", Picture::ArrowClockwise}, {"counter-clockwise", Picture::ArrowCounter}};
     for (const auto &[name, picture] : figures)
-        for (const qreal ratio : {1.0, 2.0}) {
+        for (const qreal ratio : {1.0, 2.0, 2.78, 4.0}) {
             const bool thinArrow = picture == Picture::ArrowClockwise || picture == Picture::ArrowCounter;
             QTest::addRow("%s at %gx", name, ratio) << picture << ratio << (thinArrow ? 0.025 : 0.2);
         }
@@ -212,7 +217,7 @@ void PicturesTest::arrowsAreRedToPalePinkOnly_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : {1.0, 2.0, 2.78, 4.0}) {
         QTest::addRow("clockwise at %gx", ratio) << Picture::ArrowClockwise << ratio;
         QTest::addRow("counter-clockwise at %gx", ratio) << Picture::ArrowCounter << ratio;
     }
@@ -265,7 +270,7 @@ void PicturesTest::backgroundsAreOpaqueTexturedAndInTheirColours_data()
 {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : {1.0, 2.0, 3.0, 4.0}) {
         QTest::addRow("meadow at %gx", ratio) << Picture::Meadow << ratio;
         QTest::addRow("sand at %gx", ratio) << Picture::Sand << ratio;
         QTest::addRow("parchment at %gx", ratio) << Picture::Parchment << ratio;
@@ -282,8 +287,12 @@ void PicturesTest::backgroundsAreOpaqueTexturedAndInTheirColours()
         for (int x = 0; x < image.width(); ++x)
             seeThrough += qAlpha(image.pixel(x, y)) != 255;
     QCOMPARE(seeThrough, 0);
-    const Texture t = texture(image);
-    QVERIFY2(textured(image), qPrintable(QStringLiteral("%1 %2").arg(t.blocks).arg(t.neighbours)));
+    // The texture measure's limits hold at 1 and 2 device pixels per board pixel; at a finer
+    // ratio neighbours differ less by nature, so it is sampled down to 2 (no smoothing) first.
+    const QSize measured(754, 978);
+    const QImage sample = ratio > 2 ? image.scaled(measured, Qt::IgnoreAspectRatio, Qt::FastTransformation) : image;
+    const Texture t = texture(sample);
+    QVERIFY2(textured(sample), qPrintable(QStringLiteral("%1 %2").arg(t.blocks).arg(t.neighbours)));
     const int h = image.height();
     const auto [r, g, b, light] = meanColour(image, 0, h);
     switch (picture) {
@@ -345,7 +354,7 @@ void PicturesTest::programIconComesInEveryWindowIconSize()
 void PicturesTest::cursorHotSpotIsTheHandsCentre_data()
 {
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 2.0})
+    for (const qreal ratio : {1.0, 2.0, 2.78, 4.0})
         QTest::addRow("%gx", ratio) << ratio;
 }
 
