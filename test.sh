@@ -3,7 +3,7 @@
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 for preset in release sanitize; do
   echo "== $preset"

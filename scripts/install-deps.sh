@@ -1,8 +1,22 @@
 #!/bin/sh
-# Installs what building, running and testing the game needs on Debian 12 or Ubuntu 24.04.
+# Installs what is missing on Debian 12 or Ubuntu 24.04.
+#   install-deps.sh run     what building and playing the game need (./run.sh)
+#   install-deps.sh test    that, plus what the test suite uses (./test.sh; the default)
 set -eu
-packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev \
-  xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core"
+
+# Building and playing: compiler, CMake, Qt, the X11 platform plugin and the window's font.
+run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins \
+  libgl-dev fonts-dejavu-core"
+# The test suite: a virtual X display and real X input, screenshots, the desktop's validators,
+# the Debian package's tools and checker, the licence checker.
+test_packages="xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev lintian reuse"
+
+case "${1:-test}" in
+  run) packages=$run_packages ;;
+  test) packages="$run_packages $test_packages" ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -1,17 +1,32 @@
 #include <QApplication>
+#include <QStringList>
+#include <cstdio>
 
 #include "platform/desktop.h"
 #include "shell/application.h"
+#include "shell/commandline.h"
 #include "shell/game.h"
 #include "shell/settings.h"
 
 int main(int argc, char *argv[])
 {
+    // Read before any application object exists, so that --help, --version and a wrong
+    // command line need no display and open no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const shell::CommandLine commandLine = shell::readCommandLine(arguments, shell::systemMessageLanguage());
+    if (commandLine.exitStatus) {
+        std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitStatus;
+    }
+
     QApplication app(argc, argv);
     shell::setUpApplication(app);
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
     shell::Game game(desktop);
-    game.open(1);
+    game.open(commandLine.options.level);
     return QApplication::exec();
 }

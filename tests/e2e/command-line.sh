@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real program's command line: help, version and wrong forms end at once with their status
+# and first line and open no window; --livello opens that maze first.
+#
+#   command-line.sh PROGRAM OUTPUT_DIR
+#
+# The first part runs with no display at all and the X11 platform asked for, so a program that
+# tried to open a window would abort instead of ending with the status. The second part needs
+# Xvfb and xdotool and is skipped (exit 77, after the first part passed) without them.
+set -euo pipefail
+program=$1 outdir=$2
+mkdir -p "$outdir"
+failures=0
+# A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# status  stream  first line  language  arguments...
+check() {
+  local status=$1 stream=$2 line=$3 lang=$4; shift 4
+  local got out err
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" QT_QPA_PLATFORM=xcb \
+    timeout 10 "$program" "$@" >"$outdir/out" 2>"$outdir/err"
+  got=$?
+  set -e
+  out=$(head -n1 "$outdir/out") err=$(head -n1 "$outdir/err")
+  local first=$out other=$err
+  [[ $stream == err ]] && first=$err other=$out
+  if [[ $got != "$status" || $first != "$line" || -n $other ]]; then
+    echo "FAIL: labirinti $* (LANG=$lang): status $got, stdout '$out', stderr '$err';" \
+         "wanted status $status and '$line' on std$stream alone"
+    failures=$((failures + 1))
+  else
+    echo "ok: labirinti $* -> $status, $line"
+  fi
+}
+
+check 0 out "Usage: labirinti [--fullscreen] [--livello N]" C.UTF-8 --help
+check 0 out "Uso: labirinti [--fullscreen] [--livello N]" it_IT.UTF-8 --help
+check 0 out "labirinti 1.0.0" C.UTF-8 --version
+check 2 err "labirinti: there is no maze '9': choose 1, 2 or 3." C.UTF-8 --livello 9
+check 2 err "labirinti: il labirinto '9' non c'è: scegli 1, 2 o 3." it_IT.UTF-8 --livello 9
+check 2 err "labirinti: unknown option '--bogus'." C.UTF-8 --bogus
+check 2 err "labirinti: --livello needs the number of a maze: 1, 2 or 3." C.UTF-8 --livello
+((failures == 0)) || exit 1
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing: --livello is not tried on a display"; exit 77; }
+done
+xvfb= app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+# A free display number, chosen by the server itself.
+rm -f "$outdir/display"
+exec 3>"$outdir/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$outdir/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 200); do [[ -s $outdir/display ]] && break; sleep 0.05; done
+[[ -s $outdir/display ]] || { cat "$outdir/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n1 "$outdir/display")
+export QT_QPA_PLATFORM=xcb
+"$program" --livello 3 >"$outdir/program.log" 2>&1 &
+app=$!
+third="Terzo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+for _ in $(seq 200); do
+  [[ -n $(xdotool search --onlyvisible --name "^$third\$" 2>/dev/null) ]] && { echo "ok: --livello 3 shows '$third'"; exit 0; }
+  kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended"; cat "$outdir/program.log"; exit 1; }
+  sleep 0.05
+done
+echo "FAIL: --livello 3 showed no window named '$third'"
+exit 1

@@ -1,0 +1,187 @@
+#include <QTest>
+
+#include "shell/commandline.h"
+
+using shell::CommandLine;
+using shell::Language;
+
+Q_DECLARE_METATYPE(shell::Language)
+
+namespace {
+
+constexpr int runs = -1;  // the exit column of a command line that starts the game
+
+QString firstLine(const QString &text)
+{
+    return text.section(u'\n', 0, 0);
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsEachForm_data();
+    void readsEachForm();
+    void wrongFormIsFollowedByTheUsage_data();
+    void wrongFormIsFollowedByTheUsage();
+    void helpNamesEveryOptionAndTheSoundSetting_data();
+    void helpNamesEveryOptionAndTheSoundSetting();
+    void languageFollowsTheMessagesLocale_data();
+    void languageFollowsTheMessagesLocale();
+};
+
+void CommandLineTest::readsEachForm_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("fullscreen");
+    QTest::addColumn<QString>("firstLine");  // of standard output, or of standard error after a wrong form
+
+    const auto en = Language::English;
+    const auto it = Language::Italian;
+    QTest::newRow("nothing") << QStringList{} << en << runs << 1 << false << "";
+    QTest::newRow("fullscreen") << QStringList{"--fullscreen"} << en << runs << 1 << true << "";
+    QTest::newRow("livello 1") << QStringList{"--livello", "1"} << en << runs << 1 << false << "";
+    QTest::newRow("livello 3") << QStringList{"--livello", "3"} << it << runs << 3 << false << "";
+    QTest::newRow("livello=2") << QStringList{"--livello=2"} << en << runs << 2 << false << "";
+    QTest::newRow("both") << QStringList{"--livello", "2", "--fullscreen"} << it << runs << 2 << true << "";
+    QTest::newRow("last livello counts") << QStringList{"--livello", "3", "--livello", "2"} << en << runs << 2 << false << "";
+
+    QTest::newRow("help en") << QStringList{"--help"} << en << 0 << 1 << false
+                             << "Usage: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("help it") << QStringList{"--help"} << it << 0 << 1 << false
+                             << "Uso: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
+                                            << "Usage: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.0.0";
+    QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.0.0";
+
+    QTest::newRow("livello 0 en") << QStringList{"--livello", "0"} << en << 2 << 1 << false
+                                  << "labirinti: there is no maze '0': choose 1, 2 or 3.";
+    QTest::newRow("livello 0 it") << QStringList{"--livello", "0"} << it << 2 << 1 << false
+                                  << "labirinti: il labirinto '0' non c'è: scegli 1, 2 o 3.";
+    QTest::newRow("livello 4 en") << QStringList{"--livello", "4"} << en << 2 << 1 << false
+                                  << "labirinti: there is no maze '4': choose 1, 2 or 3.";
+    QTest::newRow("livello 4 it") << QStringList{"--livello=4"} << it << 2 << 1 << false
+                                  << "labirinti: il labirinto '4' non c'è: scegli 1, 2 o 3.";
+    QTest::newRow("livello -1") << QStringList{"--livello=-1"} << en << 2 << 1 << false
+                                << "labirinti: there is no maze '-1': choose 1, 2 or 3.";
+    QTest::newRow("livello x en") << QStringList{"--livello", "x"} << en << 2 << 1 << false
+                                  << "labirinti: there is no maze 'x': choose 1, 2 or 3.";
+    QTest::newRow("livello 2.5 it") << QStringList{"--livello", "2.5"} << it << 2 << 1 << false
+                                    << "labirinti: il labirinto '2.5' non c'è: scegli 1, 2 o 3.";
+    QTest::newRow("livello empty") << QStringList{"--livello="} << en << 2 << 1 << false
+                                   << "labirinti: there is no maze '': choose 1, 2 or 3.";
+    QTest::newRow("livello without value en") << QStringList{"--livello"} << en << 2 << 1 << false
+                                              << "labirinti: --livello needs the number of a maze: 1, 2 or 3.";
+    QTest::newRow("livello without value it") << QStringList{"--fullscreen", "--livello"} << it << 2 << 1 << false
+                                              << "labirinti: --livello vuole il numero di un labirinto: 1, 2 o 3.";
+    QTest::newRow("nonsense en") << QStringList{"--nonsense"} << en << 2 << 1 << false
+                                 << "labirinti: unknown option '--nonsense'.";
+    QTest::newRow("nonsense it") << QStringList{"--nonsense"} << it << 2 << 1 << false
+                                 << "labirinti: opzione sconosciuta '--nonsense'.";
+    QTest::newRow("short nonsense") << QStringList{"-x"} << en << 2 << 1 << false << "labirinti: unknown option '-x'.";
+    QTest::newRow("wrong option beats help") << QStringList{"--help", "--nonsense"} << en << 2 << 1 << false
+                                             << "labirinti: unknown option '--nonsense'.";
+    QTest::newRow("positional en") << QStringList{"2"} << en << 2 << 1 << false
+                                   << "labirinti: unexpected argument '2'.";
+    QTest::newRow("positional it") << QStringList{"--livello", "2", "mappa"} << it << 2 << 1 << false
+                                   << "labirinti: argomento inatteso 'mappa'.";
+}
+
+void CommandLineTest::readsEachForm()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(int, exit);
+    QFETCH(int, level);
+    QFETCH(bool, fullscreen);
+    QFETCH(QString, firstLine);
+
+    const CommandLine read = shell::readCommandLine(QStringList{"labirinti"} + arguments, language);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    if (exit == runs) {
+        QCOMPARE(read.options.level, level);
+        QCOMPARE(read.options.fullscreen, fullscreen);
+        QCOMPARE(read.standardOutput, QString());
+        QCOMPARE(read.standardError, QString());
+    } else if (exit == 0) {
+        QCOMPARE(::firstLine(read.standardOutput), firstLine);
+        QCOMPARE(read.standardError, QString());
+    } else {
+        QCOMPARE(::firstLine(read.standardError), firstLine);
+        QCOMPARE(read.standardOutput, QString());
+    }
+}
+
+void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N]";
+}
+
+void CommandLineTest::wrongFormIsFollowedByTheUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QString, usage);
+    const CommandLine read = shell::readCommandLine(QStringList{"labirinti"} + arguments, language);
+    const QStringList lines = read.standardError.split(u'\n');
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.at(1), usage);
+    // The whole help follows, so the options are there to be read.
+    QVERIFY(read.standardError.contains(QStringLiteral("--livello N")));
+    QVERIFY(read.standardError.endsWith(u'\n'));
+}
+
+void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("soundLine");
+    QTest::newRow("en") << Language::English << "  LABIRINTI_SOUND=0  Starts with the sound off.";
+    QTest::newRow("it") << Language::Italian << "  LABIRINTI_SOUND=0  Parte con il suono spento.";
+}
+
+void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, soundLine);
+    const QString help = shell::readCommandLine({"labirinti", "--help"}, language).standardOutput;
+    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    QVERIFY(help.split(u'\n').contains(soundLine));
+}
+
+void CommandLineTest::languageFollowsTheMessagesLocale_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("LANG Italian") << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << Language::Italian;
+    QTest::newRow("LANG Swiss Italian") << QByteArray() << QByteArray() << QByteArray("it_CH") << Language::Italian;
+    QTest::newRow("LANG English") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << Language::English;
+    QTest::newRow("LANG C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << Language::English;
+    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("it_IT") << QByteArray("de_DE") << Language::Italian;
+    QTest::newRow("LC_ALL over both") << QByteArray("en_US") << QByteArray("it_IT") << QByteArray("it_IT") << Language::English;
+    QTest::newRow("LC_ALL Italian") << QByteArray("it_IT.UTF-8") << QByteArray() << QByteArray("C") << Language::Italian;
+}
+
+void CommandLineTest::languageFollowsTheMessagesLocale()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(Language, language);
+    QCOMPARE(shell::messageLanguage(lcAll, lcMessages, lang), language);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
