@@ -9,11 +9,39 @@ deb=$(ls "$out"/*.deb)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/labirinti ./usr/share/applications/$id.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml; do
+for f in ./usr/games/labirinti ./usr/share/applications/$id.desktop \
+         ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
+         ./usr/share/man/man6/labirinti.6.gz ./usr/share/doc/labirinti/copyright \
+         ./usr/share/doc/labirinti/changelog.gz; do
   echo "$contents" | awk '{print $1, $NF}' | grep -q "^-.* $f\$" || fail "$deb does not carry $f"
 done
-echo "$contents" | grep -q '^-rwxr-xr-x .* ./usr/bin/labirinti$' || fail "the binary is not executable"
+echo "$contents" | grep -q '^-rwxr-xr-x .* ./usr/games/labirinti$' || fail "the binary is not executable"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+dpkg-deb -x "$deb" "$tmp/root"
+# The menu entry starts the program the package installs, by its path.
+exec_line=$(grep '^Exec=' "$tmp/root/usr/share/applications/$id.desktop")
+[ "$exec_line" = "Exec=/usr/games/labirinti" ] || fail "the menu entry has '$exec_line', not Exec=/usr/games/labirinti"
+[ -x "$tmp/root${exec_line#Exec=}" ] || fail "the menu entry's program ${exec_line#Exec=} is not in the package"
+# The manual page is a section 6 page for the program, and man reads it without complaint.
+gzip -dc "$tmp/root/usr/share/man/man6/labirinti.6.gz" >"$tmp/labirinti.6"
+grep -q '^\.TH LABIRINTI 6 ' "$tmp/labirinti.6" || fail "the manual page is not the section 6 page of labirinti"
+for option in help version fullscreen livello; do
+  grep -qF -- "\\-\\-$option" "$tmp/labirinti.6" || fail "the manual page does not describe --$option"
+done
+if command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/labirinti.6" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+fi
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$tmp/root/usr/share/doc/labirinti/copyright" || fail "the copyright file is not in the machine-readable format"
+# The changelog's latest entry is this package's version.
+if command -v dpkg-parsechangelog >/dev/null; then
+  gzip -dc "$tmp/root/usr/share/doc/labirinti/changelog.gz" >"$tmp/changelog"
+  logged=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+  [ "$logged" = "$(dpkg-deb -f "$deb" Version)" ] || fail "the changelog's latest version is $logged, the package's $(dpkg-deb -f "$deb" Version)"
+fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = labirinti ] || fail "Package is '$(field Package)'"

@@ -7,21 +7,26 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/labirinti share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-         share/metainfo/$id.metainfo.xml; do
+for f in games/labirinti share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+         share/metainfo/$id.metainfo.xml share/man/man6/labirinti.6.gz share/doc/labirinti/copyright; do
   [ -f "$stage/$f" ] || fail "not installed: $f"
 done
-[ -x "$stage/bin/labirinti" ] || fail "bin/labirinti is not executable"
+[ -x "$stage/games/labirinti" ] || fail "games/labirinti is not executable"
 
-# desktop-file-validate exits 0 on warnings too: treat them as failures. Hints are advice
-# (the three categories are wanted, and it hints that two of them are main ones).
+# Both validators must have nothing at all to say: no error, warning, hint or pedantic remark.
 out=$(desktop-file-validate "$stage/share/applications/$id.desktop" 2>&1) || fail "desktop entry: $out"
-if echo "$out" | grep -E ': (error|warning):'; then fail "desktop entry has warnings"; fi
+[ -z "$out" ] || fail "desktop-file-validate on the desktop entry: $out"
 grep -qx "Icon=$id" "$stage/share/applications/$id.desktop" || fail "desktop entry does not name the icon $id"
-grep -qx "Exec=labirinti" "$stage/share/applications/$id.desktop" || fail "desktop entry does not start labirinti"
+grep -qx "Exec=$stage/games/labirinti" "$stage/share/applications/$id.desktop" \
+  || fail "desktop entry does not start $stage/games/labirinti: $(grep '^Exec=' "$stage/share/applications/$id.desktop")"
 
-appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml" || fail "metainfo does not validate"
+out=$(appstreamcli validate --pedantic --no-net "$stage/share/metainfo/$id.metainfo.xml" 2>&1) \
+  || fail "metainfo does not validate: $out"
+remarks=$(echo "$out" | grep -Ev '^(✔ Validation was successful\.?)?$' || true)
+[ -z "$remarks" ] || fail "appstreamcli validate --pedantic on the metainfo: $out"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$stage/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo does not launch the installed desktop entry"
-if grep -n '@[A-Z_]*@' "$stage/share/metainfo/$id.metainfo.xml"; then fail "metainfo has unreplaced placeholders"; fi
+if grep -n '@[A-Z_]*@' "$stage/share/metainfo/$id.metainfo.xml" "$stage/share/applications/$id.desktop"; then
+  fail "unreplaced placeholders"
+fi
 echo "installed and valid: $stage"
