@@ -101,8 +101,8 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         // The only other failure: an option that takes a value came last, without one.
         return wrongUsage(texts, QString::fromUtf8(texts.missingLevel));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return wrongUsage(texts, QString::fromUtf8(texts.unexpectedArgument).arg(parser.positionalArguments().constFirst()));
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return wrongUsage(texts, QString::fromUtf8(texts.unexpectedArgument).arg(extra.constFirst()));
 
     CommandLine result;
     if (parser.isSet(help)) {
