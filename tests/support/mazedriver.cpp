@@ -2,12 +2,14 @@
 
 #include <QLabel>
 #include <QTest>
+#include <map>
 
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "tracingroute.h"
 
 namespace maze {
 
@@ -43,6 +45,27 @@ void carry(shell::MazeForm &form, std::initializer_list<QPoint> path)
     for (QPoint p : path)
         moveOnBoard(form, last = p);
     releaseOnBoard(form, last);
+}
+
+void traceToExit(shell::MazeForm &form)
+{
+    constexpr int wallMargin = 3;  // more than the rounding of the labels
+    constexpr std::size_t stride = 4;
+    const QPoint hand = form.Image1->geometry().center();
+    // The search is slow beside the drag: one per level and start.
+    static std::map<std::pair<int, std::pair<int, int>>, std::vector<QPoint>> routes;
+    const auto key = std::make_pair(form.level().numeroLivello, std::make_pair(hand.x(), hand.y()));
+    auto found = routes.find(key);
+    if (found == routes.end())
+        found = routes.emplace(key, handRoute(form.level(), hand, wallMargin)).first;
+    const std::vector<QPoint> &route = found->second;
+    if (route.empty())
+        qFatal("no way from the hand to the exit");
+    drive::press(&form, board(form, hand));
+    for (std::size_t i = stride; i < route.size(); i += stride)
+        moveOnBoard(form, route[i]);
+    moveOnBoard(form, route.back());
+    releaseOnBoard(form, route.back());
 }
 
 bool drawn(const shell::MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }

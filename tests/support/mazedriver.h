@@ -28,6 +28,10 @@ void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint);
 // Picks up the hand, carries it through the points and lets it go at the last one.
 void carry(shell::MazeForm &form, std::initializer_list<QPoint> path);
 
+// Picks up the hand and carries it, 4 pixels a move and 3 pixels clear of every wall, into the
+// exit zone, where it lets go: the replay phase without a bump.
+void traceToExit(shell::MazeForm &form);
+
 bool drawn(const shell::MazeForm &form, QPoint boardPoint);
 QRectF barOf(const shell::MazeForm &form);  // the patience bar, single precision
 
