@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <map>
+#include <tuple>
 
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
@@ -47,24 +48,53 @@ void carry(shell::MazeForm &form, std::initializer_list<QPoint> path)
     releaseOnBoard(form, last);
 }
 
-void traceToExit(shell::MazeForm &form)
+namespace {
+
+constexpr int wallMargin = 3;  // more than the rounding of the labels
+constexpr std::size_t stride = 4;
+
+// The searches are slow beside the drag: each is made once.
+template <typename Search>
+std::vector<QPoint> remembered(int level, QPoint from, QPoint to, Search search)
 {
-    constexpr int wallMargin = 3;  // more than the rounding of the labels
-    constexpr std::size_t stride = 4;
-    const QPoint hand = form.Image1->geometry().center();
-    // The search is slow beside the drag: one per level and start.
-    static std::map<std::pair<int, std::pair<int, int>>, std::vector<QPoint>> routes;
-    const auto key = std::make_pair(form.level().numeroLivello, std::make_pair(hand.x(), hand.y()));
+    static std::map<std::tuple<int, int, int, int, int>, std::vector<QPoint>> routes;
+    const auto key = std::make_tuple(level, from.x(), from.y(), to.x(), to.y());
     auto found = routes.find(key);
     if (found == routes.end())
-        found = routes.emplace(key, handRoute(form.level(), hand, wallMargin)).first;
-    const std::vector<QPoint> &route = found->second;
-    if (route.empty())
-        qFatal("no way from the hand to the exit");
-    drive::press(&form, board(form, hand));
+        found = routes.emplace(key, search()).first;
+    if (found->second.empty())
+        qFatal("no way for the hand from (%d, %d)", from.x(), from.y());
+    return found->second;
+}
+
+}  // namespace
+
+std::vector<QPoint> routeToExit(const shell::MazeForm &form)
+{
+    const QPoint hand = form.Image1->geometry().center();
+    return remembered(form.level().numeroLivello, hand, {-1, -1},
+                      [&] { return handRoute(form.level(), hand, wallMargin); });
+}
+
+std::vector<QPoint> routeTo(const shell::MazeForm &form, QPoint boardPoint)
+{
+    const QPoint hand = form.Image1->geometry().center();
+    return remembered(form.level().numeroLivello, hand, boardPoint,
+                      [&] { return handRouteTo(form.level(), hand, boardPoint, wallMargin); });
+}
+
+void follow(shell::MazeForm &form, const std::vector<QPoint> &route)
+{
     for (std::size_t i = stride; i < route.size(); i += stride)
         moveOnBoard(form, route[i]);
     moveOnBoard(form, route.back());
+}
+
+void traceToExit(shell::MazeForm &form)
+{
+    const std::vector<QPoint> route = routeToExit(form);
+    pickUpHand(form);
+    follow(form, route);
     releaseOnBoard(form, route.back());
 }
 
