@@ -79,13 +79,25 @@ bool row(const char *figure, double ms, double budget)
 
 QPoint inWindow(const QWidget *control, QPoint local) { return control->mapTo(control->window(), local); }
 
-// Carries the hand onto the exit: the replay phase, pen and markers at their start.
+// Carries the hand along the corridors of the first maze onto the exit, 6 pixels a move: the
+// replay phase, pen and markers at their start.
 void reachExit(shell::MazeForm &form)
 {
+    static constexpr QPoint route[] = {{328, 464}, {328, 302}, {238, 302}, {238, 366}, {136, 366}, {136, 195},
+                                       {238, 195}, {238, 40},  {90, 40},   {90, 135},  {40, 135},  {40, 420}};
     QWindow *window = form.windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form.Image1, form.Image1->rect().center()));
-    QTest::mouseMove(window, inWindow(form.lblEsci, form.lblEsci->rect().center()));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form.lblEsci, form.lblEsci->rect().center()));
+    QPoint p = route[0];
+    for (QPoint to : route) {
+        while (p != to) {
+            const QPoint d = to - p;
+            p += QPoint(std::clamp(d.x(), -6, 6), std::clamp(d.y(), -6, 6));
+            QTest::mouseMove(window, inWindow(form.Picture1, p));
+        }
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form.Picture1, p));
+    if (!form.Command1->isVisible())
+        qFatal("the route did not reach the exit");
 }
 
 }  // namespace
@@ -129,6 +141,20 @@ int main(int argc, char *argv[])
         return dotOk ? 0 : 1;
 
     ok &= row("pointer move of a drag over the board", move, 0.2);
+    // Back and forth in the open corner right of Label19 and below Label17: a jump is walked
+    // pixel by pixel, so its cost grows with its length.
+    const auto shuttle = [&](QPoint a, QPoint b) {
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form->Image1, form->Image1->rect().center()));
+        QTest::mouseMove(window, inWindow(form->Picture1, a));
+        const double ms = medianMs(
+            many, [&](int) {}, [&](int i) { QTest::mouseMove(window, inWindow(form->Picture1, i % 2 ? a : b)); });
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form->Picture1, a));
+        if (!form->Image1->isVisible() || form->Picture1->drawnAt(b.x(), b.y()).alpha() == 0)
+            qFatal("the drag did not stay on the board");
+        return ms;
+    };
+    ok &= row("pointer move, 2-pixel step", shuttle({300, 370}, {302, 370}), 0.2);
+    ok &= row("pointer move, 100-pixel jump", shuttle({275, 345}, {362, 395}), 0.2);
 
     reachExit(*form);
     const auto startPen = [&](std::int16_t x, std::int16_t y) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "formdriver.h"
+#include "mazedriver.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "shell/controls.h"
@@ -37,7 +38,7 @@ QString tab(MazeForm &form)
 
 void reachExit(MazeForm &form)
 {
-    drive::drag(&form, drive::centre(form.Image1), {drive::centre(form.lblEsci)});
+    maze::traceToExit(form);
     QVERIFY(form.Command1->isVisible());
 }
 

@@ -31,7 +31,6 @@ const Reset resets[] = {
     {{312, 448}, {272, 456}, {337, 449}, {416, 384, 73, 137}},
 };
 
-const QPoint exitPoint(5, 420);           // inside the exit zone on every level
 const QPoint openCorridor[] = {{290, 420}, {225, 200}, {300, 420}};
 
 }  // namespace
@@ -74,7 +73,7 @@ void AggiornaTest::resetAfterTheGoalStartsTracingAgain()
     QFETCH(int, level);
     const Reset &r = resets[level - 1];
     MazeForm &f = open(level);
-    carry(f, {openCorridor[level - 1], exitPoint});
+    traceToExit(f);
     drive::click(f.Command1);
     drive::click(f.cmdRuota);
     f.finale(17, 420);  // the turtle's step ended in the exit
@@ -150,7 +149,7 @@ void AggiornaTest::resetWhileTracingWipesTheTrailAndReturnsTheHand()
 void AggiornaTest::resetKeepsTheChosenRotationDirection()
 {
     MazeForm &f = open(1);
-    carry(f, {openCorridor[0], exitPoint});
+    traceToExit(f);
     drive::click(f.optAntiorario);
     QVERIFY(f.optAntiorario->isChecked());
     QVERIFY(!f.imgAnti->isHidden());
@@ -164,7 +163,7 @@ void AggiornaTest::resetKeepsTheChosenRotationDirection()
 void AggiornaTest::resetTwiceIsResetOnce()
 {
     MazeForm &f = open(3);
-    carry(f, {openCorridor[2], exitPoint, openCorridor[2]});
+    traceToExit(f);
     drive::click(f.Command1);
     drive::click(f.cmdRuota);
     drive::click(f.cmdGomma);

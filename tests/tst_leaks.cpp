@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "formdriver.h"
+#include "mazedriver.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
 #include "shell/game.h"
@@ -62,7 +63,7 @@ bool switchLevel(shell::Game &game, int round)
 bool playAndReset(shell::Game &game, int)
 {
     shell::MazeForm &form = *game.current();
-    drive::drag(&form, drive::centre(form.Image1), {drive::centre(form.lblEsci)});
+    maze::traceToExit(form);
     drive::click(form.Command1);
     const bool replayed = form.Command1->isVisible() && form.lblConta->isVisible();
     drive::click(form.cmdGomma);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "formdriver.h"
+#include "mazedriver.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
@@ -120,10 +121,7 @@ void NavigationTest::comingBackAfterTheReplayShowsTheMazeAsNew()
     game.open(1);
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    drive::press(&f, drive::centre(f.Image1));
-    drive::move(&f, drive::at(f.Picture1, {290, 420}));
-    drive::move(&f, drive::at(f.Picture1, {5, 420}));
-    drive::release(&f, drive::at(f.Picture1, {5, 420}));
+    maze::traceToExit(f);
     drive::click(f.Command1);
     drive::click(f.optAntiorario);
     drive::click(f.cmdRuota);
@@ -150,10 +148,7 @@ void NavigationTest::esciQuitsInEveryPhase()
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     if (phase >= 1) {
-        drive::press(&f, drive::centre(f.Image1));
-        drive::move(&f, drive::at(f.Picture1, {225, 200}));
-        drive::move(&f, drive::at(f.Picture1, {5, 420}));
-        drive::release(&f, drive::at(f.Picture1, {5, 420}));
+        maze::traceToExit(f);
     }
     if (phase == 2)
         f.finale(17, 420);

@@ -7,9 +7,14 @@
 #include <QTest>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "formdriver.h"
+#include "tracingroute.h"
 #include "randomised/invariants.h"
 #include "recordingdesktop.h"
 #include "shell/game.h"
@@ -51,6 +56,8 @@ private:
     QString event(char kind, QPoint p);
     QString click(QWidget *control);
     QString carryHand();
+    const std::vector<QPoint> &wayToExit(const MazeForm &f);  // from the hand, empty if none
+    std::map<std::tuple<int, int, int>, std::vector<QPoint>> m_ways;
     QString oneAction();
 
     RecordingDesktop m_desktop;
@@ -62,6 +69,7 @@ private:
     unsigned m_levelsSeen = 0;
     int m_finishes = 0, m_replays = 0;
     int m_events = 0;
+    QPoint m_pointer;  // where the last event was
 };
 
 QString Monkey::broken() const
@@ -127,6 +135,8 @@ QString Monkey::event(char kind, QPoint p)
 {
     ++m_events;
     MazeForm *f = &form();
+    const bool dragging = f->drag().isActive();
+    const QPoint from = std::exchange(m_pointer, p);
     const QPoint pen(f->xPenna, f->yPenna);
     const int h = f->heading();
     const qsizetype messages = m_desktop.messages.size();
@@ -145,6 +155,10 @@ QString Monkey::event(char kind, QPoint p)
     } else {
         drive::move(f, p);
     }
+    // A fast hand meets every wall between two pointer events.
+    if (dragging && m_game.current() == f && m_desktop.messages.size() == messages && crossesWall(*f, from, p))
+        return QString("the hand went from (%1, %2) to (%3, %4) across a wall without a bump")
+            .arg(from.x()).arg(from.y()).arg(p.x()).arg(p.y());
     if (m_game.current() != f || clicked == f->cmdGomma) {
         m_turns = 0;
         if (m_game.current() && QPoint(form().xPenna, form().yPenna) != startPen(form()))
@@ -171,6 +185,16 @@ QString Monkey::click(QWidget *control)
     return event('r', chance(0.9) ? p : anywhere());
 }
 
+const std::vector<QPoint> &Monkey::wayToExit(const MazeForm &f)
+{
+    const QPoint hand = f.Image1->geometry().center();
+    const auto key = std::make_tuple(f.level().numeroLivello, hand.x(), hand.y());
+    auto found = m_ways.find(key);
+    if (found == m_ways.end())
+        found = m_ways.emplace(key, handRoute(f.level(), hand, 3)).first;
+    return found->second;
+}
+
 QString Monkey::carryHand()
 {
     MazeForm &f = form();
@@ -179,7 +203,20 @@ QString Monkey::carryHand()
         p = drive::centre(f.Image1);
     if (QString e = event('p', p); !e.isEmpty())
         return e;
-    const int style = pick(3);
+    int style = pick(4);
+    const levels::LevelDefinition &l = f.level();
+    const QPoint hand = f.Image1->pos();
+    if (style == 3 && hand != at(l.manoInizio) && hand != at(l.manoAggiorna) && hand != at(l.manoDopoUrto) &&
+        hand != at(l.manoFuoriLavagna))
+        style = 1;  // the ways are searched from the places the game puts the hand at only
+    if (style == 3) {
+        // Along a way clear of the walls to the exit, some moves long, some short: the replay.
+        const std::vector<QPoint> &way = wayToExit(f);
+        for (std::size_t i = 0; i < way.size() && m_game.current() == &f; i += 1 + pick(12))
+            if (QString e = event('m', drive::at(f.Picture1, way[i])); !e.isEmpty())
+                return e;
+        return m_game.current() ? event('r', chance(0.8) ? m_pointer : anywhere()) : QString();
+    }
     for (int moves = 1 + pick(style == 1 ? 40 : 6); moves > 0 && m_game.current() == &f; --moves) {
         if (style == 1)
             p += QPoint(pick(31) - 15, pick(31) - 15);  // a hand walking over the board

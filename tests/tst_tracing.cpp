@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "formdriver.h"
 #include "formstate.h"
@@ -36,6 +38,21 @@ QColor trailOf(const MazeForm &form)
     return QColor(c.r, c.g, c.b);
 }
 
+// Into the exit and back the same way, letting go in the open corner by the hand's start (first
+// maze): the replay phase with the hand on the board.
+void carryThroughTheExitAndBack(MazeForm &f)
+{
+    std::vector<QPoint> route = routeToExit(f);
+    pickUpHand(f);
+    follow(f, route);
+    QVERIFY(f.Command1->isVisible());
+    std::reverse(route.begin(), route.end());
+    follow(f, route);
+    moveOnBoard(f, {350, 420});
+    releaseOnBoard(f, {350, 420});
+    QCOMPARE(f.Image1->pos(), QPoint(350, 420));
+}
+
 // One whole bump: the hand carried onto a wall and let go.
 void bumpOnce(MazeForm &form) { maze::carry(form, {rightWall}); }
 
@@ -54,8 +71,6 @@ private slots:
     void noDotWhereThePointerIsOverAPicture();
     void dropOnTheBoardPutsTheHandCornerAtTheDropPoint_data();
     void dropOnTheBoardPutsTheHandCornerAtTheDropPoint();
-    void dropWithoutHandlerLeavesTheHandHidden_data();
-    void dropWithoutHandlerLeavesTheHandHidden();
     void releaseOverTheHandChangesNothing();
     void pressThatComesAsADoubleClickPicksUpTheHand();
     void wallTouchScoldsOnceAndStartsOver_data();
@@ -64,8 +79,10 @@ private slots:
     void bumpsEmptyTheBarAtTheLast();
     void barOfExactlyTenEmptiesWithoutTheSadFace();
     void bumpOnAnEmptyMeterChangesNothingButStillScolds();
-    void leavingTheBoardScoldsAndPutsTheHandBack_data();
+    void leavingTheBoardScoldsAndPutsTheHandBack_data() { levels_data(); }
     void leavingTheBoardScoldsAndPutsTheHandBack();
+    void theMeterIsTheWindowsSurfaceForThePointer_data();
+    void theMeterIsTheWindowsSurfaceForThePointer();
     void hoveringOverTheExitStartsTheReplay_data();
     void hoveringOverTheExitStartsTheReplay();
     void exitAgainInTheReplayShowsUpMarkerAndPraise();
@@ -160,7 +177,7 @@ void TracingTest::dropOnTheBoardPutsTheHandCornerAtTheDropPoint_data()
 {
     QTest::addColumn<QPoint>("drop");
     QTest::newRow("open corridor") << QPoint(290, 420);
-    QTest::newRow("partly off the board") << QPoint(372, 486);
+    QTest::newRow("partly off the board") << QPoint(360, 470);
 }
 
 void TracingTest::dropOnTheBoardPutsTheHandCornerAtTheDropPoint()
@@ -174,33 +191,6 @@ void TracingTest::dropOnTheBoardPutsTheHandCornerAtTheDropPoint()
     QCOMPARE(f.Image1->pos(), drop);
     QVERIFY(!f.Image1->isHidden());
     QVERIFY(desktop.messages.isEmpty());
-}
-
-void TracingTest::dropWithoutHandlerLeavesTheHandHidden_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::newRow("animal") << "imgTarta";
-    QTest::newRow("title outside the board") << "lblTitolo";
-    QTest::newRow("site lead-in") << "Label26";
-    QTest::newRow("meter caption") << "lblPazienza";
-    QTest::newRow("level button") << "Command3";
-    QTest::newRow("reset button") << "cmdGomma";
-}
-
-void TracingTest::dropWithoutHandlerLeavesTheHandHidden()
-{
-    QFETCH(QString, control);
-    MazeForm &f = open(1);
-    auto *target = f.findChild<QWidget *>(control);
-    QVERIFY(target);
-    pickUpHand(f);
-    moveOnBoard(f, {350, 300});
-    drive::move(&f, drive::centre(target));
-    drive::release(&f, drive::centre(target));
-    QVERIFY(f.Image1->isHidden());
-    QVERIFY(desktop.messages.isEmpty());
-    QCOMPARE(formstate::drawnPixels(f), 4);
-    QVERIFY(!f.Command1->isVisible());
 }
 
 void TracingTest::releaseOverTheHandChangesNothing()
@@ -336,39 +326,46 @@ void TracingTest::bumpOnAnEmptyMeterChangesNothingButStillScolds()
     QVERIFY(!f.Image1->isHidden());
 }
 
-void TracingTest::leavingTheBoardScoldsAndPutsTheHandBack_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("over");  // a control the pointer passes through, or the bare window
-    QTest::addColumn<QPoint>("window");
-    QTest::newRow("frmlab2 bare window") << 1 << "" << QPoint(6, 300);
-    QTest::newRow("frmlab3 bare window") << 2 << "" << QPoint(6, 300);
-    QTest::newRow("frmlab1 bare window") << 3 << "" << QPoint(6, 300);
-    QTest::newRow("frmlab1 patience bar") << 3 << "Shape2" << QPoint(450, 480);
-    QTest::newRow("frmlab2 left frame line") << 1 << "Line1" << QPoint(424, 450);
-    QTest::newRow("frmlab2 bottom frame line") << 1 << "Line3" << QPoint(460, 504);
-}
-
 void TracingTest::leavingTheBoardScoldsAndPutsTheHandBack()
 {
+    // Every way off the board inside the frame walls passes the exit zone first.
     QFETCH(int, level);
-    QFETCH(QString, over);
-    QFETCH(QPoint, window);
     MazeForm &f = open(level);
-    if (!over.isEmpty())
-        QVERIFY(f.findChild<QWidget *>(over)->geometry().contains(window));
     const QRectF bar = barOf(f);
     pickUpHand(f);
-    moveOnBoard(f, freePoints[level - 1][0]);
-    drive::move(&f, window);
-    drive::move(&f, window + QPoint(1, 0));
-    drive::release(&f, window + QPoint(1, 0));
+    follow(f, routeToExit(f));
+    const QPoint edge = drive::at(f.Picture1, {0, 420});
+    drive::move(&f, edge - QPoint(2, 0));
+    QCOMPARE(desktop.messages, QStringList{offBoard});
+    drive::move(&f, edge - QPoint(6, 0));
+    drive::release(&f, edge - QPoint(6, 0));
     QCOMPARE(desktop.messages, QStringList{offBoard});
     QCOMPARE(formstate::drawnPixels(f), 0);
     const levels::PointF back = f.level().manoFuoriLavagna;
     QCOMPARE(f.Image1->pos(), QPoint(qRound(back.x), qRound(back.y)));
     QVERIFY(!f.Image1->isHidden());
     QCOMPARE(barOf(f), bar);
+}
+
+void TracingTest::theMeterIsTheWindowsSurfaceForThePointer_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QPoint>("window");
+    QTest::newRow("frmlab1 patience bar") << 3 << "Shape2" << QPoint(450, 480);
+    QTest::newRow("frmlab2 left frame line") << 1 << "Line1" << QPoint(424, 450);
+    QTest::newRow("frmlab2 bottom frame line") << 1 << "Line3" << QPoint(460, 504);
+}
+
+void TracingTest::theMeterIsTheWindowsSurfaceForThePointer()
+{
+    // The drag finds its target with childAt: no control there means the window's own handler.
+    QFETCH(int, level);
+    QFETCH(QString, over);
+    QFETCH(QPoint, window);
+    MazeForm &f = open(level);
+    QVERIFY(f.findChild<QWidget *>(over)->geometry().contains(window));
+    QCOMPARE(f.childAt(window), nullptr);
 }
 
 void TracingTest::hoveringOverTheExitStartsTheReplay_data()
@@ -379,7 +376,7 @@ void TracingTest::hoveringOverTheExitStartsTheReplay_data()
     QTest::newRow("frmlab2 strip over Label23") << 1 << QPoint(30, 440);
     QTest::newRow("frmlab3 strip over Label2") << 2 << QPoint(10, 384);
     QTest::newRow("frmlab3 strip over Label24") << 2 << QPoint(10, 440);
-    QTest::newRow("frmlab1 inside") << 3 << QPoint(30, 420);
+    QTest::newRow("frmlab1 inside") << 3 << QPoint(20, 436);
     QTest::newRow("frmlab1 strip over Label15") << 3 << QPoint(30, 387);
 }
 
@@ -388,9 +385,10 @@ void TracingTest::hoveringOverTheExitStartsTheReplay()
     QFETCH(int, level);
     QFETCH(QPoint, exit);
     MazeForm &f = open(level);
-    const QPoint a = freePoints[level - 1][0];
+    const std::vector<QPoint> route = routeToExit(f);
+    const QPoint a = route[route.size() / 8 * 4];  // a point the pointer moves to
     pickUpHand(f);
-    moveOnBoard(f, a);
+    follow(f, route);
     moveOnBoard(f, exit);
     // Before any drop.
     for (const QWidget *shown : std::initializer_list<const QWidget *>{f.Image2, f.Frame1, f.Command1, f.img[0],
@@ -404,6 +402,7 @@ void TracingTest::hoveringOverTheExitStartsTheReplay()
     QVERIFY(f.Command1->isEnabled() && f.cmdRuota->isEnabled());
     QVERIFY(desktop.messages.isEmpty());
     const QStringList hovering = formstate::describe(f);
+    QCOMPARE(f.Picture1->childAt(exit), f.lblEsci);  // the smile, now shown, leaves it uncovered
     drive::release(&f, board(f, exit));
     QCOMPARE(formstate::describe(f), hovering);
     QVERIFY(drawn(f, a));  // the trail stays as the path to repeat
@@ -412,17 +411,14 @@ void TracingTest::hoveringOverTheExitStartsTheReplay()
 void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
 {
     MazeForm &f = open(1);
-    pickUpHand(f);
-    moveOnBoard(f, {5, 420});
-    moveOnBoard(f, {350, 300});
-    releaseOnBoard(f, {350, 300});
+    carryThroughTheExitAndBack(f);
     QVERIFY(!f.Image1->isHidden());
     drive::click(f.cmdRuota);
     QVERIFY(f.img[0]->isHidden());
     QVERIFY(!f.img[2]->isHidden());
     f.lblTitolo->setText(QStringLiteral("GRAZIE!!"));  // whatever the title shows by now
     pickUpHand(f);
-    moveOnBoard(f, {290, 420});
+    follow(f, routeToExit(f));
     moveOnBoard(f, {5, 420});
     QVERIFY(!f.img[0]->isHidden());
     QVERIFY(!f.img[2]->isHidden());
@@ -434,18 +430,15 @@ void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
 void TracingTest::trailIsOnePixelOnceAvanzaWasPressed()
 {
     MazeForm &f = open(1);
-    pickUpHand(f);
-    moveOnBoard(f, {5, 420});
-    moveOnBoard(f, {350, 300});
-    releaseOnBoard(f, {350, 300});
+    carryThroughTheExitAndBack(f);
     drive::click(f.Command1);
     QCOMPARE(f.Picture1->drawWidth(), 1);
     pickUpHand(f);
-    moveOnBoard(f, {300, 200});
-    QCOMPARE(f.Picture1->drawnAt(300, 200), trailOf(f));
-    for (QPoint p : {QPoint(299, 199), QPoint(299, 200), QPoint(300, 199), QPoint(301, 200)})
+    moveOnBoard(f, {340, 400});
+    QCOMPARE(f.Picture1->drawnAt(340, 400), trailOf(f));
+    for (QPoint p : {QPoint(339, 399), QPoint(339, 400), QPoint(340, 399), QPoint(341, 400)})
         QVERIFY(!drawn(f, p));
-    releaseOnBoard(f, {300, 200});
+    releaseOnBoard(f, {340, 400});
 }
 
 void TracingTest::touchDragPaintsDots()

@@ -11,28 +11,11 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "shell/mazeform.h"
-#include "tracingroute.h"
+#include "mazedriver.h"
 #include "turtlesearch.h"
 #include "shell/text.h"
 
 namespace {
-
-// Pixels kept between the pointer and any wall rectangle, more than the rounding of the labels.
-constexpr int wallMargin = 3;
-// Pointer moves are this many board pixels apart along the route.
-constexpr std::size_t stride = 4;
-
-void trace(shell::MazeForm &form)
-{
-    const QPoint hand = form.Image1->geometry().center();
-    const std::vector<QPoint> route = handRoute(form.level(), hand, wallMargin);
-    QVERIFY(!route.empty());
-    drive::press(&form, drive::at(form.Picture1, hand));
-    for (std::size_t i = stride; i < route.size(); i += stride)
-        drive::move(&form, drive::at(form.Picture1, route[i]));
-    drive::move(&form, drive::at(form.Picture1, route.back()));
-    drive::release(&form, drive::at(form.Picture1, route.back()));
-}
 
 void choose(QRadioButton *option)
 {
@@ -101,7 +84,7 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     // The search starts where the window puts the pen.
     QCOMPARE(search::penStart(def), (replay::Pen{form.xPenna, form.yPenna}));
 
-    trace(form);
+    maze::traceToExit(form);
     QVERIFY(form.Command1->isVisible() && form.Command1->isEnabled());
     QVERIFY(form.Frame1->isVisible());
     QVERIFY(form.img[0]->isVisible());

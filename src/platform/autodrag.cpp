@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -32,11 +35,17 @@ void AutoDrag::onDragDrop(QWidget *target, DropHandler handler)
     m_drop.insert(target, std::move(handler));
 }
 
-void AutoDrag::start(QWidget *source)
+void AutoDrag::onEndedWithoutDrop(std::function<void(QWidget *source)> handler)
+{
+    m_endedWithoutDrop = std::move(handler);
+}
+
+void AutoDrag::start(QWidget *source, QPointF windowPos)
 {
     m_source = source;
     m_current = source;  // the press lands on the source, which has no handler
-    m_currentAt = source->mapTo(m_window, source->rect().center());
+    m_currentAt = windowPos;
+    m_pointer = windowPos;
     QGuiApplication::setOverrideCursor(m_sources.value(source));
     m_overrideCursor = true;
     m_window->grabMouse();
@@ -44,8 +53,22 @@ void AutoDrag::start(QWidget *source)
 
 void AutoDrag::cancel()
 {
-    if (!m_source)
+    QWidget *source = m_source;
+    if (!source)
         return;
+    end();
+    if (m_endedWithoutDrop)
+        m_endedWithoutDrop(source);
+}
+
+void AutoDrag::dismiss()
+{
+    if (m_source)
+        end();
+}
+
+void AutoDrag::end()
+{
     m_source = nullptr;
     m_current = nullptr;
     if (QWidget::mouseGrabber() == m_window)
@@ -77,37 +100,79 @@ void AutoDrag::dragOver(QWidget *target, QPointF windowPos, DragState state)
         (*handler)(m_source, inTarget(target, windowPos), state);
 }
 
+void AutoDrag::tell(QWidget *target, QPointF windowPos)
+{
+    QWidget *previous = m_current;
+    const QPointF left = m_currentAt;
+    m_current = target;
+    m_currentAt = windowPos;
+    // The leave is told the point that control was last told, never a point that already
+    // belongs to the control above it.
+    if (previous)
+        dragOver(previous, left, DragState::Leave);
+    if (target && isActive())  // a handler may have ended the drag
+        dragOver(target, windowPos, DragState::Enter);
+}
+
 void AutoDrag::moveTo(QPointF windowPos)
 {
-    QWidget *target = targetAt(windowPos);
-    if (target != m_current) {
-        QWidget *previous = m_current;
-        const QPointF left = m_currentAt;
-        m_current = target;
-        m_currentAt = windowPos;
-        // The leave is told where the pointer last was over that control, never a point that
-        // already belongs to the control above it.
-        if (previous)
-            dragOver(previous, left, DragState::Leave);
-        if (target && isActive())  // a handler may have ended the drag
-            dragOver(target, windowPos, DragState::Enter);
-        return;
+    const QPointF from = m_pointer;
+    m_pointer = windowPos;
+    QWidget *const origin = m_current;
+    QWidget *const final = targetAt(windowPos);
+    // Steps of at most one pixel from the previous position, its own point and the new one left
+    // out. Consecutive points on the same pixel give the same control: one hit test per pixel.
+    const QPointF d = windowPos - from;
+    const int steps = static_cast<int>(std::ceil(std::hypot(d.x(), d.y())));
+    QWidget *here = origin;
+    QPoint pixel = from.toPoint();
+    std::optional<QPointF> finalMet;  // where the walk first met the final control
+    for (int k = 1; k < steps; ++k) {
+        const QPointF p = from + d * (static_cast<qreal>(k) / steps);
+        if (p.toPoint() == pixel)
+            continue;
+        pixel = p.toPoint();
+        QWidget *target = targetAt(p);
+        if (target == here)
+            continue;
+        here = target;
+        if (target == final && final != m_current && !finalMet)
+            finalMet = p;
+        if (target == origin || target == final || target == m_current)
+            continue;
+        // The final control waits for the move's own point, unless the walk met it before this one.
+        if (finalMet) {
+            tell(final, *std::exchange(finalMet, std::nullopt));
+            if (!isActive())
+                return;
+        }
+        tell(target, p);
+        if (!isActive())
+            return;
     }
-    m_currentAt = windowPos;
-    if (target)
-        dragOver(target, windowPos, DragState::Over);
+    if (final != m_current)
+        tell(final, windowPos);
+    else if (final)
+        dragOver(final, m_currentAt = windowPos, DragState::Over);
 }
 
 void AutoDrag::dropAt(QPointF windowPos)
 {
+    // The release comes where the pointer is; a jump there is walked like any move.
+    if (windowPos != m_pointer) {
+        moveTo(windowPos);
+        if (!isActive())
+            return;
+    }
     QWidget *source = m_source;
     QWidget *target = targetAt(windowPos);
-    cancel();
-    if (!target)
+    const auto handler = target ? m_drop.constFind(target) : m_drop.constEnd();
+    if (handler == m_drop.constEnd()) {
+        cancel();
         return;
-    const auto handler = m_drop.constFind(target);
-    if (handler != m_drop.constEnd())
-        (*handler)(source, inTarget(target, windowPos));
+    }
+    end();
+    (*handler)(source, inTarget(target, windowPos));
 }
 
 bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
@@ -119,7 +184,7 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!isActive() && mouse->button() == Qt::LeftButton && m_sources.contains(widget)) {
-            start(widget);
+            start(widget, widget->mapTo(m_window, mouse->position()));
             return true;
         }
         return isActive() && watched == m_window;

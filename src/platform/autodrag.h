@@ -15,9 +15,15 @@ enum class DragState { Enter, Leave, Over };
 // Automatic drag and drop inside one window, without the platform's drag loop (which cannot host
 // a modal message in mid-drag). A press on a source starts it; every pointer move raises DragOver
 // on the topmost control under the pointer, in that control's coordinates (a control the pointer
-// leaves is told the last point it had there); the release raises DragDrop there. A control
+// leaves is told the last point it was told); the release raises DragDrop there. A control
 // without a handler ignores the event: it never passes to its parent. The window's own handlers
 // run only where no control is under the pointer; outside the window nothing runs.
+//
+// A fast pointer jumps: each move walks the straight segment from the previous pointer position
+// in steps of at most one pixel. A control met on the way, other than the one the pointer comes
+// from and the one it ends on, is told Leave/Enter at the first point of it, as if the pointer had
+// moved there slowly; the move's own point then gets its DragOver as usual. The walk stops as soon
+// as a handler ends the drag. So each move tells the control under its own point at most once.
 class AutoDrag : public QObject {
     Q_OBJECT
 public:
@@ -30,19 +36,27 @@ public:
     void addSource(QWidget *source, const QCursor &pointer);
     void onDragOver(QWidget *target, OverHandler handler);
     void onDragDrop(QWidget *target, DropHandler handler);
+    // Runs when a drag ends without a drop handler taking it: released where no control has one
+    // (or outside the window), or cancelled. The source is left where the handlers put it.
+    void onEndedWithoutDrop(std::function<void(QWidget *source)> handler);
 
     bool isActive() const { return m_source != nullptr; }
     QWidget *source() const { return m_source; }
 
-    // Ends the drag under way without a drop: the pointer is released and looks normal again.
+    // Ends the drag under way without a drop: the pointer is released and looks normal again, and
+    // the ended-without-drop handler runs.
     void cancel();
+    // The same, for a caller that puts the source back itself: no ended-without-drop handler.
+    void dismiss();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void start(QWidget *source);
+    void start(QWidget *source, QPointF windowPos);
+    void end();
     void moveTo(QPointF windowPos);
+    void tell(QWidget *target, QPointF windowPos);  // Leave the current target, Enter this one
     void dropAt(QPointF windowPos);
     QWidget *targetAt(QPointF windowPos) const;  // nullptr: outside the window
     QPointF inTarget(QWidget *target, QPointF windowPos) const;  // in the target's own coordinates
@@ -54,7 +68,9 @@ private:
     QHash<QWidget *, DropHandler> m_drop;
     QPointer<QWidget> m_source;
     QPointer<QWidget> m_current;  // the target the pointer was last over
-    QPointF m_currentAt;          // and where, in window pixels
+    QPointF m_currentAt;          // and where it was told, in window pixels
+    QPointF m_pointer;            // the pointer's last position, in window pixels
+    std::function<void(QWidget *)> m_endedWithoutDrop;
     bool m_overrideCursor = false;
 };
 

@@ -39,6 +39,12 @@ MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desk
     makeAccessible(*this);
 }
 
+MazeForm::~MazeForm()
+{
+    // Hiding a window ends its drag; a window being destroyed has no hand to put back.
+    m_drag->dismiss();
+}
+
 void MazeForm::connectHandlers()
 {
     m_drag->addSource(Image1, assets::handCursor(devicePixelRatioF()));
@@ -49,6 +55,7 @@ void MazeForm::connectHandlers()
     m_drag->onDragDrop(lblEsci, [this](QWidget *, QPointF) { exitReached(); });
     for (QLabel *wall : muri)
         m_drag->onDragOver(wall, [this](QWidget *, QPointF, platform::DragState) { avviso(); });
+    m_drag->onEndedWithoutDrop([this](QWidget *) { handNotDropped(); });
 
     connect(Command3, &QPushButton::clicked, this, [this] { goToLevel(m_level.destinoCommand3.level); });
     connect(Command2, &QPushButton::clicked, this, [this] { goToLevel(m_level.destinoCommand2.level); });
@@ -99,8 +106,9 @@ void MazeForm::inizio()
 
 void MazeForm::aggiorna()
 {
-    // A key press can reach AGGIORNA mid-drag: the drag ends with the reset, not after it.
-    m_drag->cancel();
+    // A key press can reach AGGIORNA mid-drag: the drag ends with the reset, not after it, and the
+    // reset puts the hand back.
+    m_drag->dismiss();
     Picture1->clear();
     Picture1->setDrawWidth(2);
     moveTo(Image1, m_level.manoAggiorna);

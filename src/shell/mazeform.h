@@ -32,6 +32,7 @@ class MazeForm : public QWidget {
     Q_OBJECT
 public:
     MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
+    ~MazeForm() override;
 
     const levels::LevelDefinition &level() const { return m_level; }
 
@@ -103,6 +104,7 @@ private:
     void boardDragDrop(QPointF at);
     void windowDragOver();
     void exitReached();
+    void handNotDropped();  // a drag ended with no drop and no message putting the hand back
 
     // Site link.
     void highlightSite();
@@ -114,6 +116,7 @@ private:
     const levels::LevelDefinition &m_level;
     platform::Desktop &m_desktop;
     platform::AutoDrag *m_drag = nullptr;
+    QPoint m_handBack;               // where a drop at the last board point would put the hand
     bool m_siteDoubleClick = false;  // the release that ends a double click on the link opens nothing
 
 public:

@@ -9,23 +9,40 @@
 #include "tracing/patience.h"
 
 namespace shell {
+namespace {
+
+// Where a drop at this board point puts the hand: its top-left corner on the point, whole pixels.
+QPoint handCorner(QPointF at) { return at.toPoint(); }
+
+}  // namespace
 
 void MazeForm::boardDragOver(QPointF at)
 {
     Image1->hide();
+    m_handBack = handCorner(at);
     Picture1->point(static_cast<float>(at.x()), static_cast<float>(at.y()), look::colour(m_level.coloreTraccia));
 }
 
 void MazeForm::boardDragDrop(QPointF at)
 {
     Image1->hide();
-    // The hand's top-left corner lands on the drop point.
-    Image1->move(at.toPoint());
+    Image1->move(handCorner(at));
+    Image1->show();
+}
+
+void MazeForm::handNotDropped()
+{
+    // The hand is hidden only by the board, so a hidden hand was carried over it in this drag.
+    if (!Image1->isHidden())
+        return;
+    Image1->move(m_handBack);
     Image1->show();
 }
 
 void MazeForm::scold(levels::TextId message, levels::PointF handBack)
 {
+    // The drag ends here, and this handler, not the end of the drag, puts the hand back.
+    m_drag->dismiss();
     say(message);
     Picture1->clear();
     look::moveTo(Image1, handBack);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -76,6 +78,36 @@ inline int towardsExit(const MazeForm &f)
     return -1;
 }
 
+// Whether the straight way between two window points passes through the inner part of a wall
+// (2 pixels in from each side, so that rounding never decides) where nothing above the walls
+// covers it: the exit zone and the pictures on the board, each with 2 pixels to spare.
+inline bool crossesWall(const MazeForm &f, QPointF from, QPointF to)
+{
+    const QPointF origin = f.Picture1->pos();
+    const QPointF a = from - origin, b = to - origin;
+    const QRectF span = QRectF(a, b).normalized().adjusted(-1, -1, 1, 1);
+    std::vector<QRectF> covers;
+    const levels::RectF exit = f.level().zonaUscita;
+    covers.emplace_back(exit.left - 2, exit.top - 2, exit.width + 4, exit.height + 4);
+    for (const QLabel *picture : f.Picture1->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (picture->isVisible() && !picture->pixmap().isNull() && picture != f.Image1)
+            covers.push_back(QRectF(picture->geometry()).adjusted(-2, -2, 2, 2));
+    const int samples = static_cast<int>(std::ceil(4 * std::hypot(b.x() - a.x(), b.y() - a.y()))) + 1;
+    for (const levels::Wall &wall : f.level().muri) {
+        const levels::RectF r = wall.rect();
+        const QRectF core(r.left + 2, r.top + 2, r.width - 4, r.height - 4);
+        if (!core.intersects(span))
+            continue;
+        for (int k = 0; k <= samples; ++k) {
+            const QPointF p = a + (b - a) * (static_cast<qreal>(k) / samples);
+            if (core.contains(p) &&
+                std::none_of(covers.begin(), covers.end(), [&](const QRectF &c) { return c.contains(p); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What a fault would break, each in one sentence; empty when everything holds.
 inline QString phaseBroken(const MazeForm &f, int turns)
 {
@@ -94,6 +126,9 @@ inline QString phaseBroken(const MazeForm &f, int turns)
             return w->objectName() + " is not shown and enabled";
     switch (f.phase()) {
     case Phase::Tracing:
+        // Every drag of the tracing phase ends with the hand on the board.
+        if (!f.Image1->isVisible() && !const_cast<MazeForm &>(f).drag().isActive())
+            return "the hand is lost: hidden with no drag under way";
         if (f.heading() != -1 || f.Image2->isVisible() || f.Frame1->isVisible())
             return "tracing shows a marker, the smile or the rotation panel";
         if (!meterShown || f.lblConta->isVisible() || f.lblNumero->isVisible() || f.lblConta->text() != "0")

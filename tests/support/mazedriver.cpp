@@ -2,12 +2,15 @@
 
 #include <QLabel>
 #include <QTest>
+#include <map>
+#include <tuple>
 
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
+#include "tracingroute.h"
 
 namespace maze {
 
@@ -43,6 +46,56 @@ void carry(shell::MazeForm &form, std::initializer_list<QPoint> path)
     for (QPoint p : path)
         moveOnBoard(form, last = p);
     releaseOnBoard(form, last);
+}
+
+namespace {
+
+constexpr int wallMargin = 3;  // more than the rounding of the labels
+constexpr std::size_t stride = 4;
+
+// The searches are slow beside the drag: each is made once.
+template <typename Search>
+std::vector<QPoint> remembered(int level, QPoint from, QPoint to, Search search)
+{
+    static std::map<std::tuple<int, int, int, int, int>, std::vector<QPoint>> routes;
+    const auto key = std::make_tuple(level, from.x(), from.y(), to.x(), to.y());
+    auto found = routes.find(key);
+    if (found == routes.end())
+        found = routes.emplace(key, search()).first;
+    if (found->second.empty())
+        qFatal("no way for the hand from (%d, %d)", from.x(), from.y());
+    return found->second;
+}
+
+}  // namespace
+
+std::vector<QPoint> routeToExit(const shell::MazeForm &form)
+{
+    const QPoint hand = form.Image1->geometry().center();
+    return remembered(form.level().numeroLivello, hand, {-1, -1},
+                      [&] { return handRoute(form.level(), hand, wallMargin); });
+}
+
+std::vector<QPoint> routeTo(const shell::MazeForm &form, QPoint boardPoint)
+{
+    const QPoint hand = form.Image1->geometry().center();
+    return remembered(form.level().numeroLivello, hand, boardPoint,
+                      [&] { return handRouteTo(form.level(), hand, boardPoint, wallMargin); });
+}
+
+void follow(shell::MazeForm &form, const std::vector<QPoint> &route)
+{
+    for (std::size_t i = stride; i < route.size(); i += stride)
+        moveOnBoard(form, route[i]);
+    moveOnBoard(form, route.back());
+}
+
+void traceToExit(shell::MazeForm &form)
+{
+    const std::vector<QPoint> route = routeToExit(form);
+    pickUpHand(form);
+    follow(form, route);
+    releaseOnBoard(form, route.back());
 }
 
 bool drawn(const shell::MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class Desktop;
@@ -27,6 +28,16 @@ void moveOnBoard(shell::MazeForm &form, QPoint boardPoint);
 void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint);
 // Picks up the hand, carries it through the points and lets it go at the last one.
 void carry(shell::MazeForm &form, std::initializer_list<QPoint> path);
+
+// Ways for the hand over the board, 3 pixels clear of every wall, from the hand's centre: into
+// the exit zone, or to a board point without passing the exit.
+std::vector<QPoint> routeToExit(const shell::MazeForm &form);
+std::vector<QPoint> routeTo(const shell::MazeForm &form, QPoint boardPoint);
+// Moves the pointer along a way, 4 pixels a move, ending on its last point.
+void follow(shell::MazeForm &form, const std::vector<QPoint> &route);
+// Picks up the hand and carries it into the exit zone, where it lets go: the replay phase
+// without a bump.
+void traceToExit(shell::MazeForm &form);
 
 bool drawn(const shell::MazeForm &form, QPoint boardPoint);
 QRectF barOf(const shell::MazeForm &form);  // the patience bar, single precision

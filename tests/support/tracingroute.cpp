@@ -18,15 +18,15 @@ bool nearWall(const levels::Walls &walls, int x, int y, int margin)
     });
 }
 
-}  // namespace
-
-std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from, int margin)
+bool inZone(const levels::RectF &zone, QPoint p, int margin)
 {
-    const levels::RectF zone = level.zonaUscita;
-    const auto inExit = [&](QPoint p) {
-        return p.x() >= zone.left + margin && p.x() <= zone.right() - margin && p.y() >= zone.top + margin &&
-               p.y() <= zone.bottom() - margin;
-    };
+    return p.x() >= zone.left + margin && p.x() <= zone.right() - margin && p.y() >= zone.top + margin &&
+           p.y() <= zone.bottom() - margin;
+}
+
+template <typename Goal, typename Open>
+std::vector<QPoint> search(const levels::LevelDefinition &level, QPoint from, int margin, Goal isGoal, Open isOpen)
+{
     const auto index = [](QPoint p) { return static_cast<std::size_t>(p.y() * boardWidth + p.x()); };
     std::vector<int> previous(boardWidth * boardHeight, -2);  // -2 unseen, -1 the start
     std::deque<QPoint> queue{from};
@@ -34,7 +34,7 @@ std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from,
     while (!queue.empty()) {
         const QPoint p = queue.front();
         queue.pop_front();
-        if (inExit(p)) {
+        if (isGoal(p)) {
             std::vector<QPoint> route;
             for (int i = static_cast<int>(index(p)); i != -1; i = previous[static_cast<std::size_t>(i)])
                 route.emplace_back(i % boardWidth, i / boardWidth);
@@ -45,11 +45,26 @@ std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from,
             const QPoint n = p + d;
             if (n.x() < 0 || n.y() < 0 || n.x() >= boardWidth || n.y() >= boardHeight)
                 continue;
-            if (previous[index(n)] != -2 || nearWall(level.muri, n.x(), n.y(), margin))
+            if (previous[index(n)] != -2 || nearWall(level.muri, n.x(), n.y(), margin) || !isOpen(n))
                 continue;
             previous[index(n)] = static_cast<int>(index(p));
             queue.push_back(n);
         }
     }
     return {};
+}
+
+}  // namespace
+
+std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from, int margin)
+{
+    return search(
+        level, from, margin, [&](QPoint p) { return inZone(level.zonaUscita, p, margin); }, [](QPoint) { return true; });
+}
+
+std::vector<QPoint> handRouteTo(const levels::LevelDefinition &level, QPoint from, QPoint to, int margin)
+{
+    return search(
+        level, from, margin, [&](QPoint p) { return p == to; },
+        [&](QPoint p) { return !inZone(level.zonaUscita, p, -margin); });
 }
