@@ -4,12 +4,13 @@
 #   install-deps.sh test    that, plus what the test suite uses (./test.sh; the default)
 set -eu
 
-# Building and playing: compiler, CMake, Qt, the X11 platform plugin and the window's font.
-run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins \
+# Building and playing: compiler, CMake, Qt (with its private headers, for the screen's scale in
+# full screen), the X11 platform plugin and the window's font.
+run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-dejavu-core"
-# The test suite: a virtual X display and real X input, screenshots, the desktop's validators,
-# the Debian package's tools and checker, the licence checker.
-test_packages="xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev lintian reuse"
+# The test suite: a virtual X display, a window manager for full screen and real X input,
+# screenshots, the desktop's validators, the Debian package's tools and checker, the licence checker.
+test_packages="xvfb openbox xdotool imagemagick desktop-file-utils appstream dpkg-dev lintian reuse"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;

@@ -27,6 +27,6 @@ int main(int argc, char *argv[])
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
     shell::Game game(desktop);
-    game.open(commandLine.options.level);
+    shell::start(game, commandLine.options.level, commandLine.options.fullscreen);
     return QApplication::exec();
 }

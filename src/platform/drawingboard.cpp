@@ -107,6 +107,13 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
                                  QSizeF(drawn.size()) * m_layer.devicePixelRatio()));
 }
 
+void DrawingBoard::followScreen()
+{
+    if (!m_layer.isNull())
+        ensureLayer();
+    update();
+}
+
 void DrawingBoard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

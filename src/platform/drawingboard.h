@@ -25,6 +25,9 @@ public:
     void setDrawWidth(int width) { m_drawWidth = width < 1 ? 1 : width; }
     int drawWidth() const { return m_drawWidth; }
 
+    // Keeps the drawings at the resolution of the screen the board is now shown on.
+    void followScreen();
+
     // Inner size in board pixels; the board has no border, so it equals the outer size.
     float scaleWidth() const { return static_cast<float>(width()); }
     float scaleHeight() const { return static_cast<float>(height()); }

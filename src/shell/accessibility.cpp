@@ -92,7 +92,8 @@ private:
 QAccessibleInterface *mazeControlFactory(const QString &, QObject *object)
 {
     auto *control = qobject_cast<QWidget *>(object);
-    auto *form = control ? qobject_cast<MazeForm *>(control->window()) : nullptr;
+    // The counter and the meter lie on the maze window itself, which full screen holds inside another.
+    auto *form = control ? qobject_cast<MazeForm *>(control->parentWidget()) : nullptr;
     if (!form || control == form)
         return nullptr;
     if (control == form->lblConta)
@@ -168,7 +169,7 @@ void makeAccessible(MazeForm &form)
 
     // The level buttons and the column under them, then the rotation panel, then AVANZA below it.
     // Hidden controls are skipped by Tab, so each phase visits only what it shows.
-    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine,
+    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdSchermo,
                               form.optOrario, form.optAntiorario, form.cmdRuota, form.Command1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineF>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "levels/leveldefinition.h"
@@ -56,6 +58,52 @@ private:
     levels::Segment m_segment;
     int m_width;
     QColor m_colour;
+};
+
+// A push button whose touch area can reach a few pixels above and below what it paints, so that a
+// finger finds a short button on a large screen. With no margin it is a plain push button.
+class TouchButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    // Grows the touch area by `margin` pixels above and below the painted button, which stays
+    // where it was.
+    void setTouchMargin(int margin);
+    int touchMargin() const { return m_margin; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    int m_margin = 0;
+};
+
+// A direction option that, when asked, takes a press anywhere on its line, not only on its circle
+// and the caption's own width.
+class OptionLine : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+    void setWholeLine(bool whole) { m_wholeLine = whole; }
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    bool m_wholeLine = false;
+};
+
+// The full-screen switch: four corners pointing out, painted at the screen's resolution.
+class FullScreenButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 }  // namespace shell

@@ -1,6 +1,11 @@
 #include "shell/game.h"
 
+#include <QScreen>
+
 #include "levels/leveldefinition.h"
+#include "platform/preferences.h"
+#include "platform/screenscale.h"
+#include "shell/fullscreen.h"
 
 namespace shell {
 
@@ -9,6 +14,9 @@ Game::Game(platform::Desktop &desktop, QObject *parent) : QObject(parent), m_des
 Game::~Game()
 {
     delete m_current.data();
+    delete m_host.data();
+    if (m_scaled)
+        platform::setScreenScale(m_scaled, 1);
 }
 
 void Game::open(int numeroLivello)
@@ -23,8 +31,83 @@ void Game::open(int numeroLivello)
     // The close box unloads the window; with no other window the program ends.
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
+    connect(form, &MazeForm::fullScreenRequested, this, &Game::chosen);
     m_current = form;
+    if (m_fullScreen && m_host) {
+        m_host->hold(form);
+        form->fitScreen(m_zoom);
+        form->show();
+    } else if (m_fullScreen) {
+        enterFullScreen(form);
+    } else {
+        form->show();
+    }
+}
+
+void Game::chosen(bool on)
+{
+    setFullScreen(on);
+    platform::setFullScreenPreferred(on);
+}
+
+void Game::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    if (!m_current)
+        return;
+    if (on)
+        enterFullScreen(m_current);
+    else
+        leaveFullScreen(m_current);
+}
+
+void Game::enterFullScreen(MazeForm *form)
+{
+    QScreen *screen = form->screen();
+    if (form->isVisible()) {
+        m_windowPos = form->pos();
+        m_windowPlaced = true;
+    }
+    form->hide();
+    // The screen is scaled before the full-screen window exists, so that it is made at its ratio.
+    const qreal platformRatio = screen->devicePixelRatio() / platform::screenScale(screen);
+    m_zoom = fullScreenZoom(platform::screenPixels(screen));
+    platform::setScreenScale(screen, m_zoom / platformRatio);
+    m_scaled = screen;
+    m_host = new FullScreenHost;
+    m_host->setAttribute(Qt::WA_DeleteOnClose);
+    m_host->setScreen(screen);
+    m_host->hold(form);
     form->show();
+    m_host->showFullScreen();
+    form->fitScreen(m_zoom);
+}
+
+void Game::leaveFullScreen(MazeForm *form)
+{
+    QScreen *screen = m_scaled ? m_scaled.data() : form->screen();
+    if (m_host) {
+        m_host->release();
+        m_host->hide();
+        m_host->deleteLater();
+        m_host = nullptr;
+    }
+    platform::setScreenScale(screen, 1);
+    m_scaled = nullptr;
+    m_zoom = 1;
+    form->setFixedSize(form->size());
+    form->fitScreen(1);
+    if (m_windowPlaced)
+        form->move(m_windowPos);
+    form->show();
+}
+
+void start(Game &game, int numeroLivello, bool fullScreenAsked)
+{
+    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred());
+    game.open(numeroLivello);
 }
 
 }  // namespace shell

@@ -24,6 +24,8 @@ namespace shell {
 enum class Phase { Tracing, Replay, Finished };
 
 class LineControl;
+class OptionLine;
+class TouchButton;
 class ShapeControl;
 
 // The window of one maze. Its controls and form variables are the whole game state: no phase is
@@ -78,9 +80,15 @@ public:
     // The drag under way, if any (tests and the shell end it before a switch).
     platform::AutoDrag &drag() { return *m_drag; }
 
+    // Fits the window to the scale it is shown at (1 in its own window): pictures and the drag's
+    // pointer painted for the screen's ratio, larger touch areas for the short buttons.
+    void fitScreen(qreal zoom);
+
 signals:
     // A level button asks for another maze; the shell hides and unloads this window.
     void levelRequested(int numeroLivello);
+    // F11 or the full-screen button (toggle), Esc (leave): the shell changes the mode.
+    void fullScreenRequested(bool on);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -91,6 +99,7 @@ private:
     void buildBoard();
     void buildRotationPanel();
     void buildMeter();
+    void buildFullScreenSwitch();
     void connectHandlers();
     void placeMarkers();
     void say(levels::TextId message);  // ends the drag, then the modal message
@@ -143,6 +152,7 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *Label26 = nullptr;
     QLabel *lblSito = nullptr;
+    QPushButton *cmdSchermo = nullptr;  // full screen on and off
     // Children of the board.
     QLabel *imgTarta = nullptr;
     std::array<QLabel *, 4> img{};

@@ -55,7 +55,7 @@ W *named(W *widget, const char *name)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, QColor background, qreal points,
                     QRect geometry)
 {
-    auto *b = named(new QPushButton(caption, parent), name);
+    auto *b = named(new TouchButton(caption, parent), name);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, background);
     p.setColor(QPalette::ButtonText, Qt::black);
@@ -133,6 +133,7 @@ void MazeForm::buildControls()
     cmdGomma = button(this, "cmdGomma", text(TextId::Reset), yellow, layout.gommaFinePoints, {left, 96, 113, 25});
     cmdFine = button(this, "cmdFine", text(TextId::Quit), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
     Command1 = button(this, "Command1", text(TextId::Forward), green, 8.25, {536, 160, 145, 17});
+    buildFullScreenSwitch();
 
     setMouseTracking(true);
     showTracingPhase(m_level.titoloIniziale);
@@ -197,10 +198,10 @@ void MazeForm::buildRotationPanel()
     imgAnti->hide();
     Label25 = textLabel(Frame1, "Label25", text(TextId::PanelHint), verdana(panelPoints), Qt::black,
                         {16, 64, 129, 17});
-    optOrario = named(new QRadioButton(text(TextId::Clockwise), Frame1), "optOrario");
+    optOrario = named(new OptionLine(text(TextId::Clockwise), Frame1), "optOrario");
     optOrario->setGeometry(16, 16, 73, 17);
     optOrario->setChecked(true);
-    optAntiorario = named(new QRadioButton(text(TextId::CounterClockwise), Frame1), "optAntiorario");
+    optAntiorario = named(new OptionLine(text(TextId::CounterClockwise), Frame1), "optAntiorario");
     optAntiorario->setGeometry(16, 40, 89, 17);
     for (QRadioButton *option : {optOrario, optAntiorario})
         option->setFont(verdana(panelPoints));
