@@ -77,18 +77,19 @@ private slots:
     {
         RecordingDesktop d;
         MazeForm form(levels::levelDefinition(1), d);
-        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine",
+        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdSchermo",
                                       "optOrario", "optAntiorario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
     }
 
-    void tabInTracingCyclesTheFourShownButtons()
+    void tabInTracingCyclesTheShownButtonsAndTheFullScreenSwitch()
     {
         MazeForm &form = shownForm(1);
         QCOMPARE(QApplication::focusWidget(), form.Command3);
         QCOMPARE(tab(form), QStringLiteral("Command2"));
         QCOMPARE(tab(form), QStringLiteral("cmdGomma"));
         QCOMPARE(tab(form), QStringLiteral("cmdFine"));
+        QCOMPARE(tab(form), QStringLiteral("cmdSchermo"));
         QCOMPARE(tab(form), QStringLiteral("Command3"));
     }
 
@@ -98,9 +99,9 @@ private slots:
         reachExit(form);
         form.Command3->setFocus();
         QStringList visited;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 9; ++i)
             visited << tab(form);
-        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "optOrario",
+        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdSchermo", "optOrario",
                                       "cmdRuota", "Command1", "Command3", "Command2"};
         QCOMPARE(visited, expected);
     }
