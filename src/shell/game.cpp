@@ -78,7 +78,9 @@ void Game::enterFullScreen(MazeForm *form)
     m_scaled = screen;
     m_host = new FullScreenHost;
     m_host->setAttribute(Qt::WA_DeleteOnClose);
+    // On the screen the window was on: full screen follows where the window lies.
     m_host->setScreen(screen);
+    m_host->setGeometry(screen->geometry());
     m_host->hold(form);
     form->show();
     m_host->showFullScreen();

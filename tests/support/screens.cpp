@@ -1,0 +1,90 @@
+#include "screens.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace screens {
+namespace {
+
+Qt::MouseButtons held;
+
+void send(QWindow *window, QPointF device, Qt::MouseButton button, QEvent::Type type)
+{
+    // The platform reports device pixels, local and global; Qt turns them into window pixels.
+    const QPointF global = device + QPointF(window->handle()->geometry().topLeft());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, device, global, held, button, type);
+}
+
+}  // namespace
+
+void useVirtualScreens()
+{
+    QJsonArray list;
+    int x = 0;
+    for (const Size &s : sizes) {
+        list.append(QJsonObject{{"name", QString::fromLatin1(s.name)}, {"x", x}, {"y", 0}, {"width", s.width},
+                                {"height", s.height}, {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1}});
+        x += s.width;
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("labirinti-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the screens' file");
+    file.write(QJsonDocument(QJsonObject{{"screens", list}}).toJson());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
+QScreen *named(const QString &name)
+{
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    qFatal("no screen %s", qPrintable(name));
+    return nullptr;
+}
+
+void putOn(QWidget *window, QScreen *screen)
+{
+    window->move(screen->geometry().topLeft() + QPoint(10, 10));
+    // The offscreen platform does not follow a window's moves across screens by itself.
+    if (QWindow *handle = window->windowHandle())
+        handle->setScreen(screen);
+}
+
+void press(QWindow *window, QPointF device)
+{
+    held |= Qt::LeftButton;
+    send(window, device, Qt::LeftButton, QEvent::MouseButtonPress);
+}
+
+void move(QWindow *window, QPointF device)
+{
+    send(window, device, Qt::NoButton, QEvent::MouseMove);
+}
+
+void release(QWindow *window, QPointF device)
+{
+    held &= ~Qt::LeftButton;
+    send(window, device, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void click(QWindow *window, QPointF device)
+{
+    press(window, device);
+    release(window, device);
+}
+
+}  // namespace screens

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class QScreen;
+class QWidget;
+class QWindow;
+
+// Virtual screens of several sizes for the full-screen tests, and the pointer on them in the
+// screens' own device pixels, as a real mouse or finger reports it.
+namespace screens {
+
+// Side by side on the offscreen platform; the first is the primary one.
+struct Size {
+    const char *name;
+    int width;
+    int height;
+};
+inline constexpr Size sizes[] = {
+    {"desk", 1280, 1024},      // the window's own screen
+    {"z 1.5", 1035, 791},      // 1035 / 690 = 1.5
+    {"z 2", 1380, 1054},       // 1380 / 690 = 2
+    {"z 2.78", 1919, 1466},    // 1919 / 690 = 2.781
+    {"board", 1920, 1080},     // 1080 / 527 = 2.049
+};
+
+// Makes the offscreen platform start with those screens: call before the application exists.
+void useVirtualScreens();
+QScreen *named(const QString &name);
+
+// Moves a window onto the screen (its top-left corner 10 pixels in).
+void putOn(QWidget *window, QScreen *screen);
+
+// A point of a window in device pixels: a press, a move, a release, a whole click.
+void press(QWindow *window, QPointF device);
+void move(QWindow *window, QPointF device);
+void release(QWindow *window, QPointF device);
+void click(QWindow *window, QPointF device);
+
+}  // namespace screens

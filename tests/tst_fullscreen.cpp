@@ -1,0 +1,323 @@
+// Full screen: the toggle and what it gives back, the mode kept across levels and runs, the
+// pointer mapped back to the control it hits at scale 1, and the touch targets.
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "levels/leveldefinition.h"
+#include "platform/style.h"
+#include "recordingdesktop.h"
+#include "screens.h"
+#include "shell/fullscreen.h"
+#include "shell/game.h"
+#include "shell/mazeform.h"
+
+using shell::MazeForm;
+
+namespace {
+
+// The name and place of every control in the window, to compare before and after.
+QMap<QString, QRect> places(const MazeForm &form)
+{
+    QMap<QString, QRect> all;
+    for (const QWidget *w : form.findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            all.insert(w->objectName(), w->geometry());
+    return all;
+}
+
+// Records which widget a press goes to, and swallows it so that nothing happens.
+class PressSpy : public QObject {
+public:
+    PressSpy() { qApp->installEventFilter(this); }
+    ~PressSpy() override { qApp->removeEventFilter(this); }
+    QString hit;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (press && watched->isWidgetType()) {
+            hit = watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                  : watched->objectName();
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonRelease && watched->isWidgetType();
+    }
+};
+
+// The device pixel of a window point in full screen: the 690 x 527 window scaled by z about the
+// screen's centre; the point is the centre of the window pixel.
+QPointF onScreen(QSize screen, qreal z, QPointF window)
+{
+    return QPointF(screen.width() / 2.0, screen.height() / 2.0) + (window + QPointF(0.5, 0.5) - QPointF(345, 263.5)) * z;
+}
+
+QWindow *shownWindow(const MazeForm &form)
+{
+    return form.window()->windowHandle();
+}
+
+}  // namespace
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void zoomIsTheLargestThatFits_data();
+    void zoomIsTheLargestThatFits();
+    void f11FillsTheScreenAndEscGivesTheWindowBack_data();
+    void f11FillsTheScreenAndEscGivesTheWindowBack();
+    void theSwitchTogglesAndEscInTheWindowDoesNothing();
+    void pointerHitsTheControlOfTheSameWindowPoint_data();
+    void pointerHitsTheControlOfTheSameWindowPoint();
+    void modeIsKeptAcrossALevelSwitchAndARestart();
+    void unreadableSettingsGiveTheWindow_data();
+    void unreadableSettingsGiveTheWindow();
+
+private:
+    // A game showing this level on the named screen, full screen or not.
+    MazeForm &open(const QString &screen, int level, bool fullScreen);
+
+    RecordingDesktop desktop;
+    std::unique_ptr<shell::Game> game;
+};
+
+void FullScreenTest::init()
+{
+    game.reset();
+    desktop = RecordingDesktop();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("girosfera"), QStringLiteral("labirinti"))
+        .clear();
+}
+
+MazeForm &FullScreenTest::open(const QString &screen, int level, bool fullScreen)
+{
+    game = std::make_unique<shell::Game>(desktop);
+    game->open(level);
+    MazeForm &form = *game->current();
+    screens::putOn(&form, screens::named(screen));
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the maze window is not shown");
+    if (fullScreen) {
+        QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+        if (!QTest::qWaitForWindowExposed(form.window()))
+            qFatal("full screen is not shown");
+    }
+    return form;
+}
+
+void FullScreenTest::zoomIsTheLargestThatFits_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("1920 x 1080, height-bound") << QSize(1920, 1080) << 1080.0 / 527;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 2160.0 / 527;
+    QTest::newRow("1280 x 1024, width-bound") << QSize(1280, 1024) << 1280.0 / 690;
+    QTest::newRow("the window's size") << QSize(690, 527) << 1.0;
+    QTest::newRow("twice the window") << QSize(1380, 1054) << 2.0;
+}
+
+void FullScreenTest::zoomIsTheLargestThatFits()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, zoom);
+    QCOMPARE(shell::fullScreenZoom(screen), zoom);
+}
+
+void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("z 1.5") << "z 1.5" << QSize(1035, 791) << 1.5;
+    QTest::newRow("z 2") << "z 2" << QSize(1380, 1054) << 2.0;
+    QTest::newRow("z 2.78") << "z 2.78" << QSize(1919, 1466) << 1919.0 / 690;
+    QTest::newRow("1920 x 1080") << "board" << QSize(1920, 1080) << 1080.0 / 527;
+}
+
+void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, zoom);
+    MazeForm &form = open(screen, 1, false);
+    const QMap<QString, QRect> before = places(form);
+    const QPoint at = form.pos();
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    QWidget *full = form.window();
+    QVERIFY(full != &form);
+    QVERIFY(QTest::qWaitForWindowExposed(full));
+    QVERIFY(full->isFullScreen());
+    QCOMPARE(full->screen()->name(), screen);
+    // Qt keeps the factor in single precision.
+    QVERIFY(qAbs(full->devicePixelRatio() - zoom) < 1e-5);
+    QVERIFY(qAbs(form.devicePixelRatio() - zoom) < 1e-5);
+    QCOMPARE(form.size(), QSize(690, 527));
+    // Centred: the window's corners within a device pixel of where the scale puts them.
+    const QPointF corner = QPointF(form.pos()) * zoom;
+    QVERIFY2(qAbs(corner.x() - (pixels.width() - 690 * zoom) / 2) <= 1, qPrintable(QString::number(corner.x())));
+    QVERIFY2(qAbs(corner.y() - (pixels.height() - 527 * zoom) / 2) <= 1, qPrintable(QString::number(corner.y())));
+    // It fills the screen, up to the rounding of its size to whole window pixels.
+    QVERIFY(qAbs(full->width() * zoom - pixels.width()) < zoom);
+    QVERIFY(qAbs(full->height() * zoom - pixels.height()) < zoom);
+
+    QTest::keyClick(shownWindow(form), Qt::Key_Escape);
+    QVERIFY(form.isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(690, 527));
+    QCOMPARE(form.minimumSize(), QSize(690, 527));
+    QCOMPARE(form.maximumSize(), QSize(690, 527));
+    QCOMPARE(form.devicePixelRatio(), 1.0);
+    QCOMPARE(form.pos(), at);
+    QCOMPARE(places(form), before);
+    QCOMPARE(desktop.quits, 0);
+}
+
+void FullScreenTest::theSwitchTogglesAndEscInTheWindowDoesNothing()
+{
+    MazeForm &form = open(QStringLiteral("board"), 2, false);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QVERIFY(form.isWindow() && form.isVisible());
+    QCOMPARE(desktop.quits, 0);
+
+    QCOMPARE(form.cmdSchermo->accessibleName(), QStringLiteral("Schermo intero"));
+    QCOMPARE(form.cmdSchermo->geometry(), QRect(626, 2, 28, 28));
+    screens::click(form.windowHandle(), QPointF(640, 16));
+    QVERIFY(!form.isWindow());
+    QVERIFY(form.window()->isFullScreen());
+    screens::click(shownWindow(form), onScreen({1920, 1080}, 1080.0 / 527, {640, 16}));
+    QVERIFY(form.isWindow());
+    QCOMPARE(form.size(), QSize(690, 527));
+}
+
+void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPointF>("point");  // a window pixel of the first maze
+    QTest::addColumn<QString>("control");
+    struct Hit {
+        const char *what;
+        QPointF point;
+        const char *control;
+    };
+    const Hit hits[] = {
+        {"wall 9", {98, 300}, "Label9"},
+        // Qt rounds the pointer to the nearest window pixel, so a device pixel at the very edge of
+        // a control may count for its neighbour: these points are one pixel away from the edges.
+        {"wall 9, its second column", {97, 300}, "Label9"},
+        {"two columns left of wall 9", {94, 300}, "Picture1"},
+        {"wall 13, its fourth column", {187, 300}, "Label13"},
+        {"two columns right of wall 13", {190, 300}, "Picture1"},
+        {"the hand", {352, 496}, "Image1"},
+        {"the exit zone", {64, 460}, "lblEsci"},
+        {"Command3", {472, 36}, "Command3"},
+        {"ESCI", {472, 140}, "cmdFine"},
+        {"the switch", {640, 16}, "cmdSchermo"},
+        {"the instructions", {430, 205}, "lblTitolo"},
+        {"the patience bar, which lets presses through", {460, 450}, "frmlab2"},
+        {"the window", {5, 5}, "frmlab2"},
+        {"the window's last pixel but one", {688, 525}, "frmlab2"},
+    };
+    for (const char *screen : {"desk", "z 1.5", "z 2", "z 2.78"})
+        for (const Hit &h : hits)
+            QTest::addRow("%s, %s", screen, h.what) << QString::fromLatin1(screen) << h.point
+                                                    << QString::fromLatin1(h.control);
+}
+
+void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint()
+{
+    QFETCH(QString, screen);
+    QFETCH(QPointF, point);
+    QFETCH(QString, control);
+    // "desk" is the window at scale 1; the others are full screen.
+    const bool full = screen != QLatin1String("desk");
+    MazeForm &form = open(screen, 1, full);
+    QScreen *s = screens::named(screen);
+    const qreal z = full ? shell::fullScreenZoom(s->size() * s->devicePixelRatio()) : 1.0;
+    // A mouse reports whole device pixels.
+    const QPointF device = full ? onScreen(s->size() * s->devicePixelRatio(), z, point) : point;
+    PressSpy spy;
+    screens::click(shownWindow(form), QPointF(std::floor(device.x()), std::floor(device.y())));
+    QCOMPARE(spy.hit, control);
+}
+
+void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
+{
+    MazeForm &first = open(QStringLiteral("board"), 1, true);
+    const QSize board(1920, 1080);
+    const qreal z = 1080.0 / 527;
+    QWidget *full = first.window();
+    // Command3 of the first maze opens the second, full screen too.
+    screens::click(shownWindow(first), onScreen(board, z, {472, 36}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MazeForm *second = game->current();
+    QCOMPARE(second->level().numeroLivello, 2);
+    QCOMPARE(second->window(), full);
+    QVERIFY(full->isFullScreen() && second->isVisible());
+    QVERIFY(qAbs(second->devicePixelRatio() - z) < 1e-5);
+    QCOMPARE(full->windowTitle(), second->windowTitle());
+
+    // The next run starts full screen, on the primary screen.
+    game = std::make_unique<shell::Game>(desktop);
+    shell::start(*game, false);
+    QVERIFY(game->isFullScreen());
+    QVERIFY(game->current()->window()->isFullScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(game->current()->window()));
+    // Esc leaves it, and the run after starts in the window.
+    QTest::keyClick(shownWindow(*game->current()), Qt::Key_Escape);
+    QVERIFY(game->current()->isWindow());
+    game = std::make_unique<shell::Game>(desktop);
+    shell::start(*game, false);
+    QVERIFY(!game->isFullScreen());
+    QVERIFY(game->current()->isWindow());
+    // --fullscreen asks for it whatever was left last time.
+    game = std::make_unique<shell::Game>(desktop);
+    shell::start(*game, true);
+    QVERIFY(game->current()->window()->isFullScreen());
+}
+
+void FullScreenTest::unreadableSettingsGiveTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("nonsense value") << QByteArray("[General]\nschermoIntero=banana\n");
+    QTest::newRow("a number") << QByteArray("[General]\nschermoIntero=1\n");
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01", 10);
+    QTest::newRow("only a section") << QByteArray("[General\n");
+}
+
+void FullScreenTest::unreadableSettingsGiveTheWindow()
+{
+    QFETCH(QByteArray, contents);
+    const QString path =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("girosfera"), QStringLiteral("labirinti"))
+            .fileName();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    game = std::make_unique<shell::Game>(desktop);
+    shell::start(*game, false);
+    QVERIFY(!game->isFullScreen());
+    QVERIFY(game->current()->isWindow());
+}
+
+int main(int argc, char *argv[])
+{
+    screens::useVirtualScreens();
+    QApplication app(argc, argv);
+    platform::applyStyle(app);
+    QStandardPaths::setTestModeEnabled(true);
+    FullScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fullscreen.moc"
