@@ -53,13 +53,6 @@ protected:
     }
 };
 
-// The device pixel of a window point in full screen: the 690 x 527 window scaled by z about the
-// screen's centre; the point is the centre of the window pixel.
-QPointF onScreen(QSize screen, qreal z, QPointF window)
-{
-    return QPointF(screen.width() / 2.0, screen.height() / 2.0) + (window + QPointF(0.5, 0.5) - QPointF(345, 263.5)) * z;
-}
-
 QWindow *shownWindow(const MazeForm &form)
 {
     return form.window()->windowHandle();
@@ -103,14 +96,7 @@ MazeForm &FullScreenTest::open(const QString &screen, int level, bool fullScreen
     game = std::make_unique<shell::Game>(desktop);
     game->open(level);
     MazeForm &form = *game->current();
-    screens::putOn(&form, screens::named(screen));
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("the maze window is not shown");
-    if (fullScreen) {
-        QTest::keyClick(form.windowHandle(), Qt::Key_F11);
-        if (!QTest::qWaitForWindowExposed(form.window()))
-            qFatal("full screen is not shown");
-    }
+    screens::showOn(&form, screen, fullScreen);
     return form;
 }
 
@@ -194,7 +180,7 @@ void FullScreenTest::theSwitchTogglesAndEscInTheWindowDoesNothing()
     screens::click(form.windowHandle(), QPointF(640, 16));
     QVERIFY(!form.isWindow());
     QVERIFY(form.window()->isFullScreen());
-    screens::click(shownWindow(form), onScreen({1920, 1080}, 1080.0 / 527, {640, 16}));
+    screens::click(shownWindow(form), screens::onScreen({1920, 1080}, 1080.0 / 527, {640, 16}));
     QVERIFY(form.isWindow());
     QCOMPARE(form.size(), QSize(690, 527));
 }
@@ -241,12 +227,10 @@ void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint()
     // "desk" is the window at scale 1; the others are full screen.
     const bool full = screen != QLatin1String("desk");
     MazeForm &form = open(screen, 1, full);
-    QScreen *s = screens::named(screen);
-    const qreal z = full ? shell::fullScreenZoom(s->size() * s->devicePixelRatio()) : 1.0;
     // A mouse reports whole device pixels.
-    const QPointF device = full ? onScreen(s->size() * s->devicePixelRatio(), z, point) : point;
+    const QPointF device = full ? screens::onScreen(screens::pixelsOf(screen), screens::zoomOf(screen), point) : point;
     PressSpy spy;
-    screens::click(shownWindow(form), QPointF(std::floor(device.x()), std::floor(device.y())));
+    screens::click(shownWindow(form), device);
     QCOMPARE(spy.hit, control);
 }
 
@@ -257,7 +241,7 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
     const qreal z = 1080.0 / 527;
     QWidget *full = first.window();
     // Command3 of the first maze opens the second, full screen too.
-    screens::click(shownWindow(first), onScreen(board, z, {472, 36}));
+    screens::click(shownWindow(first), screens::onScreen(board, z, {472, 36}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MazeForm *second = game->current();
     QCOMPARE(second->level().numeroLivello, 2);

@@ -77,7 +77,9 @@ QColor DrawingBoard::drawnAt(int x, int y) const
     if (m_layer.isNull())
         return Qt::transparent;
     const qreal ratio = m_layer.devicePixelRatio();
-    const QPoint pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    // The device pixel under the board pixel's centre: at a fractional ratio the one under its
+    // corner may mostly belong to the pixel before.
+    const QPoint pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
     if (!m_layer.rect().contains(pixel))
         return Qt::transparent;
     return m_layer.pixelColor(pixel);

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -62,6 +65,40 @@ void putOn(QWidget *window, QScreen *screen)
     // The offscreen platform does not follow a window's moves across screens by itself.
     if (QWindow *handle = window->windowHandle())
         handle->setScreen(screen);
+}
+
+QPointF onScreen(QSize screen, qreal z, QPointF window)
+{
+    const QPointF p = QPointF(screen.width() / 2.0, screen.height() / 2.0) +
+                      (window + QPointF(0.5, 0.5) - QPointF(345, 263.5)) * z;
+    return {std::floor(p.x()), std::floor(p.y())};
+}
+
+void showOn(QWidget *maze, const QString &screen, bool fullScreen)
+{
+    putOn(maze, named(screen));
+    if (!QTest::qWaitForWindowExposed(maze))
+        qFatal("the maze window is not shown");
+    if (fullScreen) {
+        QTest::keyClick(maze->windowHandle(), Qt::Key_F11);
+        if (!QTest::qWaitForWindowExposed(maze->window()) || maze->window() == maze)
+            qFatal("full screen is not shown");
+    }
+}
+
+QSize pixelsOf(const QString &screen)
+{
+    for (const Size &s : sizes)
+        if (screen == QLatin1String(s.name))
+            return {s.width, s.height};
+    qFatal("no screen %s", qPrintable(screen));
+    return {};
+}
+
+qreal zoomOf(const QString &screen)
+{
+    const QSize p = pixelsOf(screen);
+    return std::min(p.width() / 690.0, p.height() / 527.0);
 }
 
 void press(QWindow *window, QPointF device)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 class QScreen;
@@ -31,6 +32,15 @@ QScreen *named(const QString &name);
 
 // Moves a window onto the screen (its top-left corner 10 pixels in).
 void putOn(QWidget *window, QScreen *screen);
+// Moves the shown maze window onto the named screen and, if asked, to full screen with F11.
+void showOn(QWidget *maze, const QString &screen, bool fullScreen);
+// The scale full screen has on the named screen, from its size written out above.
+qreal zoomOf(const QString &screen);
+QSize pixelsOf(const QString &screen);
+
+// The device pixel of a window point in full screen: the 690 x 527 window scaled by z about the
+// screen's centre, at the centre of the window pixel, taken to the whole device pixel under it.
+QPointF onScreen(QSize screen, qreal z, QPointF window);
 
 // A point of a window in device pixels: a press, a move, a release, a whole click.
 void press(QWindow *window, QPointF device);
