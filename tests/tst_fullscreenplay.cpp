@@ -2,7 +2,10 @@
 // pixels read back where the scale puts them, and the touch targets of a classroom board.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,10 +16,12 @@
 #include <memory>
 
 #include "levels/leveldefinition.h"
+#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
 #include "screens.h"
+#include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/mazeform.h"
 #include "shell/text.h"
@@ -69,6 +74,8 @@ private slots:
     void aTapAnywhereOnAnOptionsLineChoosesIt_data();
     void aTapAnywhereOnAnOptionsLineChoosesIt();
     void aFingerCarriesTheHandToTheExit();
+    void aMessageIsCentredOverTheGameAndScaledWithIt();
+    void theMarginsAreOutsideTheWindowForTheDrag();
 
 private:
     MazeForm &open(const QString &screen, int level, bool fullScreen);
@@ -246,6 +253,59 @@ void FullScreenPlayTest::aFingerCarriesTheHandToTheExit()
     QCOMPARE(form.phase(), shell::Phase::Replay);
     const QPoint dot = route[route.size() / 2 / stride * stride];
     QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
+}
+
+void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
+{
+    platform::QtDesktop real(QStringLiteral("Labirinti di GIROSFERA"));
+    game = std::make_unique<shell::Game>(real);
+    game->open(1);
+    screens::showOn(game->current(), board, true);
+    MazeForm &form = *game->current();
+    const qreal z = screens::zoomOf(board);
+    QRect box;
+    qreal ratio = 0;
+    int textPixels = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box = m->frameGeometry();
+            ratio = m->devicePixelRatio();
+            const auto *label = m->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            textPixels = label ? QFontInfo(label->font()).pixelSize() : 0;
+            m->close();
+        }
+    });
+    // Carrying the hand off the board scolds the child in a real message box.
+    QWindow *window = windowOf(form);
+    screens::press(window, device(board, form.Image1, {16, 16}));
+    screens::move(window, device(board, &form, {5, 300}));
+    screens::release(window, device(board, &form, {5, 300}));
+    QVERIFY(!box.isNull());
+    QVERIFY(qAbs(ratio - z) < 1e-5);
+    // Its text is at least the instructions' 12 pixels, so 12 z on the screen; it stands over
+    // the middle of the game, within a pixel of the window's centre.
+    QVERIFY2(textPixels >= 12, qPrintable(QString::number(textPixels)));
+    const QPoint centre = form.mapToGlobal(form.rect().center());
+    QVERIFY2((box.center() - centre).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(box.center().x()).arg(box.center().y())));
+}
+
+void FullScreenPlayTest::theMarginsAreOutsideTheWindowForTheDrag()
+{
+    MazeForm &form = open(board, 1, true);
+    const QPoint handAt = form.Image1->pos();
+    const QRectF bar = QRectF(form.Shape2->geometry());
+    QWindow *window = windowOf(form);
+    // From the hand straight into the white margin left of the game, and let go there.
+    screens::press(window, device(board, form.Image1, {16, 16}));
+    screens::move(window, QPointF(100, 540));
+    screens::move(window, QPointF(20, 300));
+    screens::release(window, QPointF(20, 300));
+    QCOMPARE(desktop.messages, QStringList());
+    QVERIFY(!form.drag().isActive());
+    QVERIFY(form.Image1->isVisible());
+    QCOMPARE(form.Image1->pos(), handAt);
+    QCOMPARE(QRectF(form.Shape2->geometry()), bar);
+    QCOMPARE(form.phase(), shell::Phase::Tracing);
 }
 
 int main(int argc, char *argv[])
