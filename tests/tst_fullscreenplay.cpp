@@ -76,6 +76,7 @@ private slots:
     void aFingerCarriesTheHandToTheExit();
     void aMessageIsCentredOverTheGameAndScaledWithIt();
     void theMarginsAreOutsideTheWindowForTheDrag();
+    void drawingsAreRedrawnAtEachScaleAndComeBackExact();
 
 private:
     MazeForm &open(const QString &screen, int level, bool fullScreen);
@@ -306,6 +307,43 @@ void FullScreenPlayTest::theMarginsAreOutsideTheWindowForTheDrag()
     QCOMPARE(form.Image1->pos(), handAt);
     QCOMPARE(QRectF(form.Shape2->geometry()), bar);
     QCOMPARE(form.phase(), shell::Phase::Tracing);
+}
+
+void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
+{
+    MazeForm &form = open(board, 1, false);
+    // A trail and a line drawn in the window.
+    const QPoint hand = form.Image1->geometry().center();
+    const std::vector<QPoint> route = handRoute(form.level(), hand, wallMargin);
+    screens::press(form.windowHandle(), QPointF(form.Picture1->mapTo(&form, hand)));
+    for (std::size_t i = stride; i < route.size() / 2; i += stride)
+        screens::move(form.windowHandle(), QPointF(form.Picture1->mapTo(&form, route[i])));
+    form.drag().cancel();
+    form.Picture1->setForeColor(QColor(255, 0, 0));
+    form.Picture1->line(100, 100, 140, 100);
+    const QImage before = form.Picture1->drawing().copy();
+    // A dot past the hand's own picture, where the trail begins.
+    const QPoint dot = route[route.size() / 4 / stride * stride];
+    QCOMPARE(form.Picture1->drawnAt(dot.x(), dot.y()).alpha(), 255);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    const qreal z = screens::zoomOf(board);
+    const QImage full = form.Picture1->drawing();
+    QVERIFY(qAbs(full.devicePixelRatio() - z) < 1e-5);
+    // Sharp at the new resolution: down the middle of the line of width 2 every device pixel is
+    // red or untouched, never a blend, and the red run is 2 z device pixels thick.
+    int red = 0;
+    for (int row = int(95 * z); row < int(106 * z); ++row) {
+        const QColor c = full.pixelColor(int(120 * z), row);
+        QVERIFY(c == QColor(255, 0, 0) || c.alpha() == 0);
+        red += c.alpha() ? 1 : 0;
+    }
+    QVERIFY2(qAbs(red - 2 * z) <= 1, qPrintable(QString::number(red)));
+    QCOMPARE(form.Picture1->drawnAt(dot.x(), dot.y()).alpha(), 255);
+
+    QTest::keyClick(form.window()->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(form.Picture1->drawing().devicePixelRatio(), 1.0);
+    QCOMPARE(form.Picture1->drawing(), before);
 }
 
 int main(int argc, char *argv[])

@@ -25,11 +25,25 @@ void DrawingBoard::ensureLayer() const
     QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     layer.setDevicePixelRatio(ratio);
-    if (!m_layer.isNull()) {  // keep what was drawn across a change of screen
-        QPainter painter(&layer);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), m_layer);
-    }
+    // Keep what was drawn across a change of screen, drawn again at the new resolution.
+    for (const Drawing &d : m_drawings)
+        paint(layer, d);
     m_layer = layer;
+}
+
+void DrawingBoard::paint(QImage &layer, const Drawing &d) const
+{
+    QPainter painter(&layer);
+    if (!d.isLine) {
+        // Width 1 is the one pixel whose corner is (x, y); wider dots are centred on the point.
+        const qreal w = d.width;
+        const QRectF dot = d.width == 1 ? QRectF(std::floor(d.x1), std::floor(d.y1), 1, 1)
+                                        : QRectF(d.x1 - w / 2, d.y1 - w / 2, w, w);
+        painter.fillRect(dot, d.colour);
+        return;
+    }
+    painter.setPen(QPen(d.colour, d.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLine(QLineF(d.x1 + 0.5, d.y1 + 0.5, d.x2 + 0.5, d.y2 + 0.5));  // through pixel centres
 }
 
 const QImage &DrawingBoard::drawing() const
@@ -40,6 +54,7 @@ const QImage &DrawingBoard::drawing() const
 
 void DrawingBoard::clear()
 {
+    m_drawings.clear();
     // Only what was drawn needs wiping and repainting.
     if (m_drawn.isEmpty())
         return;
@@ -51,23 +66,20 @@ void DrawingBoard::clear()
 void DrawingBoard::point(float x, float y, const QColor &colour)
 {
     ensureLayer();
+    const Drawing d{false, x, y, x, y, colour, m_drawWidth};
+    m_drawings.push_back(d);
+    paint(m_layer, d);
     const qreal w = m_drawWidth;
-    // Width 1 is the one pixel whose corner is (x, y); wider dots are centred on the point.
-    const QRectF dot = m_drawWidth == 1 ? QRectF(std::floor(x), std::floor(y), 1, 1)
-                                        : QRectF(x - w / 2, y - w / 2, w, w);
-    QPainter painter(&m_layer);
-    painter.fillRect(dot, colour);
-    touched(dot);
+    touched(m_drawWidth == 1 ? QRectF(std::floor(x), std::floor(y), 1, 1) : QRectF(x - w / 2, y - w / 2, w, w));
 }
 
 void DrawingBoard::line(float x1, float y1, float x2, float y2)
 {
     ensureLayer();
-    QPainter painter(&m_layer);
-    QPen pen(m_foreColor, m_drawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    painter.setPen(pen);
-    const QLineF segment(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5);  // through pixel centres
-    painter.drawLine(segment);
+    const Drawing d{true, x1, y1, x2, y2, m_foreColor, m_drawWidth};
+    m_drawings.push_back(d);
+    paint(m_layer, d);
+    const QLineF segment(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5);
     const qreal margin = m_drawWidth + 1;
     touched(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-margin, -margin, margin, margin));
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 
@@ -43,8 +44,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What was drawn since the last clear, in board pixels: a change of resolution paints it
+    // afresh, so the drawings stay sharp on any screen and exact when the window comes back.
+    struct Drawing {
+        bool isLine;
+        float x1, y1, x2, y2;
+        QColor colour;
+        int width;
+    };
     void ensureLayer() const;
+    void paint(QImage &layer, const Drawing &drawing) const;
     void touched(const QRectF &area);
+
+    std::vector<Drawing> m_drawings;
 
     QPixmap m_background;
     // Made on the first drawing: a board never drawn on costs no memory for it.
