@@ -344,6 +344,21 @@ void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
     QTest::keyClick(form.window()->windowHandle(), Qt::Key_Escape);
     QCOMPARE(form.Picture1->drawing().devicePixelRatio(), 1.0);
     QCOMPARE(form.Picture1->drawing(), before);
+
+    // What is drawn in full screen comes back as if drawn in the window.
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    platform::DrawingBoard same;
+    same.resize(form.Picture1->size());
+    for (platform::DrawingBoard *b : {form.Picture1, &same}) {
+        b->clear();
+        b->setDrawWidth(2);
+        b->point(200.4f, 300.7f, QColor(0, 255, 0));
+        b->point(211.5f, 300.2f, QColor(0, 255, 0));
+        b->setForeColor(QColor(255, 0, 0));
+        b->line(150, 50, 190, 70);
+    }
+    QTest::keyClick(form.window()->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(form.Picture1->drawing(), same.drawing());
 }
 
 int main(int argc, char *argv[])
