@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -136,6 +137,9 @@ int main(int argc, char *argv[])
         (std::string(mode) == "full" ? fullKib : windowKib).push_back(kib);
     }
     useScreen(1919, 1466);  // z = 1919 / 690 = 2.78
+    // F11 remembers the choice: in a settings folder of its own, not the user's. Set before
+    // the application, which fixes where settings live when it first reads any.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     platform::applyStyle(app);
     QuietDesktop desktop;

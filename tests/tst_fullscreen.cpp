@@ -297,9 +297,10 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
 int main(int argc, char *argv[])
 {
     screens::useVirtualScreens();
+    // Settings in a folder of their own; set before the application fixes where they live.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     platform::applyStyle(app);
-    QStandardPaths::setTestModeEnabled(true);
     FullScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }

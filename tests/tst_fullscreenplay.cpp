@@ -240,16 +240,16 @@ void FullScreenPlayTest::aTapAnywhereOnAnOptionsLineChoosesIt()
 void FullScreenPlayTest::aFingerCarriesTheHandToTheExit()
 {
     MazeForm &form = open(board, 1, true);
-    QPointingDevice *finger = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     QWidget *full = form.window();
     const QPoint hand = form.Image1->geometry().center();
     const std::vector<QPoint> route = handRoute(form.level(), hand, wallMargin);
     const auto inFull = [&](QPoint boardPoint) { return form.Picture1->mapTo(full, boardPoint); };
-    QTest::touchEvent(full->windowHandle(), finger).press(0, inFull(hand), full->windowHandle());
+    QTest::touchEvent(full->windowHandle(), finger.get()).press(0, inFull(hand), full->windowHandle());
     for (std::size_t i = stride; i < route.size(); i += stride)
-        QTest::touchEvent(full->windowHandle(), finger).move(0, inFull(route[i]), full->windowHandle());
-    QTest::touchEvent(full->windowHandle(), finger).move(0, inFull(route.back()), full->windowHandle());
-    QTest::touchEvent(full->windowHandle(), finger).release(0, inFull(route.back()), full->windowHandle());
+        QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route[i]), full->windowHandle());
+    QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route.back()), full->windowHandle());
+    QTest::touchEvent(full->windowHandle(), finger.get()).release(0, inFull(route.back()), full->windowHandle());
     QCOMPARE(desktop.messages, QStringList());
     QCOMPARE(form.phase(), shell::Phase::Replay);
     const QPoint dot = route[route.size() / 2 / stride * stride];
@@ -364,9 +364,10 @@ void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
 int main(int argc, char *argv[])
 {
     screens::useVirtualScreens();
+    // Settings in a folder of their own; set before the application fixes where they live.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     platform::applyStyle(app);
-    QStandardPaths::setTestModeEnabled(true);
     FullScreenPlayTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -112,6 +112,8 @@ exec 3>&-
 within 10 test -s "$tmp/display" || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$tmp/display")
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+# A settings folder of its own: the game starts in its window whatever the user chose last.
+export XDG_CONFIG_HOME=$tmp/config
 # A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
