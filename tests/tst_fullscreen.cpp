@@ -71,6 +71,7 @@ private slots:
     void theSwitchTogglesAndEscInTheWindowDoesNothing();
     void pointerHitsTheControlOfTheSameWindowPoint_data();
     void pointerHitsTheControlOfTheSameWindowPoint();
+    void aPressInTheMarginReachesNoControlOfTheGame();
     void modeIsKeptAcrossALevelSwitchAndARestart();
     void unreadableSettingsGiveTheWindow_data();
     void unreadableSettingsGiveTheWindow();
@@ -234,6 +235,17 @@ void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint()
     QCOMPARE(spy.hit, control);
 }
 
+void FullScreenTest::aPressInTheMarginReachesNoControlOfTheGame()
+{
+    MazeForm &form = open(QStringLiteral("board"), 1, true);
+    PressSpy spy;
+    // The white margin left of the game on a 1920 x 1080 screen is 253 device pixels wide.
+    screens::click(shownWindow(form), QPointF(20, 540));
+    QCOMPARE(spy.hit, QStringLiteral("schermoIntero"));
+    screens::click(shownWindow(form), QPointF(1900, 540));
+    QCOMPARE(spy.hit, QStringLiteral("schermoIntero"));
+}
+
 void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
 {
     MazeForm &first = open(QStringLiteral("board"), 1, true);
@@ -252,7 +264,7 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
 
     // The next run starts full screen, on the primary screen.
     game = std::make_unique<shell::Game>(desktop);
-    shell::start(*game, false);
+    shell::start(*game, 1, false);
     QVERIFY(game->isFullScreen());
     QVERIFY(game->current()->window()->isFullScreen());
     QVERIFY(QTest::qWaitForWindowExposed(game->current()->window()));
@@ -260,13 +272,14 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
     QTest::keyClick(shownWindow(*game->current()), Qt::Key_Escape);
     QVERIFY(game->current()->isWindow());
     game = std::make_unique<shell::Game>(desktop);
-    shell::start(*game, false);
+    shell::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
-    // --fullscreen asks for it whatever was left last time.
+    // --fullscreen asks for it whatever was left last time, with the maze asked for.
     game = std::make_unique<shell::Game>(desktop);
-    shell::start(*game, true);
+    shell::start(*game, 3, true);
     QVERIFY(game->current()->window()->isFullScreen());
+    QCOMPARE(game->current()->level().numeroLivello, 3);
 }
 
 void FullScreenTest::unreadableSettingsGiveTheWindow_data()
@@ -289,7 +302,7 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
     file.write(contents);
     file.close();
     game = std::make_unique<shell::Game>(desktop);
-    shell::start(*game, false);
+    shell::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
 }

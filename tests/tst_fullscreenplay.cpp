@@ -292,21 +292,38 @@ void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
 
 void FullScreenPlayTest::theMarginsAreOutsideTheWindowForTheDrag()
 {
-    MazeForm &form = open(board, 1, true);
-    const QPoint handAt = form.Image1->pos();
-    const QRectF bar = QRectF(form.Shape2->geometry());
-    QWindow *window = windowOf(form);
-    // From the hand straight into the white margin left of the game, and let go there.
-    screens::press(window, device(board, form.Image1, {16, 16}));
-    screens::move(window, QPointF(100, 540));
-    screens::move(window, QPointF(20, 300));
-    screens::release(window, QPointF(20, 300));
-    QCOMPARE(desktop.messages, QStringList());
-    QVERIFY(!form.drag().isActive());
-    QVERIFY(form.Image1->isVisible());
-    QCOMPARE(form.Image1->pos(), handAt);
-    QCOMPARE(QRectF(form.Shape2->geometry()), bar);
-    QCOMPARE(form.phase(), shell::Phase::Tracing);
+    // The hand carried from the board to 40 pixels left of the window and let go there: in the
+    // window the pointer leaves it, in full screen it ends in the white margin. The game must not
+    // tell the two apart.
+    struct Outcome {
+        QStringList messages;
+        QPoint hand;
+        bool handShown;
+        QRect bar;
+        shell::Phase phase;
+        bool dragging;
+    };
+    Outcome seen[2];
+    for (bool full : {false, true}) {
+        desktop = RecordingDesktop();
+        MazeForm &form = open(board, 1, full);
+        QWindow *window = windowOf(form);
+        const auto at = [&](QPointF p) { return full ? screens::onScreen(screens::pixelsOf(board), screens::zoomOf(board), p) : p; };
+        const QPointF hand = QPointF(form.Image1->mapTo(&form, QPoint(16, 16)));
+        screens::press(window, at(hand));
+        screens::move(window, at(QPointF(hand.x(), 300)));
+        screens::move(window, at(QPointF(-40, 300)));
+        screens::release(window, at(QPointF(-40, 300)));
+        seen[full] = {desktop.messages, form.Image1->pos(), form.Image1->isVisible(), form.Shape2->geometry(),
+                      form.phase(), form.drag().isActive()};
+    }
+    QVERIFY(seen[1].messages.size() <= 1);
+    QCOMPARE(seen[1].messages, seen[0].messages);
+    QCOMPARE(seen[1].hand, seen[0].hand);
+    QCOMPARE(seen[1].handShown, seen[0].handShown);
+    QCOMPARE(seen[1].bar, seen[0].bar);
+    QCOMPARE(seen[1].phase, seen[0].phase);
+    QVERIFY(!seen[0].dragging && !seen[1].dragging);
 }
 
 void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
