@@ -2,6 +2,7 @@
 
 #include "firstframe.h"
 #include "platform/desktop.h"
+#include "platform/preferences.h"
 #include "shell/application.h"
 #include "shell/game.h"
 #include "shell/settings.h"
@@ -13,6 +14,9 @@ int main(int argc, char *argv[])
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
     shell::Game game(desktop);
+    // The program reads the child's last choice before its first window: read here too, so that
+    // its cost is measured, then set aside, so that the window is measured whatever it says.
+    (void)platform::fullScreenPreferred();
     game.open(1);
     bench::FirstFrame frame(game.current());
     return QApplication::exec();
