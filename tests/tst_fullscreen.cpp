@@ -14,6 +14,7 @@
 #include "levels/leveldefinition.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
+#include "fullscreendriver.h"
 #include "screens.h"
 #include "shell/fullscreen.h"
 #include "shell/game.h"
@@ -307,15 +308,6 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
     QVERIFY(game->current()->isWindow());
 }
 
-int main(int argc, char *argv[])
-{
-    screens::useVirtualScreens();
-    // Settings in a folder of their own; set before the application fixes where they live.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    platform::applyStyle(app);
-    FullScreenTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SCREENS_TEST_MAIN(FullScreenTest)
 
 #include "tst_fullscreen.moc"

@@ -1,17 +1,15 @@
 // Whole games in full screen through device-pixel pointer events at several scales, the board's
-// pixels read back where the scale puts them, and the touch targets of a classroom board.
+// pixels read back where the scale puts them, messages over the game, the margins, the drawings.
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -19,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
+#include "fullscreendriver.h"
 #include "recordingdesktop.h"
 #include "screens.h"
 #include "shell/controls.h"
@@ -29,36 +28,15 @@
 #include "turtlesearch.h"
 
 using shell::MazeForm;
+using screens::device;
+using screens::tap;
+using screens::windowOf;
 
 namespace {
 
 constexpr int wallMargin = 3;
 constexpr std::size_t stride = 4;
 const QString board = QStringLiteral("board");  // 1920 x 1080
-
-const MazeForm *formOf(const QWidget *control)
-{
-    for (const QWidget *w = control; w; w = w->parentWidget())
-        if (const auto *form = qobject_cast<const MazeForm *>(w))
-            return form;
-    qFatal("not a control of a maze window");
-    return nullptr;
-}
-
-// The device pixel of a point of a control, in full screen on the named screen.
-QPointF device(const QString &screen, const QWidget *control, QPointF local)
-{
-    const MazeForm *form = formOf(control);
-    const QPointF window = control == form ? local : QPointF(control->mapTo(form, QPoint(0, 0))) + local;
-    return screens::onScreen(screens::pixelsOf(screen), screens::zoomOf(screen), window);
-}
-
-QWindow *windowOf(const MazeForm &form) { return form.window()->windowHandle(); }
-
-void tap(const QString &screen, const QWidget *control)
-{
-    screens::click(windowOf(*formOf(control)), device(screen, control, QRectF(control->rect()).center()));
-}
 
 }  // namespace
 
@@ -68,12 +46,6 @@ private slots:
     void init();
     void wholeGameAtScale_data();
     void wholeGameAtScale();
-    void buttonsAndTheHandAreTouchTargets();
-    void aTapJustOffAShortButtonPressesItInFullScreenOnly_data();
-    void aTapJustOffAShortButtonPressesItInFullScreenOnly();
-    void aTapAnywhereOnAnOptionsLineChoosesIt_data();
-    void aTapAnywhereOnAnOptionsLineChoosesIt();
-    void aFingerCarriesTheHandToTheExit();
     void aMessageIsCentredOverTheGameAndScaledWithIt();
     void theMarginsAreOutsideTheWindowForTheDrag();
     void drawingsAreRedrawnAtEachScaleAndComeBackExact();
@@ -165,95 +137,6 @@ void FullScreenPlayTest::wholeGameAtScale()
              QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(2, shot.height() / 2), QColor(255, 255, 255));
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(255, 255, 255));
-}
-
-void FullScreenPlayTest::buttonsAndTheHandAreTouchTargets()
-{
-    MazeForm &form = open(board, 1, true);
-    form.showReplayPhase();
-    const qreal z = screens::zoomOf(board);
-    for (QWidget *target : std::initializer_list<QWidget *>{form.Command3, form.Command2, form.cmdGomma, form.cmdFine,
-                                                            form.Command1, form.cmdRuota, form.cmdSchermo, form.Image1}) {
-        const QSizeF onScreen = QSizeF(target->size()) * z;
-        QVERIFY2(onScreen.width() >= 44 && onScreen.height() >= 44,
-                 qPrintable(QStringLiteral("%1 is %2 x %3").arg(target->objectName()).arg(onScreen.width()).arg(onScreen.height())));
-    }
-    // AVANZA still paints 145 x 17 at (536, 160): white just above and below it, green inside.
-    const QImage shot = form.window()->grab().toImage();
-    QCOMPARE(shot.pixelColor(device(board, &form, {600, 159}).toPoint()), QColor(255, 255, 255));
-    QCOMPARE(shot.pixelColor(device(board, &form, {600, 161}).toPoint()), QColor(0, 255, 0));
-    QCOMPARE(shot.pixelColor(device(board, &form, {600, 177}).toPoint()), QColor(255, 255, 255));
-}
-
-void FullScreenPlayTest::aTapJustOffAShortButtonPressesItInFullScreenOnly_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QPoint>("local");  // from the painted button's top-left corner
-    QTest::newRow("AVANZA, 2 above") << "Command1" << QPoint(70, -2);
-    QTest::newRow("AVANZA, 2 below") << "Command1" << QPoint(70, 18);
-    QTest::newRow("RUOTA, 3 above") << "cmdRuota" << QPoint(50, -3);
-    QTest::newRow("RUOTA, 2 below") << "cmdRuota" << QPoint(50, 18);
-}
-
-void FullScreenPlayTest::aTapJustOffAShortButtonPressesItInFullScreenOnly()
-{
-    QFETCH(QString, button);
-    QFETCH(QPoint, local);
-    for (bool full : {false, true}) {
-        MazeForm &form = open(board, 1, full);
-        form.showReplayPhase();
-        auto *b = form.findChild<QPushButton *>(button);
-        QSignalSpy clicked(b, &QAbstractButton::clicked);
-        // The painted button is where it is in the window, whatever its touch area.
-        const QPoint painted = button == QLatin1String("Command1") ? QPoint(536, 160) : QPoint(536 + 16, 32 + 88);
-        const QPointF window = QPointF(painted + local);
-        screens::click(windowOf(form), full ? screens::onScreen(screens::pixelsOf(board), screens::zoomOf(board), window)
-                                            : window);
-        QCOMPARE(clicked.count(), full ? 1 : 0);
-    }
-}
-
-void FullScreenPlayTest::aTapAnywhereOnAnOptionsLineChoosesIt_data()
-{
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QPoint>("local");
-    QTest::newRow("antiorario, its circle") << "optAntiorario" << QPoint(6, 8);
-    QTest::newRow("antiorario, top-left corner") << "optAntiorario" << QPoint(0, 0);
-    // One pixel in from the ends: Qt rounds a device pixel at the very edge to the nearest pixel.
-    QTest::newRow("antiorario, end of its line") << "optAntiorario" << QPoint(87, 15);
-    QTest::newRow("orario, end of its line") << "optOrario" << QPoint(71, 1);
-}
-
-void FullScreenPlayTest::aTapAnywhereOnAnOptionsLineChoosesIt()
-{
-    QFETCH(QString, option);
-    QFETCH(QPoint, local);
-    MazeForm &form = open(board, 1, true);
-    form.showReplayPhase();
-    auto *chosen = form.findChild<QRadioButton *>(option);
-    QRadioButton *other = chosen == form.optOrario ? form.optAntiorario : form.optOrario;
-    other->setChecked(true);
-    screens::click(windowOf(form), device(board, chosen, local));
-    QVERIFY(chosen->isChecked());
-}
-
-void FullScreenPlayTest::aFingerCarriesTheHandToTheExit()
-{
-    MazeForm &form = open(board, 1, true);
-    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
-    QWidget *full = form.window();
-    const QPoint hand = form.Image1->geometry().center();
-    const std::vector<QPoint> route = handRoute(form.level(), hand, wallMargin);
-    const auto inFull = [&](QPoint boardPoint) { return form.Picture1->mapTo(full, boardPoint); };
-    QTest::touchEvent(full->windowHandle(), finger.get()).press(0, inFull(hand), full->windowHandle());
-    for (std::size_t i = stride; i < route.size(); i += stride)
-        QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route[i]), full->windowHandle());
-    QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route.back()), full->windowHandle());
-    QTest::touchEvent(full->windowHandle(), finger.get()).release(0, inFull(route.back()), full->windowHandle());
-    QCOMPARE(desktop.messages, QStringList());
-    QCOMPARE(form.phase(), shell::Phase::Replay);
-    const QPoint dot = route[route.size() / 2 / stride * stride];
-    QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
 }
 
 void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
@@ -378,15 +261,6 @@ void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
     QCOMPARE(form.Picture1->drawing(), same.drawing());
 }
 
-int main(int argc, char *argv[])
-{
-    screens::useVirtualScreens();
-    // Settings in a folder of their own; set before the application fixes where they live.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    platform::applyStyle(app);
-    FullScreenPlayTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+SCREENS_TEST_MAIN(FullScreenPlayTest)
 
 #include "tst_fullscreenplay.moc"

@@ -1,0 +1,156 @@
+// The touch targets of a classroom board (1920 x 1080, z = 2.049): every push button and the hand
+// at least 44 x 44 screen pixels, taps just off the short buttons, a tap anywhere on a direction's
+// line, and a finger carrying the hand as the mouse does.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "fullscreendriver.h"
+#include "platform/drawingboard.h"
+#include "platform/style.h"
+#include "recordingdesktop.h"
+#include "screens.h"
+#include "shell/game.h"
+#include "shell/mazeform.h"
+#include "tracingroute.h"
+
+using shell::MazeForm;
+using screens::device;
+using screens::windowOf;
+
+namespace {
+
+constexpr int wallMargin = 3;
+constexpr std::size_t stride = 4;
+const QString board = QStringLiteral("board");  // 1920 x 1080
+
+}  // namespace
+
+class FullScreenTouchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        game.reset();
+        desktop = RecordingDesktop();
+    }
+    void buttonsAndTheHandAreTouchTargets();
+    void aTapJustOffAShortButtonPressesItInFullScreenOnly_data();
+    void aTapJustOffAShortButtonPressesItInFullScreenOnly();
+    void aTapAnywhereOnAnOptionsLineChoosesIt_data();
+    void aTapAnywhereOnAnOptionsLineChoosesIt();
+    void aFingerCarriesTheHandToTheExit();
+
+private:
+    MazeForm &open(const QString &screen, int level, bool fullScreen)
+    {
+        game = std::make_unique<shell::Game>(desktop);
+        game->open(level);
+        screens::showOn(game->current(), screen, fullScreen);
+        return *game->current();
+    }
+
+    RecordingDesktop desktop;
+    std::unique_ptr<shell::Game> game;
+};
+
+void FullScreenTouchTest::buttonsAndTheHandAreTouchTargets()
+{
+    MazeForm &form = open(board, 1, true);
+    form.showReplayPhase();
+    const qreal z = screens::zoomOf(board);
+    for (QWidget *target : std::initializer_list<QWidget *>{form.Command3, form.Command2, form.cmdGomma, form.cmdFine,
+                                                            form.Command1, form.cmdRuota, form.cmdSchermo, form.Image1}) {
+        const QSizeF onScreen = QSizeF(target->size()) * z;
+        QVERIFY2(onScreen.width() >= 44 && onScreen.height() >= 44,
+                 qPrintable(QStringLiteral("%1 is %2 x %3").arg(target->objectName()).arg(onScreen.width()).arg(onScreen.height())));
+    }
+    // AVANZA still paints 145 x 17 at (536, 160): white just above and below it, green inside.
+    const QImage shot = form.window()->grab().toImage();
+    QCOMPARE(shot.pixelColor(device(board, &form, {600, 159}).toPoint()), QColor(255, 255, 255));
+    QCOMPARE(shot.pixelColor(device(board, &form, {600, 161}).toPoint()), QColor(0, 255, 0));
+    QCOMPARE(shot.pixelColor(device(board, &form, {600, 177}).toPoint()), QColor(255, 255, 255));
+}
+
+void FullScreenTouchTest::aTapJustOffAShortButtonPressesItInFullScreenOnly_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("local");  // from the painted button's top-left corner
+    QTest::newRow("AVANZA, 2 above") << "Command1" << QPoint(70, -2);
+    QTest::newRow("AVANZA, 2 below") << "Command1" << QPoint(70, 18);
+    QTest::newRow("RUOTA, 3 above") << "cmdRuota" << QPoint(50, -3);
+    QTest::newRow("RUOTA, 2 below") << "cmdRuota" << QPoint(50, 18);
+}
+
+void FullScreenTouchTest::aTapJustOffAShortButtonPressesItInFullScreenOnly()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, local);
+    for (bool full : {false, true}) {
+        MazeForm &form = open(board, 1, full);
+        form.showReplayPhase();
+        auto *b = form.findChild<QPushButton *>(button);
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        // The painted button is where it is in the window, whatever its touch area.
+        const QPoint painted = button == QLatin1String("Command1") ? QPoint(536, 160) : QPoint(536 + 16, 32 + 88);
+        const QPointF window = QPointF(painted + local);
+        screens::click(windowOf(form), full ? screens::onScreen(screens::pixelsOf(board), screens::zoomOf(board), window)
+                                            : window);
+        QCOMPARE(clicked.count(), full ? 1 : 0);
+    }
+}
+
+void FullScreenTouchTest::aTapAnywhereOnAnOptionsLineChoosesIt_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QPoint>("local");
+    QTest::newRow("antiorario, its circle") << "optAntiorario" << QPoint(6, 8);
+    QTest::newRow("antiorario, top-left corner") << "optAntiorario" << QPoint(0, 0);
+    // One pixel in from the ends: Qt rounds a device pixel at the very edge to the nearest pixel.
+    QTest::newRow("antiorario, end of its line") << "optAntiorario" << QPoint(87, 15);
+    QTest::newRow("orario, end of its line") << "optOrario" << QPoint(71, 1);
+}
+
+void FullScreenTouchTest::aTapAnywhereOnAnOptionsLineChoosesIt()
+{
+    QFETCH(QString, option);
+    QFETCH(QPoint, local);
+    MazeForm &form = open(board, 1, true);
+    form.showReplayPhase();
+    auto *chosen = form.findChild<QRadioButton *>(option);
+    QRadioButton *other = chosen == form.optOrario ? form.optAntiorario : form.optOrario;
+    other->setChecked(true);
+    screens::click(windowOf(form), device(board, chosen, local));
+    QVERIFY(chosen->isChecked());
+}
+
+void FullScreenTouchTest::aFingerCarriesTheHandToTheExit()
+{
+    MazeForm &form = open(board, 1, true);
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    QWidget *full = form.window();
+    const QPoint hand = form.Image1->geometry().center();
+    const std::vector<QPoint> route = handRoute(form.level(), hand, wallMargin);
+    const auto inFull = [&](QPoint boardPoint) { return form.Picture1->mapTo(full, boardPoint); };
+    QTest::touchEvent(full->windowHandle(), finger.get()).press(0, inFull(hand), full->windowHandle());
+    for (std::size_t i = stride; i < route.size(); i += stride)
+        QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route[i]), full->windowHandle());
+    QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route.back()), full->windowHandle());
+    QTest::touchEvent(full->windowHandle(), finger.get()).release(0, inFull(route.back()), full->windowHandle());
+    QCOMPARE(desktop.messages, QStringList());
+    QCOMPARE(form.phase(), shell::Phase::Replay);
+    const QPoint dot = route[route.size() / 2 / stride * stride];
+    QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
+}
+
+SCREENS_TEST_MAIN(FullScreenTouchTest)
+
+#include "tst_fullscreentouch.moc"
