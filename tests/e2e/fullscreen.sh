@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Full screen on a 1920 x 1080 virtual display with a window manager, with real X input: F11 fills
-# the screen with the maze scaled and centred, a route traced at the scale reaches the exit, F11
-# again gives back the 690 x 527 window, pixel for pixel as it was.
+# the screen with the maze scaled and centred, F11 again gives back the 690 x 527 window, pixel
+# for pixel as it was, a route traced at the scale reaches the exit, and --fullscreen starts in it.
 #
 #   fullscreen.sh PROGRAM OUTPUT_DIR
 #
@@ -157,4 +157,12 @@ within 5 avanzaShown || fail "the replay phase did not begin: no green AVANZA"
 
 xdotool key F11
 within 5 sizeIs 690 527 || fail "F11 after the trace did not give back the 690 x 527 window"
-echo "PASS: full screen at $z, traced to the exit, the window given back unchanged"
+
+# The next start, asked for full screen on the command line, fills the screen at once.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+"$program" --fullscreen >"$tmp/program.log" 2>&1 &
+app=$!
+within 15 hasWindow "$first" || fail "no window after --fullscreen"
+within 5 sizeIs $screenW $screenH || fail "--fullscreen did not start full screen"
+echo "PASS: full screen at $z, traced to the exit, the window given back unchanged, --fullscreen"
