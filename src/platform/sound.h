@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+namespace platform {
+
+// The short sounds of the game, made in code (platform/effects.h).
+enum class Effect {
+    Buzz,     // a wall bump while tracing
+    Whoop,    // leaving the board
+    Chime,    // the exit reached
+    Tick,     // one AVANZA step
+    Click,    // RUOTA
+    Bounce,   // the turtle bumps into a wall
+    Fanfare,  // the praising result
+    Tune,     // the other result
+};
+inline constexpr int effectCount = 8;
+
+// What the game asks of the loudspeaker. Every call returns at once; nothing it does can fail
+// visibly: without a sound device the game is silent and otherwise unchanged.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Speaks these voice clips one after the other, cutting off whatever is being spoken. An item
+    // made of decimal digits only is spoken as that number ("12": "dodici").
+    virtual void speak(const QStringList &clips) = 0;
+    // Ends the speech at once (a message box was closed).
+    virtual void stopSpeaking() = 0;
+    // Plays an effect over whatever plays, quieter than speech.
+    virtual void play(Effect effect) = 0;
+    // Off silences voice and effects at once and keeps them silent until switched on again;
+    // nothing said while off is said later.
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+}  // namespace platform

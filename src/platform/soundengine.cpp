@@ -1,0 +1,204 @@
+#include "platform/soundengine.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+#include "platform/effects.h"
+#include "platform/speech.h"
+#include "platform/wavfile.h"
+
+namespace platform {
+
+// The stream the sound device pulls: always full, silence when nothing plays.
+class MixerDevice final : public QIODevice {
+public:
+    explicit MixerDevice(Mixer &mixer) : m_mixer(mixer) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 1 << 20; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const auto count = std::size_t(maxSize / 2);
+        m_mixer.mix(reinterpret_cast<std::int16_t *>(data), count);
+        return qint64(count * 2);
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    Mixer &m_mixer;
+};
+
+namespace {
+
+// The device's own buffer: what a new sound waits behind at most.
+constexpr int bufferMilliseconds = 60;
+// Between the parts of one utterance, as between words.
+constexpr double partGapSeconds = 0.08;
+
+std::atomic<bool> silentReported{false};
+QtMessageHandler previousHandler = nullptr;
+
+bool isAboutSoundDevice(const QMessageLogContext &context, const QString &message)
+{
+    const char *category = context.category ? context.category : "";
+    return qstrncmp(category, "qt.multimedia", 13) == 0 || message.contains(QLatin1String("PulseAudio")) ||
+           message.contains(QLatin1String("audio device")) || message.contains(QLatin1String("pa_"));
+}
+
+void foldSoundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg && isAboutSoundDevice(context, message)) {
+        reportSilent("no sound device");
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+void installSoundMessageFold()
+{
+    static std::atomic<bool> installed{false};
+    if (!installed.exchange(true))
+        previousHandler = qInstallMessageHandler(foldSoundMessages);
+}
+
+void reportSilent(const char *why)
+{
+    if (!silentReported.exchange(true))
+        std::fprintf(stderr, "labirinti: %s, the game goes on without sound\n", why);
+}
+
+SoundEngine::SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder)
+    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
+{
+}
+
+SoundEngine::~SoundEngine() { close(); }
+
+void SoundEngine::prepare()
+{
+    if (m_speech)
+        return;
+    m_speech = std::make_unique<Speech>();
+    if (m_speech->isReady())
+        m_rate = m_speech->rate();
+    else
+        std::fprintf(stderr, "labirinti: the Italian voice of espeak-ng is missing: texts are not spoken\n");
+    for (int e = 0; e < effectCount; ++e)
+        m_effects[std::size_t(e)] = std::make_shared<const Samples>(effectSamples(Effect(e), m_rate));
+}
+
+void SoundEngine::open()
+{
+    prepare();
+
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        reportSilent("no sound device");
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(m_rate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_device = new MixerDevice(m_mixer);
+    m_sink = new QAudioSink(device, format, this);
+    m_sink->setBufferSize(format.bytesForDuration(bufferMilliseconds * 1000));
+    connect(m_sink, &QAudioSink::stateChanged, this, &SoundEngine::onSinkState);
+    m_sink->start(m_device);
+    onSinkState();
+}
+
+void SoundEngine::onSinkState()
+{
+    if (!m_sink || m_sink->error() == QAudio::NoError)
+        return;
+    // A busy device, or a sound server that went away: silent from now on.
+    reportSilent("the sound device failed");
+    m_sink->disconnect(this);
+    m_sink->deleteLater();
+    m_sink = nullptr;
+    m_mixer.clear();
+}
+
+void SoundEngine::close()
+{
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
+    }
+    delete m_device;
+    m_device = nullptr;
+    m_speech.reset();
+}
+
+std::shared_ptr<const Samples> SoundEngine::clipSamples(const QString &clip)
+{
+    if (!m_voiceFolder.isEmpty() && !clip.isEmpty() && !clip.contains(u'/')) {
+        auto found = m_recorded.find(clip);
+        if (found == m_recorded.end()) {
+            const QString path = QDir(m_voiceFolder).filePath(clip + QLatin1String(".wav"));
+            std::shared_ptr<const Samples> samples;
+            if (QFileInfo::exists(path)) {
+                QString why;
+                if (auto pcm = loadWavFile(path, maxRecordedSeconds, &why))
+                    samples = std::make_shared<const Samples>(resampled(*pcm, m_rate));
+                else
+                    std::fprintf(stderr, "labirinti: %s skipped (%s): the built-in voice speaks instead\n",
+                                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
+            }
+            found = m_recorded.insert(clip, samples);
+        }
+        if (*found)
+            return *found;
+    }
+    // A clip made of digits is a number, which the voice reads as one.
+    const QString text = m_spokenForms.value(clip, clip.size() <= 6 && !clip.isEmpty() &&
+                                                       std::all_of(clip.begin(), clip.end(), [](QChar c) { return c.isDigit(); })
+                                                       ? clip
+                                                       : QString());
+    if (text.isEmpty() || !m_speech || !m_speech->isReady())
+        return nullptr;
+    return std::make_shared<const Samples>(m_speech->synthesize(text));
+}
+
+void SoundEngine::speak(const QStringList &clips)
+{
+    auto all = std::make_shared<Samples>();
+    for (const QString &clip : clips) {
+        const auto part = clipSamples(clip);
+        if (!part)
+            continue;
+        if (!all->empty())
+            all->insert(all->end(), std::size_t(partGapSeconds * m_rate), 0);
+        all->insert(all->end(), part->begin(), part->end());
+    }
+    m_mixer.speak(std::move(all));
+}
+
+void SoundEngine::stopSpeaking() { m_mixer.stopSpeaking(); }
+
+void SoundEngine::play(Effect effect)
+{
+    const auto i = std::size_t(effect);
+    if (i < m_effects.size())
+        m_mixer.play(m_effects[i]);
+}
+
+void SoundEngine::silence() { m_mixer.clear(); }
+
+}  // namespace platform

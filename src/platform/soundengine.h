@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "platform/mixer.h"
+#include "platform/sound.h"
+
+class QAudioSink;
+
+namespace platform {
+
+class MixerDevice;
+class Speech;
+
+// Installs, once per process, the message handler that folds what Qt Multimedia prints about a
+// missing, busy or vanished sound device into one line of our own; other messages pass through.
+void installSoundMessageFold();
+// Says, once per process, that the game goes on silently; later calls print nothing.
+void reportSilent(const char *why);
+
+// The worker side of QtSound: every function runs in the sound thread.
+class SoundEngine final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double maxRecordedSeconds = 20.0;
+
+    SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder);
+    ~SoundEngine() override;
+
+    // The voice and the effects, without a sound device (open() does it first).
+    void prepare();
+    int rate() const { return m_rate; }
+    void open();
+    void close();
+    void speak(const QStringList &clips);
+    void stopSpeaking();
+    void play(Effect effect);
+    void silence();
+
+    // The samples of one clip: the recorded file when there is a good one, else the voice's.
+    std::shared_ptr<const Samples> clipSamples(const QString &clip);
+
+private:
+    void onSinkState();
+
+    QHash<QString, QString> m_spokenForms;
+    QString m_voiceFolder;
+    int m_rate = 22050;
+    std::unique_ptr<Speech> m_speech;
+    Mixer m_mixer;
+    MixerDevice *m_device = nullptr;
+    QAudioSink *m_sink = nullptr;
+    std::array<std::shared_ptr<const Samples>, effectCount> m_effects;
+    QHash<QString, std::shared_ptr<const Samples>> m_recorded;  // checked files; null: none or refused
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/speech.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace platform {
+namespace {
+
+// Slower than espeak-ng's 175 words a minute: the listeners are five.
+constexpr int wordsPerMinute = 150;
+
+int collect(short *wav, int count, espeak_EVENT *events)
+{
+    auto *out = static_cast<std::vector<std::int16_t> *>(events->user_data);
+    if (wav && count > 0 && out)
+        out->insert(out->end(), wav, wav + count);
+    return 0;
+}
+
+// espeak-ng is set up once per process and never terminated: espeak_Terminate() of 1.51 waits
+// forever on its own idle thread.
+int initialisedRate()
+{
+    static const int rate = [] {
+        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (r <= 0 || espeak_SetVoiceByName("it") != EE_OK)
+            return 0;
+        espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+        espeak_SetSynthCallback(collect);
+        return r;
+    }();
+    return rate;
+}
+
+}  // namespace
+
+Speech::Speech() : m_rate(initialisedRate()) {}
+
+Speech::~Speech() = default;
+
+std::vector<std::int16_t> Speech::synthesize(const QString &text) const
+{
+    std::vector<std::int16_t> out;
+    if (m_rate <= 0)
+        return out;
+    const QByteArray utf8 = text.toUtf8();
+    espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+// The Italian voice: espeak-ng through its library, synthesising into memory (no audio device of
+// its own). espeak-ng keeps global state: use one Speech at a time, from one thread.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Speech {
+public:
+    Speech();
+    ~Speech();
+    Speech(const Speech &) = delete;
+    Speech &operator=(const Speech &) = delete;
+
+    bool isReady() const { return m_rate > 0; }
+    int rate() const { return m_rate; }  // samples per second of what synthesize() returns
+    // `text` read aloud in Italian, mono; empty when the voice is not ready.
+    std::vector<std::int16_t> synthesize(const QString &text) const;
+
+private:
+    int m_rate = 0;
+};
+
+}  // namespace platform

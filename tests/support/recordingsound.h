@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/sound.h"
+
+// A loudspeaker that remembers what would be heard, in order: "say:<clip>" for each clip of a
+// spoken text, "stop" when speech is cut short, "play:<effect>" for an effect. While switched off
+// nothing is heard, so nothing is recorded.
+class RecordingSound final : public platform::Sound {
+public:
+    void speak(const QStringList &clips) override
+    {
+        if (m_enabled)
+            for (const QString &c : clips)
+                heard << QStringLiteral("say:") + c;
+    }
+    void stopSpeaking() override
+    {
+        if (m_enabled)
+            heard << QStringLiteral("stop");
+    }
+    void play(platform::Effect effect) override
+    {
+        if (m_enabled)
+            heard << QStringLiteral("play:") + effectName(effect);
+    }
+    void setEnabled(bool on) override { m_enabled = on; }
+    bool isEnabled() const override { return m_enabled; }
+
+    static QString effectName(platform::Effect effect)
+    {
+        static const char *const names[] = {"buzz", "whoop", "chime", "tick", "click", "bounce", "fanfare", "tune"};
+        return QString::fromLatin1(names[static_cast<int>(effect)]);
+    }
+
+    QStringList heard;
+
+private:
+    bool m_enabled = true;
+};
