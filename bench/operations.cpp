@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/sound.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "shell/game.h"
@@ -27,6 +28,15 @@ public:
     void message(QWidget *, const QString &) override {}
     void openUrl(const QUrl &) override {}
     void quit() override {}
+};
+
+class QuietSound final : public platform::Sound {
+public:
+    void speak(const QStringList &) override {}
+    void stopSpeaking() override {}
+    void play(platform::Effect) override {}
+    void setEnabled(bool) override {}
+    bool isEnabled() const override { return false; }
 };
 
 // The bounding box, in window pixels, of everything painted since the last reset.
@@ -109,7 +119,8 @@ int main(int argc, char *argv[])
     const bool smoke = argc > 1 && QByteArray(argv[1]) == "--smoke";
     const int many = smoke ? 20 : 2000, some = smoke ? 5 : 200, few = smoke ? 3 : 60;
     QuietDesktop desktop;
-    shell::Game game(desktop);
+    QuietSound sound;
+    shell::Game game(desktop, sound);
     game.open(1);
     settle();
     PaintWatch watch;

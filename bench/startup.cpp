@@ -3,6 +3,7 @@
 #include "firstframe.h"
 #include "platform/desktop.h"
 #include "platform/preferences.h"
+#include "platform/qtsound.h"
 #include "shell/application.h"
 #include "shell/game.h"
 #include "shell/settings.h"
@@ -13,11 +14,15 @@ int main(int argc, char *argv[])
     shell::setUpApplication(app);
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
-    shell::Game game(desktop);
+    platform::QtSound sound(shell::spokenForms(), shell::voiceFolder());
+    sound.setEnabled(platform::soundOnAtStart());
+    shell::Game game(desktop, sound);
     // The program reads the child's last choice before its first window: read here too, so that
     // its cost is measured, then set aside, so that the window is measured whatever it says.
     (void)platform::fullScreenPreferred();
     game.open(1);
+    // Audio opens once the first frame is out: the start-up never waits for it.
+    sound.openAfterFirstFrame(game.current());
     bench::FirstFrame frame(game.current());
     return QApplication::exec();
 }

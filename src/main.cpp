@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "platform/desktop.h"
+#include "platform/preferences.h"
+#include "platform/qtsound.h"
 #include "shell/application.h"
 #include "shell/commandline.h"
 #include "shell/game.h"
@@ -26,7 +28,11 @@ int main(int argc, char *argv[])
     shell::setUpApplication(app);
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
-    shell::Game game(desktop);
+    platform::QtSound sound(shell::spokenForms(), shell::voiceFolder());
+    sound.setEnabled(platform::soundOnAtStart());
+    shell::Game game(desktop, sound);
     shell::start(game, commandLine.options.level, commandLine.options.fullscreen);
+    // Audio opens once the first frame is out: the start-up never waits for it.
+    sound.openAfterFirstFrame(game.current());
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "mazedriver.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/mazeform.h"
@@ -53,11 +54,12 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private:
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<shell::Game> game;
 
     MazeForm &shownForm(int level)
     {
-        game = std::make_unique<shell::Game>(desktop);
+        game = std::make_unique<shell::Game>(desktop, sound);
         game->open(level);
         MazeForm *form = game->current();
         form->activateWindow();
@@ -76,8 +78,9 @@ private slots:
     void tabStopsRunDownTheButtonsThenThroughTheRotationPanel()
     {
         RecordingDesktop d;
-        MazeForm form(levels::levelDefinition(1), d);
-        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdSchermo",
+        RecordingSound s;
+        MazeForm form(levels::levelDefinition(1), d, s);
+        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdSchermo", "cmdSuono",
                                       "optOrario", "optAntiorario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
     }
@@ -90,6 +93,7 @@ private slots:
         QCOMPARE(tab(form), QStringLiteral("cmdGomma"));
         QCOMPARE(tab(form), QStringLiteral("cmdFine"));
         QCOMPARE(tab(form), QStringLiteral("cmdSchermo"));
+        QCOMPARE(tab(form), QStringLiteral("cmdSuono"));
         QCOMPARE(tab(form), QStringLiteral("Command3"));
     }
 
@@ -101,8 +105,8 @@ private slots:
         QStringList visited;
         for (int i = 0; i < 9; ++i)
             visited << tab(form);
-        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdSchermo", "optOrario",
-                                      "cmdRuota", "Command1", "Command3", "Command2"};
+        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdSchermo", "cmdSuono", "optOrario",
+                                      "cmdRuota", "Command1", "Command3"};
         QCOMPARE(visited, expected);
     }
 
@@ -184,7 +188,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, role);
         RecordingDesktop d;
-        MazeForm form(levels::levelDefinition(level), d);
+        RecordingSound s;
+        MazeForm form(levels::levelDefinition(level), d, s);
         QAccessibleInterface *a = accessible(form.findChild<QWidget *>(control));
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
@@ -204,7 +209,8 @@ private slots:
     {
         QFETCH(int, level);
         RecordingDesktop d;
-        MazeForm form(levels::levelDefinition(level), d);
+        RecordingSound s;
+        MazeForm form(levels::levelDefinition(level), d, s);
         QStringList unnamed;
         for (QWidget *w : form.findChildren<QWidget *>())
             if (!w->objectName().isEmpty() && accessible(w)->text(QAccessible::Name).trimmed().isEmpty())

@@ -11,6 +11,7 @@
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 #include "shell/text.h"
@@ -54,6 +55,7 @@ private slots:
 private:
     MazeForm &open(int level);
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<MazeForm> form;
 };
 
@@ -64,7 +66,7 @@ void AggiornaTest::levels_data()
 
 MazeForm &AggiornaTest::open(int level)
 {
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     return *form;
 }
 

@@ -12,6 +12,7 @@
 #include "mazedriver.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/game.h"
 
 #include "sanitizer.h"
@@ -106,15 +107,17 @@ void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel()
 {
     QFETCH(Round, round);
     RecordingDesktop desktop;
-    shell::Game game(desktop);
+    RecordingSound sound;
+    shell::Game game(desktop, sound);
     game.open(1);
     settle();
     const qsizetype oneWindow = QApplication::allWidgets().size();
     int missed = 0;
-    for (int i = 0; i < warmUp; ++i, settle())
+    // The fake's record of what was heard grows by design: it is emptied after every round.
+    for (int i = 0; i < warmUp; ++i, settle(), sound.heard.clear())
         missed += !round(game, i);
     const qint64 before = heapInUse();
-    for (int i = 0; i < repeats; ++i, settle())
+    for (int i = 0; i < repeats; ++i, settle(), sound.heard.clear())
         missed += !round(game, i);
     const qint64 growth = heapInUse() - before;
     qInfo("heap growth over %d rounds: %lld bytes", repeats, growth);

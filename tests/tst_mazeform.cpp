@@ -9,6 +9,7 @@
 #include "platform/style.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 #include "shell/settings.h"
@@ -109,6 +110,7 @@ private slots:
 
 private:
     RecordingDesktop desktop;
+    RecordingSound sound;
 };
 
 void MazeFormTest::levels_data()
@@ -120,7 +122,7 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
 {
     QFETCH(int, level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(levels::levelDefinition(level), desktop);
+    MazeForm form(levels::levelDefinition(level), desktop, sound);
     const int c = l.column;
     const QString none;
     const Expect expected[] = {
@@ -188,7 +190,7 @@ void MazeFormTest::meterIsDrawnAtItsDesignGeometry()
 {
     QFETCH(int, level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(levels::levelDefinition(level), desktop);
+    MazeForm form(levels::levelDefinition(level), desktop, sound);
     const levels::RectF bar = form.Shape2->area();
     QCOMPARE(QRectF(bar.left, bar.top, bar.width, bar.height), l.bar);
     QVERIFY(!form.Shape2->isHidden());
@@ -211,7 +213,7 @@ void MazeFormTest::meterIsDrawnAtItsDesignGeometry()
 void MazeFormTest::windowIsFixedWithItsCaption()
 {
     QFETCH(int, level);
-    MazeForm form(levels::levelDefinition(level), desktop);
+    MazeForm form(levels::levelDefinition(level), desktop, sound);
     QCOMPARE(form.windowTitle(), layouts[level - 1].caption + QStringLiteral(" - di ") + shell::authorsCredit);
     QCOMPARE(form.minimumSize(), QSize(690, 527));
     QCOMPARE(form.maximumSize(), QSize(690, 527));
@@ -222,7 +224,7 @@ void MazeFormTest::windowIsFixedWithItsCaption()
 void MazeFormTest::loadSetsTheFormVariables()
 {
     QFETCH(int, level);
-    MazeForm form(levels::levelDefinition(level), desktop);
+    MazeForm form(levels::levelDefinition(level), desktop, sound);
     QCOMPARE(form.passo, 20);
     QCOMPARE(form.limiteX, 360);
     QCOMPARE(form.limiteY, 480);
@@ -237,7 +239,7 @@ void MazeFormTest::wallsArePaintedInTheLevelColour()
 {
     QFETCH(int, level);
     const levels::LevelDefinition &def = levels::levelDefinition(level);
-    MazeForm form(def, desktop);
+    MazeForm form(def, desktop, sound);
     const QColor colour(def.coloreMuri.r, def.coloreMuri.g, def.coloreMuri.b);
     for (int k = 1; k <= 24; ++k) {
         auto *wall = form.Picture1->findChild<QLabel *>(QStringLiteral("Label%1").arg(k));
@@ -256,7 +258,7 @@ void MazeFormTest::eachBoardPixelBelongsToTheTopmostControl()
     QFETCH(int, level);
     const levels::LevelDefinition &def = levels::levelDefinition(level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(def, desktop);
+    MazeForm form(def, desktop, sound);
     struct Area {
         QWidget *control;
         float left, top, width, height;
@@ -320,7 +322,7 @@ void MazeFormTest::upperControlTakesThePointer()
     QFETCH(QStringList, shown);
     QFETCH(QPoint, board);
     QFETCH(QString, upper);
-    MazeForm form(levels::levelDefinition(level), desktop);
+    MazeForm form(levels::levelDefinition(level), desktop, sound);
     for (const QString &name : shown) {
         auto *control = form.Picture1->findChild<QWidget *>(name);
         QVERIFY(control);
@@ -334,7 +336,7 @@ void MazeFormTest::upperControlTakesThePointer()
 
 void MazeFormTest::buttonsFrameAndBoardLieAboveTheRest()
 {
-    MazeForm form(levels::levelDefinition(1), desktop);
+    MazeForm form(levels::levelDefinition(1), desktop, sound);
     const QObjectList &order = form.children();  // lowest first
     auto rank = [&](const QWidget *w) { return order.indexOf(const_cast<QWidget *>(w)); };
     qsizetype highestBelow = -1;
@@ -352,7 +354,7 @@ void MazeFormTest::buttonsFrameAndBoardLieAboveTheRest()
 void MazeFormTest::rotationPanelIsExactlyYellow()
 {
     platform::applyStyle(*qApp);  // the style the game paints with
-    MazeForm form(levels::levelDefinition(1), desktop);
+    MazeForm form(levels::levelDefinition(1), desktop, sound);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showReplayPhase();

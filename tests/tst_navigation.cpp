@@ -11,6 +11,7 @@
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/game.h"
 #include "shell/mazeform.h"
 
@@ -53,11 +54,12 @@ private slots:
 
 private:
     RecordingDesktop desktop;
+    RecordingSound sound;
 };
 
 void NavigationTest::startShowsOnlyTheFirstMaze()
 {
-    shell::Game game(desktop);
+    shell::Game game(desktop, sound);
     game.open(1);
     const QList<MazeForm *> mazes = mazeWindows();
     QCOMPARE(mazes.size(), 1);
@@ -83,7 +85,7 @@ void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames()
     QFETCH(int, from);
     QFETCH(QString, button);
     QFETCH(QString, window);
-    shell::Game game(desktop);
+    shell::Game game(desktop, sound);
     game.open(from);
     const QString caption = game.current()->findChild<QPushButton *>(button)->text();
     press(game, qPrintable(button));
@@ -97,7 +99,7 @@ void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames()
 
 void NavigationTest::anySequenceLeavesExactlyOneVisibleMaze()
 {
-    shell::Game game(desktop);
+    shell::Game game(desktop, sound);
     game.open(1);
     const char *sequence[] = {"Command3", "Command2", "Command3", "Command3", "Command2", "Command2", "Command3"};
     QStringList visited;
@@ -116,8 +118,9 @@ void NavigationTest::anySequenceLeavesExactlyOneVisibleMaze()
 void NavigationTest::comingBackAfterTheReplayShowsTheMazeAsNew()
 {
     RecordingDesktop other;
-    const MazeForm fresh(levels::levelDefinition(1), other);
-    shell::Game game(desktop);
+    RecordingSound otherSound;
+    const MazeForm fresh(levels::levelDefinition(1), other, otherSound);
+    shell::Game game(desktop, sound);
     game.open(1);
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -143,7 +146,7 @@ void NavigationTest::esciQuitsInEveryPhase_data()
 void NavigationTest::esciQuitsInEveryPhase()
 {
     QFETCH(int, phase);
-    shell::Game game(desktop);
+    shell::Game game(desktop, sound);
     game.open(2);
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -160,7 +163,7 @@ void NavigationTest::esciQuitsInEveryPhase()
 
 void NavigationTest::closeBoxUnloadsTheWindow()
 {
-    shell::Game game(desktop);
+    shell::Game game(desktop, sound);
     game.open(3);
     QPointer<MazeForm> shown = game.current();
     QVERIFY(QTest::qWaitForWindowExposed(shown));

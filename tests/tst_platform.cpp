@@ -13,6 +13,7 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "formdriver.h"
+#include "recordingsound.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
 #include "shell/mazeform.h"
@@ -245,7 +246,8 @@ void PlatformTest::clearKeepsTheBackground()
 void PlatformTest::realMessageBoxHasTheTitleAndOneOk()
 {
     platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
-    shell::MazeForm f(levels::levelDefinition(1), real);
+    RecordingSound sound;
+    shell::MazeForm f(levels::levelDefinition(1), real, sound);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QString title, text;

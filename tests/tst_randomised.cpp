@@ -17,6 +17,7 @@
 #include "tracingroute.h"
 #include "randomised/invariants.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/game.h"
 
 #include "sanitizer.h"
@@ -61,7 +62,8 @@ private:
     QString oneAction();
 
     RecordingDesktop m_desktop;
-    shell::Game m_game{m_desktop};
+    RecordingSound m_sound;
+    shell::Game m_game{m_desktop, m_sound};
     std::mt19937_64 m_random;
     int m_turns = 0;
     bool m_down = false;

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 #include "urlreceiver.h"
@@ -51,12 +52,13 @@ private slots:
 private:
     MazeForm &open(platform::Desktop &d);
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<MazeForm> form;
 };
 
 MazeForm &SiteLinkTest::open(platform::Desktop &d)
 {
-    form = std::make_unique<MazeForm>(levels::levelDefinition(1), d);
+    form = std::make_unique<MazeForm>(levels::levelDefinition(1), d, sound);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the maze window is not shown");

@@ -14,6 +14,7 @@
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
 #include "shell/text.h"
@@ -93,6 +94,7 @@ private:
     MazeForm &open(int level);
 
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<MazeForm> form;
 };
 
@@ -118,7 +120,7 @@ void TracingTest::levels_data()
 
 MazeForm &TracingTest::open(int level)
 {
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     return *form;
 }
 

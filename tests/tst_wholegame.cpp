@@ -10,6 +10,7 @@
 #include "formdriver.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/mazeform.h"
 #include "mazedriver.h"
 #include "turtlesearch.h"
@@ -78,7 +79,8 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     QFETCH(QString, result);
     const levels::LevelDefinition &def = levels::levelDefinition(level);
     RecordingDesktop desktop;
-    shell::MazeForm form(def, desktop);
+    RecordingSound sound;
+    shell::MazeForm form(def, desktop, sound);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The search starts where the window puts the pen.

@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 const QString schermoIntero = QStringLiteral("schermoIntero");
+const QString suono = QStringLiteral("suono");
 
 QSettings settings()
 {
@@ -14,22 +15,41 @@ QSettings settings()
                      QStringLiteral("labirinti"));
 }
 
-}  // namespace
-
-bool fullScreenPreferred()
+// Only the two words QSettings writes count; anything else is the default.
+bool choice(const QString &key, bool otherwise)
 {
     const QSettings s = settings();
     if (s.status() != QSettings::NoError)
+        return otherwise;
+    const QString value = s.value(key).toString();
+    if (value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("false"))
         return false;
-    // Only the two words QSettings writes count; anything else is the default.
-    const QString value = s.value(schermoIntero).toString();
-    return value == QLatin1String("true");
+    return otherwise;
 }
+
+}  // namespace
+
+bool fullScreenPreferred() { return choice(schermoIntero, false); }
 
 void setFullScreenPreferred(bool on)
 {
     QSettings s = settings();
     s.setValue(schermoIntero, on);
+}
+
+bool soundPreferred() { return choice(suono, true); }
+
+void setSoundPreferred(bool on)
+{
+    QSettings s = settings();
+    s.setValue(suono, on);
+}
+
+bool soundOnAtStart()
+{
+    return qEnvironmentVariable("LABIRINTI_SOUND") != u"0" && soundPreferred();
 }
 
 }  // namespace platform

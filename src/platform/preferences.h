@@ -7,4 +7,9 @@ namespace platform {
 bool fullScreenPreferred();  // default: the window
 void setFullScreenPreferred(bool on);
 
+bool soundPreferred();  // default: on
+void setSoundPreferred(bool on);
+// Whether the sound starts on: the remembered choice, unless LABIRINTI_SOUND=0 asks for silence.
+bool soundOnAtStart();
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -48,6 +49,9 @@ QtMessageHandler previousHandler = nullptr;
 
 bool isAboutSoundDevice(const QMessageLogContext &context, const QString &message)
 {
+    // Whatever the sound's own thread prints comes from opening the device.
+    if (QThread *thread = QThread::currentThread(); thread && thread->objectName() == u"sound")
+        return true;
     const char *category = context.category ? context.category : "";
     return qstrncmp(category, "qt.multimedia", 13) == 0 || message.contains(QLatin1String("PulseAudio")) ||
            message.contains(QLatin1String("audio device")) || message.contains(QLatin1String("pa_"));

@@ -1,6 +1,7 @@
 // Names and descriptions for screen readers, and the keyboard's way through the window.
 
 #include "shell/accessibility.h"
+#include "shell/soundswitch.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -169,7 +170,7 @@ void makeAccessible(MazeForm &form)
 
     // The level buttons and the column under them, then the rotation panel, then AVANZA below it.
     // Hidden controls are skipped by Tab, so each phase visits only what it shows.
-    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdSchermo,
+    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdSchermo, form.cmdSuono,
                               form.optOrario, form.optAntiorario, form.cmdRuota, form.Command1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

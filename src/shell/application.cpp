@@ -1,8 +1,10 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "assets/pictures.h"
+#include "levels/texts.h"
 #include "platform/style.h"
 
 namespace shell {
@@ -15,6 +17,21 @@ void setUpApplication(QApplication &application)
     QGuiApplication::setDesktopFileName(QStringLiteral("it.girosfera.labirinti"));
     QApplication::setWindowIcon(assets::programIcon());
     platform::applyStyle(application);
+}
+
+QHash<QString, QString> spokenForms()
+{
+    QHash<QString, QString> forms;
+    for (const levels::Text &t : levels::allTexts())
+        if (t.clip && t.spoken)
+            forms.insert(QString::fromUtf8(t.clip), QString::fromUtf8(t.spoken));
+    return forms;
+}
+
+QString voiceFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/voce");
 }
 
 }  // namespace shell

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 class QApplication;
 
 namespace shell {
@@ -8,5 +11,10 @@ namespace shell {
 // (every window takes it) and its style. Shared by main() and the start-up benchmark, so that
 // the benchmark measures the program's own start.
 void setUpApplication(QApplication &application);
+
+// What the voice says for each clip name of the text table.
+QHash<QString, QString> spokenForms();
+// Where a parent's recorded clips replace the voice: "voce" in the user's data folder.
+QString voiceFolder();
 
 }  // namespace shell

@@ -9,7 +9,10 @@
 
 namespace shell {
 
-Game::Game(platform::Desktop &desktop, QObject *parent) : QObject(parent), m_desktop(desktop) {}
+Game::Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent)
+    : QObject(parent), m_desktop(desktop), m_sound(sound)
+{
+}
 
 Game::~Game()
 {
@@ -27,11 +30,12 @@ void Game::open(int numeroLivello)
         old->deleteLater();
         m_current = nullptr;
     }
-    auto *form = new MazeForm(levels::levelDefinition(numeroLivello), m_desktop);
+    auto *form = new MazeForm(levels::levelDefinition(numeroLivello), m_desktop, m_sound);
     // The close box unloads the window; with no other window the program ends.
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
     connect(form, &MazeForm::fullScreenRequested, this, &Game::chosen);
+    connect(form, &MazeForm::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
     m_current = form;
     if (m_fullScreen && m_host) {
         m_host->hold(form);

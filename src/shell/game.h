@@ -8,6 +8,7 @@
 
 namespace platform {
 class Desktop;
+class Sound;
 }
 
 namespace shell {
@@ -20,7 +21,7 @@ class FullScreenHost;
 class Game : public QObject {
     Q_OBJECT
 public:
-    explicit Game(platform::Desktop &desktop, QObject *parent = nullptr);
+    Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent = nullptr);
     ~Game() override;
 
     // Builds the maze window of this level, shows it, and unloads the one shown before.
@@ -41,6 +42,7 @@ private:
     void chosen(bool on);
 
     platform::Desktop &m_desktop;
+    platform::Sound &m_sound;
     QPointer<MazeForm> m_current;
     QPointer<FullScreenHost> m_host;
     bool m_fullScreen = false;

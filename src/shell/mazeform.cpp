@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/int16.h"
+#include "platform/sound.h"
 #include "shell/accessibility.h"
 #include "shell/controls.h"
 #include "shell/look.h"
@@ -29,10 +30,12 @@ using namespace look;
 
 }  // namespace
 
-MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
-    : QWidget(parent), m_level(level), m_desktop(desktop)
+MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, platform::Sound &sound,
+                   QWidget *parent)
+    : QWidget(parent), m_level(level), m_desktop(desktop), m_sound(sound)
 {
     buildControls();
+    buildSoundSwitch();
     m_drag = new platform::AutoDrag(this);
     connectHandlers();
     load();
@@ -119,12 +122,16 @@ void MazeForm::aggiorna()
     Shape2->setTop(m_level.barraPazienza.top);
     Shape2->setHeight(m_level.barraPazienza.height);
     showTracingPhase(m_level.titoloAggiorna);
+    speakText(m_level.titoloAggiorna);
 }
 
 void MazeForm::say(levels::TextId message)
 {
     m_drag->cancel();
+    // The text is heard while its box is open, and no longer.
+    speakText(message);
     m_desktop.message(this, text(message));
+    m_sound.stopSpeaking();
 }
 
 void MazeForm::goToLevel(int numeroLivello)
@@ -160,6 +167,7 @@ void MazeForm::mouseMoveEvent(QMouseEvent *event)
 
 bool MazeForm::eventFilter(QObject *watched, QEvent *event)
 {
+    soundEventFilter(watched, event);
     if (watched == lblSito) {
         if (event->type() == QEvent::MouseMove) {
             highlightSite();

@@ -16,6 +16,7 @@ class QRadioButton;
 namespace platform {
 class Desktop;
 class DrawingBoard;
+class Sound;
 }  // namespace platform
 
 namespace shell {
@@ -27,13 +28,15 @@ class LineControl;
 class OptionLine;
 class TouchButton;
 class ShapeControl;
+class SoundSwitch;
 
 // The window of one maze. Its controls and form variables are the whole game state: no phase is
 // stored, the phase is what the controls show. Every handler is live in every phase.
 class MazeForm : public QWidget {
     Q_OBJECT
 public:
-    MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
+    MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, platform::Sound &sound,
+             QWidget *parent = nullptr);
     ~MazeForm() override;
 
     const levels::LevelDefinition &level() const { return m_level; }
@@ -89,10 +92,13 @@ signals:
     void levelRequested(int numeroLivello);
     // F11 or the full-screen button (toggle), Esc (leave): the shell changes the mode.
     void fullScreenRequested(bool on);
+    // The sound switch was turned, by its button or the key M.
+    void soundSwitched(bool on);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildControls();
@@ -122,8 +128,18 @@ private:
 
     void goToLevel(int numeroLivello);
 
+    // What the child hears (mazeform_sound.cpp).
+    void buildSoundSwitch();
+    void speakText(levels::TextId id);
+    void speakShown(const QString &caption);  // the text whose shown form this is
+    void speakCounter();
+    void switchSound();
+    void soundEventFilter(QObject *watched, QEvent *event);
+
     const levels::LevelDefinition &m_level;
     platform::Desktop &m_desktop;
+    platform::Sound &m_sound;
+    bool m_greeted = false;  // the instructions are spoken once the first frame is out
     platform::AutoDrag *m_drag = nullptr;
     QPoint m_handBack;               // where a drop at the last board point would put the hand
     bool m_siteDoubleClick = false;  // the release that ends a double click on the link opens nothing
@@ -153,6 +169,7 @@ public:
     QLabel *Label26 = nullptr;
     QLabel *lblSito = nullptr;
     QPushButton *cmdSchermo = nullptr;  // full screen on and off
+    SoundSwitch *cmdSuono = nullptr;  // the sound switch, top right
     // Children of the board.
     QLabel *imgTarta = nullptr;
     std::array<QLabel *, 4> img{};

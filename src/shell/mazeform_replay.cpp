@@ -6,6 +6,7 @@
 
 #include "platform/drawingboard.h"
 #include "platform/int16.h"
+#include "platform/sound.h"
 #include "levels/board.h"
 #include "replay/goal.h"
 #include "replay/heading.h"
@@ -54,6 +55,7 @@ void MazeForm::freccias(std::int16_t &x, std::int16_t &y) { step(replay::Left, x
 
 void MazeForm::step(int heading, std::int16_t &x, std::int16_t &y)
 {
+    m_sound.play(platform::Effect::Tick);
     const auto h = static_cast<replay::Heading>(heading);
     const bool horizontal = h == replay::Right || h == replay::Left;
     // The probe walks sonda along the step's axis; controllo answers through urto.
@@ -98,6 +100,7 @@ void MazeForm::controllo(const std::int16_t &x, const std::int16_t &y, std::int1
     for (const levels::Wall &wall : m_level.muri) {
         if (!replay::contains(wall.rect(), x, y))
             continue;
+        m_sound.play(platform::Effect::Bounce);
         say(replay::wallMessage(wall.index));
         urtoFlag = -1;
     }
@@ -111,11 +114,15 @@ void MazeForm::finale(const std::int16_t &x, const std::int16_t &y)
     if (!replay::insideExit(exit, x, y))
         return;
     imgTarta->move(Image2->pos());
-    showFinishedPhase(replay::result(turns(), m_level.rotazioniObiettivo));
+    const levels::TextId result = replay::result(turns(), m_level.rotazioniObiettivo);
+    showFinishedPhase(result);
+    m_sound.play(result == levels::TextId::ResultPraised ? platform::Effect::Fanfare : platform::Effect::Tune);
+    speakText(result);
 }
 
 void MazeForm::ruota()
 {
+    m_sound.play(platform::Effect::Click);
     lblConta->setText(QString::number(replay::nextCount(turns())));
     // The cycle is the form's own string, as Load set it.
     QByteArray cycle;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/drawingboard.h"
+#include "platform/sound.h"
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/mazeform.h"
@@ -51,16 +52,24 @@ void MazeForm::scold(levels::TextId message, levels::PointF handBack)
 
 void MazeForm::windowDragOver()
 {
+    m_sound.play(platform::Effect::Whoop);
     scold(levels::TextId::OffBoard, m_level.manoFuoriLavagna);
 }
 
 void MazeForm::exitReached()
 {
+    // The drag may go on over the exit: only its first arrival is heard.
+    const bool arriving = phase() == Phase::Tracing;
     showReplayPhase();
+    if (arriving) {
+        m_sound.play(platform::Effect::Chime);
+        speakText(m_level.testoBravissimo);
+    }
 }
 
 void MazeForm::avviso()
 {
+    m_sound.play(platform::Effect::Buzz);
     scold(levels::TextId::WallBurnt, m_level.manoDopoUrto);
     const tracing::Patience after = tracing::bump(Shape2->area());
     Shape2->setHeight(after.bar.height);

@@ -22,9 +22,9 @@ void levelRows()
     QTest::newRow("frmlab1") << 3;
 }
 
-std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop)
+std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound)
 {
-    auto form = std::make_unique<shell::MazeForm>(levels::levelDefinition(level), desktop);
+    auto form = std::make_unique<shell::MazeForm>(levels::levelDefinition(level), desktop, sound);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the maze window is not shown");

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sound.h"
+
 namespace platform {
 class Desktop;
 }
@@ -20,7 +22,7 @@ namespace maze {
 void levelRows();
 
 // The maze window of this level, shown and ready for pointer events.
-std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop);
+std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound);
 
 QPoint board(const shell::MazeForm &form, QPoint boardPoint);
 void pickUpHand(shell::MazeForm &form);

@@ -7,6 +7,7 @@
 
 #include "levels/leveldefinition.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/mazeform.h"
 
 // A maze window already in its replay phase, as the hand's arrival at the exit leaves it, on a
@@ -19,7 +20,8 @@ struct ReplayWindow {
 
     levels::LevelDefinition level;
     RecordingDesktop desktop;
-    shell::MazeForm form{level, desktop};
+    RecordingSound sound;
+    shell::MazeForm form{level, desktop, sound};
 
     ReplayWindow &inReplay()
     {
