@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <utility>
 
@@ -121,7 +122,10 @@ void MazeForm::aggiorna()
     urto = 0;
     Shape2->setTop(m_level.barraPazienza.top);
     Shape2->setHeight(m_level.barraPazienza.height);
-    showTracingPhase(m_level.titoloAggiorna);
+    {
+        const QScopedValueRollback quiet(m_gameMovesFocus, true);
+        showTracingPhase(m_level.titoloAggiorna);
+    }
     speakText(m_level.titoloAggiorna);
 }
 

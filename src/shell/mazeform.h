@@ -140,6 +140,7 @@ private:
     platform::Desktop &m_desktop;
     platform::Sound &m_sound;
     bool m_greeted = false;  // the instructions are spoken once the first frame is out
+    bool m_gameMovesFocus = false;  // a phase change is hiding or disabling controls
     platform::AutoDrag *m_drag = nullptr;
     QPoint m_handBack;               // where a drop at the last board point would put the hand
     bool m_siteDoubleClick = false;  // the release that ends a double click on the link opens nothing

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include "platform/drawingboard.h"
 #include "platform/int16.h"
@@ -115,7 +116,10 @@ void MazeForm::finale(const std::int16_t &x, const std::int16_t &y)
         return;
     imgTarta->move(Image2->pos());
     const levels::TextId result = replay::result(turns(), m_level.rotazioniObiettivo);
-    showFinishedPhase(result);
+    {
+        const QScopedValueRollback quiet(m_gameMovesFocus, true);
+        showFinishedPhase(result);
+    }
     m_sound.play(result == levels::TextId::ResultPraised ? platform::Effect::Fanfare : platform::Effect::Tune);
     speakText(result);
 }

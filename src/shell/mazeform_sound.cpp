@@ -66,7 +66,13 @@ void MazeForm::soundEventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (watched == Command3 || watched == Command2) {
-        if (type == QEvent::Enter || type == QEvent::FocusIn)
+        // Only the child's own Tab speaks: not the focus that comes back with the window (at its
+        // opening, after a message), nor the focus Qt moves on when the game disables or hides
+        // the focused button (which Qt also calls a Tab).
+        const auto reason = type == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
+        const bool tabbed = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_gameMovesFocus;
+        const bool pointed = type == QEvent::Enter || tabbed;
+        if (pointed)
             speakShown(static_cast<QPushButton *>(watched)->text());
         return;
     }

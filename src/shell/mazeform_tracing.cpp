@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/mazeform.h"
+#include "shell/text.h"
 #include "tracing/patience.h"
 
 namespace shell {
@@ -58,8 +59,8 @@ void MazeForm::windowDragOver()
 
 void MazeForm::exitReached()
 {
-    // The drag may go on over the exit: only its first arrival is heard.
-    const bool arriving = phase() == Phase::Tracing;
+    // The drag may go on over the exit: it is heard when the praise appears, not at every move.
+    const bool arriving = phase() != Phase::Replay || lblTitolo->text() != text(m_level.testoBravissimo);
     showReplayPhase();
     if (arriving) {
         m_sound.play(platform::Effect::Chime);

@@ -1,0 +1,258 @@
+// What the child hears at each event of whole games on every level, through the recording
+// loudspeaker: the clips and effects, in order, and nothing at all while the sound is off.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "formdriver.h"
+#include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
+#include "mazedriver.h"
+#include "recordingdesktop.h"
+#include "recordingsound.h"
+#include "shell/mazeform.h"
+#include "shell/soundswitch.h"
+#include "tracingroute.h"
+#include "turtlesearch.h"
+
+using shell::MazeForm;
+
+namespace {
+
+// A point of Label3, the right side, on every level; a free board point; the bare window.
+const QPoint rightWall(370, 244);
+const QPoint freePoints[] = {{290, 420}, {225, 200}, {300, 420}};
+const QPoint bareWindow(6, 300);
+
+const QStringList wallBump{"play:buzz", "say:bruciato", "stop"};
+const QStringList offBoard{"play:whoop", "say:fuori-lavagna", "stop"};
+const QStringList turtleBump{"play:bounce", "say:ruotare", "stop"};
+
+void trace(MazeForm &form)
+{
+    const QPoint hand = form.Image1->geometry().center();
+    const std::vector<QPoint> route = handRoute(form.level(), hand, 3);
+    QVERIFY(!route.empty());
+    drive::press(&form, drive::at(form.Picture1, hand));
+    for (std::size_t i = 4; i < route.size(); i += 4)
+        drive::move(&form, drive::at(form.Picture1, route[i]));
+    drive::move(&form, drive::at(form.Picture1, route.back()));
+    drive::release(&form, drive::at(form.Picture1, route.back()));
+}
+
+void leaveTheBoard(MazeForm &form, QPoint freePoint)
+{
+    maze::pickUpHand(form);
+    maze::moveOnBoard(form, freePoint);
+    drive::move(&form, bareWindow);
+    drive::release(&form, bareWindow);
+}
+
+void doMove(MazeForm &form, search::Move move)
+{
+    if (move == search::Move::Forward)
+        return drive::click(form.Command1);
+    QRadioButton *option = move == search::Move::Clockwise ? form.optOrario : form.optAntiorario;
+    if (!option->isChecked())
+        drive::click(option);
+    drive::click(form.cmdRuota);
+}
+
+}  // namespace
+
+class SoundEventsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        desktop = RecordingDesktop();
+        sound.heard.clear();
+        sound.setEnabled(true);
+    }
+    void wholeGameIsHeardInOrder_data();
+    void wholeGameIsHeardInOrder();
+    void turtleBumpIsHeard_data() { maze::levelRows(); }
+    void turtleBumpIsHeard();
+    void switchedOffNothingIsHeard_data() { maze::levelRows(); }
+    void switchedOffNothingIsHeard();
+    void switchButtonTurnsTheSoundOffAndOn();
+
+private:
+    // What was heard since the last call.
+    QStringList take() { return std::exchange(sound.heard, {}); }
+    std::unique_ptr<MazeForm> opened(int level)
+    {
+        auto form = maze::shown(level, desktop, sound);
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    RecordingDesktop desktop;
+    RecordingSound sound;
+};
+
+void SoundEventsTest::wholeGameIsHeardInOrder_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("extraTurns");
+    QTest::addColumn<QString>("instructions");
+    QTest::addColumn<QString>("praise");
+    QTest::addColumn<QString>("toCommand3");
+    QTest::addColumn<QString>("toCommand2");
+    QTest::addColumn<QStringList>("result");
+    const QStringList praised{"play:fanfare", "say:grazie-bravissimo"};
+    const QStringList fewer{"play:tune", "say:grazie-riprova"};
+    QTest::newRow("first maze") << 1 << 0 << "istruzioni-1" << "bravissimo-1" << "secondo-labirinto"
+                                << "terzo-labirinto" << praised;
+    QTest::newRow("second maze") << 2 << 0 << "istruzioni-2" << "bravissimo-2" << "primo-labirinto"
+                                 << "terzo-labirinto" << praised;
+    QTest::newRow("third maze") << 3 << 0 << "istruzioni-3" << "bravissimo-3" << "primo-labirinto"
+                                << "secondo-labirinto" << praised;
+    // One turn more than the target: the only such route bounces off a wall on the way.
+    QTest::newRow("first maze, one turn more") << 1 << 1 << "istruzioni-1" << "bravissimo-1"
+                                               << "secondo-labirinto" << "terzo-labirinto" << fewer;
+}
+
+void SoundEventsTest::wholeGameIsHeardInOrder()
+{
+    QFETCH(int, level);
+    QFETCH(int, extraTurns);
+    QFETCH(QString, instructions);
+    QFETCH(QString, praise);
+    QFETCH(QString, toCommand3);
+    QFETCH(QString, toCommand2);
+    QFETCH(QStringList, result);
+    auto form = opened(level);
+    MazeForm &f = *form;
+    // The instructions once the first frame is out, and again on a click on them.
+    QTRY_VERIFY(!sound.heard.isEmpty());
+    QCOMPARE(take(), QStringList{"say:" + instructions});
+    drive::click(f.lblTitolo);
+    QCOMPARE(take(), QStringList{"say:" + instructions});
+    // Pointing at a level button, or reaching it with Tab, says where it leads.
+    drive::move(&f, drive::centre(f.Command3));
+    QCOMPARE(take(), QStringList{"say:" + toCommand3});
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(f.focusWidget(), f.Command2);
+    QCOMPARE(take(), QStringList{"say:" + toCommand2});
+
+    // A message is spoken while its box is open, and stops when it closes.
+    QStringList whileOpen;
+    desktop.onMessage = [&](const QString &) { whileOpen = sound.heard; };
+    maze::carry(f, {rightWall});
+    QCOMPARE(whileOpen, (QStringList{"play:buzz", "say:bruciato"}));
+    QCOMPARE(take(), wallBump);
+    leaveTheBoard(f, freePoints[level - 1]);
+    QCOMPARE(take(), offBoard);
+    drive::click(f.cmdGomma);
+    QCOMPARE(take(), QStringList{"say:" + instructions});
+
+    trace(f);
+    QCOMPARE(take(), (QStringList{"play:chime", "say:" + praise}));
+    drive::click(f.lblTitolo);
+    QCOMPARE(take(), QStringList{"say:" + praise});
+    drive::click(f.lblConta);
+    QCOMPARE(take(), (QStringList{"say:rotazione-numero", "say:0"}));
+
+    const int turns = f.level().rotazioniObiettivo + extraTurns;
+    const auto route = search::routeWithRotations(f.level(), turns,
+                                                  extraTurns ? search::Bumps::Allowed : search::Bumps::Forbidden);
+    QVERIFY(route);
+    int bumps = 0;
+    for (std::size_t i = 0; i < route->moves.size(); ++i) {
+        const search::Move move = route->moves[i];
+        const qsizetype messagesBefore = desktop.messages.size();
+        doMove(f, move);
+        QStringList expected{move == search::Move::Forward ? "play:tick" : "play:click"};
+        for (qsizetype m = messagesBefore; m < desktop.messages.size(); ++m, ++bumps)
+            expected += turtleBump;
+        if (i + 1 == route->moves.size())
+            expected += result;
+        QCOMPARE(take(), expected);
+    }
+    QCOMPARE(bumps > 0, extraTurns > 0);
+    drive::click(f.lblNumero);
+    QCOMPARE(take(), (QStringList{"say:rotazione-numero", "say:" + QString::number(turns)}));
+    drive::click(f.lblTitolo);
+    QCOMPARE(take(), QStringList{result.last()});
+}
+
+void SoundEventsTest::turtleBumpIsHeard()
+{
+    QFETCH(int, level);
+    auto form = opened(level);
+    trace(*form);
+    QVERIFY(form->Command1->isVisible());
+    take();
+    // Straight on from the start until the turtle meets a wall: a tick a step, then the bump.
+    int steps = 0;
+    while (desktop.messages.isEmpty() && steps < 40) {
+        drive::click(form->Command1);
+        ++steps;
+        if (desktop.messages.isEmpty())
+            QCOMPARE(take(), QStringList{"play:tick"});
+    }
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(take(), QStringList{"play:tick"} + turtleBump);
+}
+
+void SoundEventsTest::switchedOffNothingIsHeard()
+{
+    QFETCH(int, level);
+    auto form = opened(level);
+    MazeForm &f = *form;
+    QTRY_VERIFY(!sound.heard.isEmpty());
+    QSignalSpy switched(&f, &MazeForm::soundSwitched);
+    QTest::keyClick(f.windowHandle(), Qt::Key_M);
+    QVERIFY(!sound.isEnabled());
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(switched.at(0).at(0).toBool(), false);
+    QCOMPARE(f.cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
+    take();
+    drive::move(&f, drive::centre(f.Command3));
+    drive::click(f.lblTitolo);
+    maze::carry(f, {rightWall});
+    leaveTheBoard(f, freePoints[level - 1]);
+    drive::click(f.cmdGomma);
+    trace(f);
+    drive::click(f.lblConta);
+    const auto route = search::routeWithRotations(f.level(), f.level().rotazioniObiettivo);
+    QVERIFY(route);
+    for (search::Move move : route->moves)
+        doMove(f, move);
+    QCOMPARE(desktop.messages.size(), 2);  // the game itself is unchanged: both messages shown
+    QVERIFY(!f.Command1->isEnabled());
+    QCOMPARE(take(), QStringList());
+    // On again: heard again.
+    QTest::keyClick(f.windowHandle(), Qt::Key_M);
+    QVERIFY(sound.isEnabled());
+    QCOMPARE(f.cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
+    drive::click(f.lblTitolo);
+    QCOMPARE(take(), QStringList{"say:grazie-bravissimo"});
+}
+
+void SoundEventsTest::switchButtonTurnsTheSoundOffAndOn()
+{
+    auto form = opened(1);
+    QCOMPARE(form->cmdSuono->geometry(), QRect(658, 2, 28, 28));
+    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
+    drive::click(form->cmdSuono);
+    QVERIFY(!sound.isEnabled());
+    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
+    drive::click(form->cmdSuono);
+    QVERIFY(sound.isEnabled());
+    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
+    // A window opened while off shows it off and says nothing.
+    sound.setEnabled(false);
+    take();
+    auto silent = opened(2);
+    QCOMPARE(silent->cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
+    QTest::qWait(20);
+    QCOMPARE(take(), QStringList());
+}
+
+QTEST_MAIN(SoundEventsTest)
+#include "tst_soundevents.moc"
