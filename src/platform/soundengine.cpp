@@ -127,7 +127,8 @@ void SoundEngine::open()
 
 void SoundEngine::onSinkState()
 {
-    if (!m_sink || m_sink->error() == QAudio::NoError)
+    // An underrun (the worker was late) is no failure: the stream goes on with the next pull.
+    if (!m_sink || m_sink->error() == QAudio::NoError || m_sink->error() == QAudio::UnderrunError)
         return;
     // A busy device, or a sound server that went away: silent from now on.
     reportSilent("the sound device failed");

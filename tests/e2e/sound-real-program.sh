@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The real program heard through a private PulseAudio server's null sink, on a virtual X display
+# with real X input: sound after the first maze opens and after a wall bump, silence after the
+# key M and another bump.
+#
+#   sound-real-program.sh PROGRAM OUTPUT_DIR
+#
+# Exits 77 (skipped) when Xvfb, xdotool, pulseaudio, pactl, parec, pacat or sox is missing.
+set -euo pipefail
+program=$1 outdir=$2
+here=$(dirname "$0")
+for tool in Xvfb xdotool pulseaudio pactl parec pacat sox python3; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: xvfb xdotool pulseaudio pulseaudio-utils sox)"; exit 77; }
+done
+# shellcheck source=private-sound-server.sh
+source "$here/private-sound-server.sh"
+
+messageTitle="Labirinti di GIROSFERA"
+mkdir -p "$outdir"
+tmp=$(mktemp -d)
+xvfb= app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  sound_server_stop
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$outdir/sound-e2e.wav" && echo "recording: $outdir/sound-e2e.wav"
+  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
+  exit 1
+}
+within() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do ((SECONDS < deadline)) || return 1; sleep 0.05; done
+}
+visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
+hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
+now() { date +%s.%N; }
+
+sound_server_start "$tmp" || { cat "$tmp/pulse.log"; fail "the PulseAudio server did not start"; }
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+within 10 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/display") QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+unset LABIRINTI_SOUND
+
+sound_record_start "$tmp/rec.wav" || fail "parec recorded nothing"
+marked=$(sound_mark)
+sleep 0.3
+
+"$program" >"$tmp/program.log" 2>&1 &
+app=$!
+within 15 hasWindow "Primo labirinto di GIROSFERA - di Brumilla e i suoi amici" || fail "no maze window"
+win=$(visibleWindow "Primo labirinto di GIROSFERA - di Brumilla e i suoi amici")
+opened=$(now)
+sleep 1.5
+
+# The hand carried into the bottom wall: the buzz and the message's voice while its box is open.
+bump() {
+  xdotool mousemove --window "$win" 352 496 mousedown 1 sleep 0.05 \
+    mousemove --window "$win" 352 505 sleep 0.05 mousemove --window "$win" 352 514
+  within 5 hasWindow "$messageTitle" || fail "the wall bump brought no message window"
+  xdotool mouseup 1
+}
+closeMessage() {
+  local message
+  message=$(visibleWindow "$messageTitle")
+  timeout 5 xdotool windowfocus --sync "$message" || true
+  xdotool key Return
+  within 5 hasNoWindow "$messageTitle" || fail "Return did not close the message window"
+}
+# The first bump's message, closed at once, cuts the instructions short: then silence.
+bump
+closeMessage
+closed=$(now)
+sleep 1.0
+bump
+bumped=$(now)
+sleep 1.0
+closeMessage
+timeout 5 xdotool windowfocus --sync "$win" || true
+xdotool key m
+sleep 0.3
+bump
+silentBump=$(now)
+sleep 1.0
+closeMessage
+sleep 0.3
+sound_record_stop
+
+at=$(sound_marker_at "$tmp/rec.wav")
+[[ $at != -1 ]] || fail "the marker beep is not in the recording"
+offset() { awk -v m="$at" -v a="$marked" -v t="$1" 'BEGIN { printf "%.3f", m + t - a }'; }
+loud() { [[ -n $1 ]] && awk -v r="$1" 'BEGIN { exit !(r >= 0.01) }'; }
+quiet() { [[ -n $1 ]] && awk -v r="$1" 'BEGIN { exit !(r < 0.001) }'; }
+length=$(soxi -D "$tmp/rec.wav")
+awk -v l="$length" -v e="$(offset "$silentBump")" 'BEGIN { exit !(e + 0.8 <= l) }' ||
+  fail "the recording ($length s) ends before the last bump"
+opening=$(sound_rms "$tmp/rec.wav" "$(offset "$opened")" 1.2)
+afterClose=$(sound_rms "$tmp/rec.wav" "$(offset "$closed")" 0.4 0.5)
+afterBump=$(sound_rms "$tmp/rec.wav" "$(offset "$bumped")" 0.8)
+afterM=$(sound_rms "$tmp/rec.wav" "$(offset "$silentBump")" 0.8)
+echo "RMS: after the window opened $opening, after the message closed $afterClose, after a bump $afterBump," \
+  "after M and a bump $afterM"
+loud "$opening" || fail "no sound after the first maze opened"
+quiet "$afterClose" || fail "sound went on after the message was closed"
+loud "$afterBump" || fail "no sound after the wall bump"
+quiet "$afterM" || fail "sound after the key M and another bump"
+lines=$(grep -c "sound\|audio\|Pulse" "$tmp/program.log" || true)
+((lines == 0)) || fail "the program printed about sound with a working server"
+echo "PASS: heard the opening and a bump, and silence after M"
