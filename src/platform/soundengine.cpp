@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -49,12 +50,14 @@ QtMessageHandler previousHandler = nullptr;
 
 bool isAboutSoundDevice(const QMessageLogContext &context, const QString &message)
 {
-    // Whatever the sound's own thread prints comes from opening the device.
-    if (QThread *thread = QThread::currentThread(); thread && thread->objectName() == u"sound")
+    // The game itself prints only from the interface thread: whatever the sound's worker or the
+    // sound server's client threads print is about the device.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
         return true;
     const char *category = context.category ? context.category : "";
     return qstrncmp(category, "qt.multimedia", 13) == 0 || message.contains(QLatin1String("PulseAudio")) ||
-           message.contains(QLatin1String("audio device")) || message.contains(QLatin1String("pa_"));
+           message.contains(QLatin1String("audio device")) || message.contains(QLatin1String("pa_")) ||
+           message.contains(QLatin1String("Stream error"));
 }
 
 void foldSoundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
