@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "levels/texts.h"
-#include "platform/effects.h"
-#include "platform/mixer.h"
-#include "platform/soundengine.h"
-#include "platform/wavfile.h"
+#include "platform/audio/effects.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/soundengine.h"
+#include "platform/audio/wavfile.h"
 
 using platform::Effect;
 

@@ -1,12 +1,65 @@
 #include "platform/qtsound.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QLibrary>
 #include <QWidget>
+#include <cstdio>
+#include <memory>
 
-#include "platform/soundengine.h"
+#include "platform/soundbackend.h"
+
+#ifndef LABIRINTI_SOUND_MODULE_DIRS
+#define LABIRINTI_SOUND_MODULE_DIRS ""
+#endif
 
 namespace platform {
+
+// The worker thread's end: holds the backend once the module is loaded, and forwards to it.
+class SoundWorker final : public QObject {
+public:
+    SoundWorker(QHash<QString, QString> spokenForms, QString voiceFolder)
+        : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
+    {
+    }
+
+    void open()
+    {
+        if (const MakeSoundBackend make = findModule())
+            m_backend.reset(make(m_spokenForms, m_voiceFolder));
+        else
+            std::fprintf(stderr, "labirinti: the sound module cannot be loaded, the game goes on without sound\n");
+    }
+    // The backend's sound device belongs to this thread: it goes here, before the thread ends.
+    void close() { m_backend.reset(); }
+
+    void speak(const QStringList &clips) { if (m_backend) m_backend->speak(clips); }
+    void stopSpeaking() { if (m_backend) m_backend->stopSpeaking(); }
+    void play(Effect effect) { if (m_backend) m_backend->play(effect); }
+    void silence() { if (m_backend) m_backend->silence(); }
+
+private:
+    // Beside the program first (a build tree, or a bundle), then where it is installed. The
+    // module stays loaded until the process ends.
+    static MakeSoundBackend findModule()
+    {
+        const QString here = QCoreApplication::applicationDirPath();
+        QStringList dirs{here};
+        for (const QString &relative : QString::fromUtf8(LABIRINTI_SOUND_MODULE_DIRS).split(u';', Qt::SkipEmptyParts))
+            dirs << here + u'/' + relative;
+        for (const QString &dir : dirs) {
+            QLibrary module(dir + QStringLiteral("/liblabirinti-sound"));
+            if (auto make = reinterpret_cast<MakeSoundBackend>(module.resolve(makeSoundBackendSymbol)))
+                return make;
+        }
+        return nullptr;
+    }
+
+    QHash<QString, QString> m_spokenForms;
+    QString m_voiceFolder;
+    std::unique_ptr<SoundBackend> m_backend;
+};
+
 namespace {
 
 // Waits for the first paint of a window, then opens the sound once the frame is out.
@@ -31,22 +84,20 @@ private:
 }  // namespace
 
 QtSound::QtSound(QHash<QString, QString> spokenForms, QString voiceFolder)
-    : m_engine(new SoundEngine(std::move(spokenForms), std::move(voiceFolder)))
+    : m_worker(new SoundWorker(std::move(spokenForms), std::move(voiceFolder)))
 {
     m_thread.setObjectName(QStringLiteral("sound"));
-    m_engine->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+    m_worker->moveToThread(&m_thread);
 }
 
 QtSound::~QtSound()
 {
-    if (!m_thread.isRunning()) {
-        delete m_engine;  // never started: the requests queued for it go with it
-        return;
+    if (m_thread.isRunning()) {
+        QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->close(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
     }
-    QMetaObject::invokeMethod(m_engine, &SoundEngine::close, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    delete m_worker;  // the requests still queued for it go with it
 }
 
 void QtSound::openAfterFirstFrame(QWidget *window)
@@ -58,34 +109,33 @@ void QtSound::open()
 {
     if (m_thread.isRunning())
         return;
-    installSoundMessageFold();
     // Opening runs first in the worker, before any request posted to it.
-    QObject::connect(&m_thread, &QThread::started, m_engine, &SoundEngine::open, Qt::DirectConnection);
+    QObject::connect(&m_thread, &QThread::started, m_worker, [w = m_worker] { w->open(); }, Qt::DirectConnection);
     m_thread.start(QThread::HighPriority);
 }
 
 void QtSound::speak(const QStringList &clips)
 {
     if (m_enabled)
-        QMetaObject::invokeMethod(m_engine, [e = m_engine, clips] { e->speak(clips); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, clips] { w->speak(clips); }, Qt::QueuedConnection);
 }
 
 void QtSound::stopSpeaking()
 {
-    QMetaObject::invokeMethod(m_engine, &SoundEngine::stopSpeaking, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->stopSpeaking(); }, Qt::QueuedConnection);
 }
 
 void QtSound::play(Effect effect)
 {
     if (m_enabled)
-        QMetaObject::invokeMethod(m_engine, [e = m_engine, effect] { e->play(effect); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, effect] { w->play(effect); }, Qt::QueuedConnection);
 }
 
 void QtSound::setEnabled(bool on)
 {
     m_enabled = on;
     if (!on)
-        QMetaObject::invokeMethod(m_engine, &SoundEngine::silence, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->silence(); }, Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <QThread>
-#include <atomic>
 
 #include "platform/sound.h"
 
@@ -11,11 +10,12 @@ class QWidget;
 
 namespace platform {
 
-class SoundEngine;
+class SoundWorker;
 
-// The real loudspeaker: Qt Multimedia's QAudioSink, pulled by a worker thread that synthesises
-// the voice, reads recorded clips and mixes effects under speech. The interface thread only posts
-// requests. Any trouble with the sound device makes it silent, with one line on standard error.
+// The real loudspeaker. A worker thread loads the sound module (Qt Multimedia's QAudioSink,
+// espeak-ng, recorded clips, effects mixed under speech) once the first frame is out, and does
+// all the work; the interface thread only posts requests, which never wait. Without the module,
+// the voice or a sound device the game is silent, with one line on standard error.
 class QtSound final : public Sound {
 public:
     // `spokenForms`: what the voice says for each clip name. `voiceFolder`: where recorded
@@ -23,10 +23,10 @@ public:
     QtSound(QHash<QString, QString> spokenForms, QString voiceFolder);
     ~QtSound() override;
 
-    // Opens the voice and the sound device off the interface thread once `window` has painted
-    // its first frame, so the start-up never waits for audio. Requests made before are kept.
+    // Opens the sound off the interface thread once `window` has painted its first frame, so the
+    // start-up never waits for audio. Requests made before are kept and played then.
     void openAfterFirstFrame(QWidget *window);
-    // Opens them now (off the interface thread all the same).
+    // Opens it now (off the interface thread all the same).
     void open();
 
     void speak(const QStringList &clips) override;
@@ -37,7 +37,7 @@ public:
 
 private:
     QThread m_thread;
-    SoundEngine *m_engine = nullptr;  // lives in m_thread
+    SoundWorker *m_worker = nullptr;  // lives in m_thread
     bool m_enabled = true;
 };
 

@@ -7,8 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
 #include "platform/sound.h"
+#include "platform/soundbackend.h"
 
 class QAudioSink;
 
@@ -24,7 +25,7 @@ void installSoundMessageFold();
 void reportSilent(const char *why);
 
 // The worker side of QtSound: every function runs in the sound thread.
-class SoundEngine final : public QObject {
+class SoundEngine final : public QObject, public SoundBackend {
     Q_OBJECT
 public:
     static constexpr double maxRecordedSeconds = 20.0;
@@ -37,10 +38,10 @@ public:
     int rate() const { return m_rate; }
     void open();
     void close();
-    void speak(const QStringList &clips);
-    void stopSpeaking();
-    void play(Effect effect);
-    void silence();
+    void speak(const QStringList &clips) override;
+    void stopSpeaking() override;
+    void play(Effect effect) override;
+    void silence() override;
 
     // The samples of one clip: the recorded file when there is a good one, else the voice's.
     std::shared_ptr<const Samples> clipSamples(const QString &clip);

@@ -1,4 +1,4 @@
-#include "platform/soundengine.h"
+#include "platform/audio/soundengine.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -12,16 +12,18 @@
 #include <atomic>
 #include <cstdio>
 
-#include "platform/effects.h"
-#include "platform/speech.h"
-#include "platform/wavfile.h"
+#include "platform/audio/effects.h"
+#include "platform/audio/speech.h"
+#include "platform/audio/wavfile.h"
 
 namespace platform {
 
 // The stream the sound device pulls: always full, silence when nothing plays.
 class MixerDevice final : public QIODevice {
 public:
-    explicit MixerDevice(Mixer &mixer) : m_mixer(mixer) { open(QIODevice::ReadOnly); }
+    // Unbuffered: a buffered QIODevice would read ahead 16 KiB, a third of a second that every
+    // new sound would wait behind.
+    explicit MixerDevice(Mixer &mixer) : m_mixer(mixer) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return 1 << 20; }
 

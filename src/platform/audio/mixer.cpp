@@ -1,4 +1,4 @@
-#include "platform/mixer.h"
+#include "platform/audio/mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/effects.h"
+#include "platform/audio/effects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/speech.h"
+#include "platform/audio/speech.h"
 
 #include <espeak-ng/speak_lib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/wavfile.h"
+#include "platform/audio/wavfile.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,0 +1,30 @@
+#pragma once
+
+// The part of the loudspeaker that needs Qt Multimedia, espeak-ng and PulseAudio lives in a module
+// of its own (liblabirinti-sound.so), loaded by the sound's worker after the first frame: linked
+// into the program, those libraries would be loaded, and paid for, before the first frame.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "platform/sound.h"
+
+namespace platform {
+
+// Every call comes from the sound's worker thread, the thread that made the backend.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual void speak(const QStringList &clips) = 0;
+    virtual void stopSpeaking() = 0;
+    virtual void play(Effect effect) = 0;
+    virtual void silence() = 0;
+};
+
+// The module's one entry point: opens the voice and the sound device (silent, with one line on
+// standard error, when there is none) and returns the backend.
+using MakeSoundBackend = SoundBackend *(*)(const QHash<QString, QString> &spokenForms, const QString &voiceFolder);
+inline constexpr const char *makeSoundBackendSymbol = "labirinti_make_sound_backend";
+
+}  // namespace platform
