@@ -156,31 +156,40 @@ void SoundEngine::close()
     m_speech.reset();
 }
 
+std::shared_ptr<const Samples> SoundEngine::recorded(const QString &clip)
+{
+    if (m_voiceFolder.isEmpty() || clip.isEmpty() || clip.contains(u'/'))
+        return nullptr;
+    auto found = m_recorded.find(clip);
+    if (found == m_recorded.end()) {
+        const QString path = QDir(m_voiceFolder).filePath(clip + QLatin1String(".wav"));
+        std::shared_ptr<const Samples> samples;
+        if (QFileInfo::exists(path)) {
+            QString why;
+            if (auto pcm = loadWavFile(path, maxRecordedSeconds, &why))
+                samples = std::make_shared<const Samples>(resampled(*pcm, m_rate));
+            else
+                std::fprintf(stderr, "labirinti: %s skipped (%s): the built-in voice speaks instead\n",
+                             qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
+        }
+        found = m_recorded.insert(clip, samples);
+    }
+    return *found;
+}
+
+QString SoundEngine::spokenText(const QString &clip) const
+{
+    // A clip made of digits is a number, which the voice reads as one.
+    const bool number = !clip.isEmpty() && clip.size() <= 6 &&
+                        std::all_of(clip.begin(), clip.end(), [](QChar c) { return c.isDigit(); });
+    return m_spokenForms.value(clip, number ? clip : QString());
+}
+
 std::shared_ptr<const Samples> SoundEngine::clipSamples(const QString &clip)
 {
-    if (!m_voiceFolder.isEmpty() && !clip.isEmpty() && !clip.contains(u'/')) {
-        auto found = m_recorded.find(clip);
-        if (found == m_recorded.end()) {
-            const QString path = QDir(m_voiceFolder).filePath(clip + QLatin1String(".wav"));
-            std::shared_ptr<const Samples> samples;
-            if (QFileInfo::exists(path)) {
-                QString why;
-                if (auto pcm = loadWavFile(path, maxRecordedSeconds, &why))
-                    samples = std::make_shared<const Samples>(resampled(*pcm, m_rate));
-                else
-                    std::fprintf(stderr, "labirinti: %s skipped (%s): the built-in voice speaks instead\n",
-                                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
-            }
-            found = m_recorded.insert(clip, samples);
-        }
-        if (*found)
-            return *found;
-    }
-    // A clip made of digits is a number, which the voice reads as one.
-    const QString text = m_spokenForms.value(clip, clip.size() <= 6 && !clip.isEmpty() &&
-                                                       std::all_of(clip.begin(), clip.end(), [](QChar c) { return c.isDigit(); })
-                                                       ? clip
-                                                       : QString());
+    if (auto samples = recorded(clip))
+        return samples;
+    const QString text = spokenText(clip);
     if (text.isEmpty() || !m_speech || !m_speech->isReady())
         return nullptr;
     return std::make_shared<const Samples>(m_speech->synthesize(text));
@@ -188,14 +197,22 @@ std::shared_ptr<const Samples> SoundEngine::clipSamples(const QString &clip)
 
 void SoundEngine::speak(const QStringList &clips)
 {
+    if (clips.size() == 1)
+        return m_mixer.speak(clipSamples(clips.front()));
+    // Several parts go into one buffer, reserved at once: a long text never doubles it.
+    const std::size_t gap = std::size_t(partGapSeconds * m_rate);
+    std::size_t room = 0;
+    for (const QString &clip : clips)
+        room += gap + (m_speech && m_speech->isReady() ? m_speech->estimatedSamples(spokenText(clip)) : 0);
     auto all = std::make_shared<Samples>();
+    all->reserve(room);
     for (const QString &clip : clips) {
-        const auto part = clipSamples(clip);
-        if (!part)
-            continue;
         if (!all->empty())
-            all->insert(all->end(), std::size_t(partGapSeconds * m_rate), 0);
-        all->insert(all->end(), part->begin(), part->end());
+            all->insert(all->end(), gap, 0);
+        if (auto samples = recorded(clip))
+            all->insert(all->end(), samples->begin(), samples->end());
+        else if (const QString text = spokenText(clip); !text.isEmpty() && m_speech)
+            m_speech->synthesizeInto(text, *all);
     }
     m_mixer.speak(std::move(all));
 }

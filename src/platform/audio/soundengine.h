@@ -48,6 +48,8 @@ public:
 
 private:
     void onSinkState();
+    std::shared_ptr<const Samples> recorded(const QString &clip);  // a good recorded clip, or null
+    QString spokenText(const QString &clip) const;
 
     QHash<QString, QString> m_spokenForms;
     QString m_voiceFolder;

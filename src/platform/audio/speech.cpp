@@ -37,14 +37,26 @@ Speech::Speech() : m_rate(initialisedRate()) {}
 
 Speech::~Speech() = default;
 
+std::size_t Speech::estimatedSamples(const QString &text) const
+{
+    // At 150 words a minute an Italian sentence takes about 65 ms a character.
+    return std::size_t(double(text.size()) * 0.075 * m_rate) + std::size_t(m_rate / 2);
+}
+
 std::vector<std::int16_t> Speech::synthesize(const QString &text) const
 {
     std::vector<std::int16_t> out;
+    out.reserve(estimatedSamples(text));
+    synthesizeInto(text, out);
+    return out;
+}
+
+void Speech::synthesizeInto(const QString &text, std::vector<std::int16_t> &out) const
+{
     if (m_rate <= 0)
-        return out;
+        return;
     const QByteArray utf8 = text.toUtf8();
     espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);
-    return out;
 }
 
 }  // namespace platform

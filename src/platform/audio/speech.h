@@ -20,6 +20,11 @@ public:
     int rate() const { return m_rate; }  // samples per second of what synthesize() returns
     // `text` read aloud in Italian, mono; empty when the voice is not ready.
     std::vector<std::int16_t> synthesize(const QString &text) const;
+    // The same, appended to `out`.
+    void synthesizeInto(const QString &text, std::vector<std::int16_t> &out) const;
+    // About how many samples `text` takes, a little more rather than less: room reserved at
+    // once, so a long text never doubles its buffer on the way.
+    std::size_t estimatedSamples(const QString &text) const;
 
 private:
     int m_rate = 0;
