@@ -16,4 +16,24 @@ status=0
 ./build/bench/bench_compare "$runs" 2>/dev/null || status=1
 ./build/bench/bench_operations 2>/dev/null || status=1
 ./build/bench/bench_fullscreen 2>/dev/null || status=1
+
+# Sound, through a private PulseAudio server with a null sink (needs Xvfb, xdotool, pulseaudio,
+# pulseaudio-utils and sox): a bump's first sample at the sink, and whole games' peak memory.
+cmake --build build --target labirinti bench_wholegame >/dev/null
+if latency=$(bash bench/sound-latency.sh build/src/labirinti 9 2>/dev/null); then
+  set -- $latency
+  verdict=$(awk -v m="$1" 'BEGIN { print (m <= 150 ? "OK" : "OVER") }')
+  [ "$verdict" = OK ] || status=1
+  printf '%-36s %-32s %-12s %s\n' "a wall bump to its first sound sample" "$1 ms (slowest of 9: $2 ms)" "<= 150 ms" "$verdict"
+else
+  printf '%-36s %-32s %-12s %s\n' "a wall bump to its first sound sample" "not measured (tools missing)" "<= 150 ms" "skipped"
+fi
+peak=$(bash -c '. tests/e2e/private-sound-server.sh; d=$(mktemp -d); sound_server_start "$d" >/dev/null 2>&1;
+  ./build/src/bench_wholegame 2>/dev/null; sound_server_stop; rm -rf "$d"' 2>/dev/null || true)
+if [ -n "$peak" ]; then
+  mib=$(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }')
+  verdict=$(awk -v m="$mib" 'BEGIN { print (m <= 40 ? "OK" : "OVER") }')
+  [ "$verdict" = OK ] || status=1
+  printf '%-36s %-32s %-12s %s\n' "peak memory, three whole games, sound" "$mib MiB" "<= 40 MiB" "$verdict"
+fi
 exit $status

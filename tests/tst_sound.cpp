@@ -238,7 +238,7 @@ private slots:
         // A good recording at 11025 Hz of 1000 samples, heard at the voice's rate.
         write(QStringLiteral("bruciato.wav"), wav(1, 11025, 16, QByteArray(2000, '\x10')));
         write(QStringLiteral("ruotare.wav"), QByteArray("not a wav at all"));
-        platform::SoundEngine engine({{"bruciato", "Brrr! Hai bruciato!"}, {"ruotare", "Qui devi ruotare!"}}, dir.path());
+        platform::SoundEngine engine({{"bruciato", "Brruu! Hai bruciato!"}, {"ruotare", "Qui devi ruotare!"}}, dir.path());
         engine.prepare();
         std::shared_ptr<const platform::Samples> recorded, voice;
         const QString printed = stderrOf([&] {

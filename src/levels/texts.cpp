@@ -15,7 +15,8 @@ constexpr const char *instructionsThird =
     "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
     "esaurir\u00e0!";
 
-// The spoken forms say "maus" for the word a child hears, and capitals as words, not letters.
+// The spoken forms say "maus" for the word a child hears, and capitals as words, not letters;
+// espeak-ng spells "Brrr" out letter by letter, but rolls the r of "Brruu".
 constexpr const char *spokenFirst =
     "Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la "
     "manina, e vai fino all'uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si "
@@ -54,7 +55,7 @@ constexpr std::array table{
     Text{TextId::PraiseFirst, PRAISE("10"), SPOKEN_PRAISE("dieci"), "bravissimo-1"},
     Text{TextId::PraiseSecond, PRAISE("11"), SPOKEN_PRAISE("undici"), "bravissimo-2"},
     Text{TextId::PraiseThird, PRAISE("16"), SPOKEN_PRAISE("sedici"), "bravissimo-3"},
-    Text{TextId::WallBurnt, "BRRRR! hai bruciato!", "Brrr! Hai bruciato!", "bruciato"},
+    Text{TextId::WallBurnt, "BRRRR! hai bruciato!", "Brruu! Hai bruciato!", "bruciato"},
     Text{TextId::OffBoard, "Non uscire dalla lavagna!", "Non uscire dalla lavagna!", "fuori-lavagna"},
     Text{TextId::MustTurn, "qui devi ruotare!", spokenMustTurn, "ruotare"},
     Text{TextId::MustTurnSeven, "qui devi ruotare!7!", spokenMustTurn, "ruotare"},
