@@ -43,6 +43,14 @@ hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
 hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
 now() { date +%s.%N; }
 
+# With no sound server at all: the game starts, and says so in one line.
+chmod 700 "$tmp"
+HOME=$tmp XDG_RUNTIME_DIR=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data PULSE_SERVER=unix:$tmp/no-server \
+  QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$tmp/silent.log" 2>&1 || true
+grep -v "XDG_RUNTIME_DIR" "$tmp/silent.log" >"$tmp/silent-lines" || true
+[[ $(wc -l <"$tmp/silent-lines") -eq 1 ]] && grep -q "without sound" "$tmp/silent-lines" ||
+  { cat "$tmp/silent.log"; fail "with no sound server the program did not print exactly one line about it"; }
+
 sound_server_start "$tmp" || { cat "$tmp/pulse.log"; fail "the PulseAudio server did not start"; }
 exec 3>"$tmp/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
