@@ -11,6 +11,7 @@
 #include "formstate.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "shell/mazeform.h"
 
 using namespace maze;
@@ -36,6 +37,7 @@ private slots:
 
 private:
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<MazeForm> form;
 };
 
@@ -84,7 +86,7 @@ void FastHandTest::oneJumpMeetsWhatLiesOnItsWay()
     QFETCH(QString, message);
     QFETCH(Phase, phase);
     QFETCH(int, newDots);
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     MazeForm &f = *form;
     pickUpHand(f);
     follow(f, routeTo(f, from));
@@ -116,7 +118,7 @@ void FastHandTest::burstsOfSmallMovesNeverCrossAWall()
     QFETCH(QPoint, from);
     QFETCH(QPoint, beyond);
     std::mt19937 random(20261222);
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     MazeForm &f = *form;
     constexpr int sweeps = 40;
     for (int sweep = 0; sweep < sweeps; ++sweep) {

@@ -10,6 +10,7 @@
 #include "formstate.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "platform/drawingboard.h"
 #include "shell/controls.h"
 #include "shell/mazeform.h"
@@ -36,6 +37,7 @@ private slots:
 
 private:
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<MazeForm> form;
 };
 
@@ -68,7 +70,7 @@ void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint()
     QFETCH(Ending, ending);
     QFETCH(QString, picture);
     QFETCH(QPoint, last);
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     MazeForm &f = *form;
     int levelAsked = 0;
     connect(&f, &MazeForm::levelRequested, this, [&](int n) { levelAsked = n; });
@@ -115,7 +117,7 @@ void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint()
 
 void HandBackTest::dragThatNeverReachedTheBoardLeavesTheHandWhereItWas()
 {
-    form = shown(1, desktop);
+    form = shown(1, desktop, sound);
     MazeForm &f = *form;
     const QPoint start = f.Image1->pos();
     drive::press(&f, drive::centre(f.Image1));
@@ -147,7 +149,7 @@ void HandBackTest::aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QPoint, handBack);
-    form = shown(level, desktop);
+    form = shown(level, desktop, sound);
     MazeForm &f = *form;
     // While the message is open the hand is still hidden: it never shows at the last board point.
     bool shownDuringMessage = true;

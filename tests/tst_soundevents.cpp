@@ -22,33 +22,24 @@ using shell::MazeForm;
 
 namespace {
 
-// A point of Label3, the right side, on every level; a free board point; the bare window.
+// A point of Label3, the right side, on every level.
 const QPoint rightWall(370, 244);
-const QPoint freePoints[] = {{290, 420}, {225, 200}, {300, 420}};
-const QPoint bareWindow(6, 300);
 
 const QStringList wallBump{"play:buzz", "say:bruciato", "stop"};
 const QStringList offBoard{"play:whoop", "say:fuori-lavagna", "stop"};
 const QStringList turtleBump{"play:bounce", "say:ruotare", "stop"};
 
-void trace(MazeForm &form)
-{
-    const QPoint hand = form.Image1->geometry().center();
-    const std::vector<QPoint> route = handRoute(form.level(), hand, 3);
-    QVERIFY(!route.empty());
-    drive::press(&form, drive::at(form.Picture1, hand));
-    for (std::size_t i = 4; i < route.size(); i += 4)
-        drive::move(&form, drive::at(form.Picture1, route[i]));
-    drive::move(&form, drive::at(form.Picture1, route.back()));
-    drive::release(&form, drive::at(form.Picture1, route.back()));
-}
+void trace(MazeForm &form) { maze::traceToExit(form); }
 
-void leaveTheBoard(MazeForm &form, QPoint freePoint)
+// Every way off the board passes the exit first: the hand is carried into it, then over the
+// board's left edge.
+void leaveTheBoard(MazeForm &form)
 {
     maze::pickUpHand(form);
-    maze::moveOnBoard(form, freePoint);
-    drive::move(&form, bareWindow);
-    drive::release(&form, bareWindow);
+    maze::follow(form, maze::routeToExit(form));
+    const QPoint edge = drive::at(form.Picture1, {0, 420});
+    drive::move(&form, edge - QPoint(2, 0));
+    drive::release(&form, edge - QPoint(2, 0));
 }
 
 void doMove(MazeForm &form, search::Move move)
@@ -145,8 +136,8 @@ void SoundEventsTest::wholeGameIsHeardInOrder()
     maze::carry(f, {rightWall});
     QCOMPARE(whileOpen, (QStringList{"play:buzz", "say:bruciato"}));
     QCOMPARE(take(), wallBump);
-    leaveTheBoard(f, freePoints[level - 1]);
-    QCOMPARE(take(), offBoard);
+    leaveTheBoard(f);
+    QCOMPARE(take(), (QStringList{"play:chime", "say:" + praise} + offBoard));
     drive::click(f.cmdGomma);
     QCOMPARE(take(), QStringList{"say:" + instructions});
 
@@ -215,7 +206,7 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     drive::move(&f, drive::centre(f.Command3));
     drive::click(f.lblTitolo);
     maze::carry(f, {rightWall});
-    leaveTheBoard(f, freePoints[level - 1]);
+    leaveTheBoard(f);
     drive::click(f.cmdGomma);
     trace(f);
     drive::click(f.lblConta);
