@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibrary>
+#include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -84,19 +85,17 @@ private:
 }  // namespace
 
 QtSound::QtSound(QHash<QString, QString> spokenForms, QString voiceFolder)
-    : m_worker(new SoundWorker(std::move(spokenForms), std::move(voiceFolder)))
+    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
 {
-    m_thread.setObjectName(QStringLiteral("sound"));
-    m_worker->moveToThread(&m_thread);
 }
 
 QtSound::~QtSound()
 {
-    if (m_thread.isRunning()) {
-        QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->close(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
+    if (!m_thread)
+        return;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->close(); }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
     delete m_worker;  // the requests still queued for it go with it
 }
 
@@ -107,35 +106,52 @@ void QtSound::openAfterFirstFrame(QWidget *window)
 
 void QtSound::open()
 {
-    if (m_thread.isRunning())
+    if (m_thread)
         return;
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("sound"));
+    m_worker = new SoundWorker(std::move(m_spokenForms), std::move(m_voiceFolder));
+    m_worker->moveToThread(m_thread.get());
     // Opening runs first in the worker, before any request posted to it.
-    QObject::connect(&m_thread, &QThread::started, m_worker, [w = m_worker] { w->open(); }, Qt::DirectConnection);
-    m_thread.start(QThread::HighPriority);
+    QObject::connect(m_thread.get(), &QThread::started, m_worker, [w = m_worker] { w->open(); }, Qt::DirectConnection);
+    m_thread->start(QThread::HighPriority);
+    for (auto &request : std::exchange(m_pending, {}))
+        post(std::move(request));
+}
+
+void QtSound::post(std::function<void(SoundWorker &)> request)
+{
+    if (!m_worker) {
+        m_pending << std::move(request);
+        return;
+    }
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, r = std::move(request)] { r(*w); }, Qt::QueuedConnection);
 }
 
 void QtSound::speak(const QStringList &clips)
 {
     if (m_enabled)
-        QMetaObject::invokeMethod(m_worker, [w = m_worker, clips] { w->speak(clips); }, Qt::QueuedConnection);
+        post([clips](SoundWorker &w) { w.speak(clips); });
 }
 
 void QtSound::stopSpeaking()
 {
-    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->stopSpeaking(); }, Qt::QueuedConnection);
+    post([](SoundWorker &w) { w.stopSpeaking(); });
 }
 
 void QtSound::play(Effect effect)
 {
     if (m_enabled)
-        QMetaObject::invokeMethod(m_worker, [w = m_worker, effect] { w->play(effect); }, Qt::QueuedConnection);
+        post([effect](SoundWorker &w) { w.play(effect); });
 }
 
 void QtSound::setEnabled(bool on)
 {
     m_enabled = on;
-    if (!on)
-        QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->silence(); }, Qt::QueuedConnection);
+    if (on)
+        return;
+    m_pending.clear();
+    post([](SoundWorker &w) { w.silence(); });
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
-#include <QThread>
+#include <functional>
+#include <memory>
 
 #include "platform/sound.h"
 
+class QThread;
 class QWidget;
 
 namespace platform {
@@ -36,8 +39,15 @@ public:
     bool isEnabled() const override { return m_enabled; }
 
 private:
-    QThread m_thread;
+    // Runs `request` in the worker; kept until the worker exists.
+    void post(std::function<void(SoundWorker &)> request);
+
+    QHash<QString, QString> m_spokenForms;
+    QString m_voiceFolder;
+    // Made by open(), after the first frame: not even the thread's object costs the start-up.
+    std::unique_ptr<QThread> m_thread;
     SoundWorker *m_worker = nullptr;  // lives in m_thread
+    QList<std::function<void(SoundWorker &)>> m_pending;
     bool m_enabled = true;
 };
 
