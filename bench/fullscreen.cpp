@@ -23,6 +23,7 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "shell/game.h"
+#include "quietsound.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ QPoint at(const QWidget *control, QPoint local) { return control->mapTo(control-
 int playForMemory(bool full)
 {
     QuietDesktop desktop;
-    shell::Game game(desktop);
+    QuietSound sound;
+    shell::Game game(desktop, sound);
     game.setFullScreen(full);
     game.open(1);
     QCoreApplication::processEvents();
@@ -143,7 +145,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platform::applyStyle(app);
     QuietDesktop desktop;
-    shell::Game game(desktop);
+    QuietSound sound;
+    shell::Game game(desktop, sound);
     game.setFullScreen(true);
     game.open(1);
     QCoreApplication::processEvents();

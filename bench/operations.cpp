@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/sound.h"
+#include "quietsound.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "shell/game.h"
@@ -30,14 +30,6 @@ public:
     void quit() override {}
 };
 
-class QuietSound final : public platform::Sound {
-public:
-    void speak(const QStringList &) override {}
-    void stopSpeaking() override {}
-    void play(platform::Effect) override {}
-    void setEnabled(bool) override {}
-    bool isEnabled() const override { return false; }
-};
 
 // The bounding box, in window pixels, of everything painted since the last reset.
 class PaintWatch : public QObject {

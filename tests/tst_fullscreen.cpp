@@ -14,6 +14,7 @@
 #include "levels/leveldefinition.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "fullscreendriver.h"
 #include "screens.h"
 #include "shell/fullscreen.h"
@@ -82,6 +83,7 @@ private:
     MazeForm &open(const QString &screen, int level, bool fullScreen);
 
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<shell::Game> game;
 };
 
@@ -95,7 +97,7 @@ void FullScreenTest::init()
 
 MazeForm &FullScreenTest::open(const QString &screen, int level, bool fullScreen)
 {
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     game->open(level);
     MazeForm &form = *game->current();
     screens::showOn(&form, screen, fullScreen);
@@ -264,7 +266,7 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
     QCOMPARE(full->windowTitle(), second->windowTitle());
 
     // The next run starts full screen, on the primary screen.
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     shell::start(*game, 1, false);
     QVERIFY(game->isFullScreen());
     QVERIFY(game->current()->window()->isFullScreen());
@@ -272,12 +274,12 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
     // Esc leaves it, and the run after starts in the window.
     QTest::keyClick(shownWindow(*game->current()), Qt::Key_Escape);
     QVERIFY(game->current()->isWindow());
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     shell::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
     // --fullscreen asks for it whatever was left last time, with the maze asked for.
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     shell::start(*game, 3, true);
     QVERIFY(game->current()->window()->isFullScreen());
     QCOMPARE(game->current()->level().numeroLivello, 3);
@@ -302,7 +304,7 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
     file.close();
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     shell::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());

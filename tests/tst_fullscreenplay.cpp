@@ -19,6 +19,7 @@
 #include "platform/style.h"
 #include "fullscreendriver.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "screens.h"
 #include "shell/controls.h"
 #include "shell/game.h"
@@ -54,6 +55,7 @@ private:
     MazeForm &open(const QString &screen, int level, bool fullScreen);
 
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<shell::Game> game;
 };
 
@@ -65,7 +67,7 @@ void FullScreenPlayTest::init()
 
 MazeForm &FullScreenPlayTest::open(const QString &screen, int level, bool fullScreen)
 {
-    game = std::make_unique<shell::Game>(desktop);
+    game = std::make_unique<shell::Game>(desktop, sound);
     game->open(level);
     screens::showOn(game->current(), screen, fullScreen);
     return *game->current();
@@ -142,7 +144,7 @@ void FullScreenPlayTest::wholeGameAtScale()
 void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
 {
     platform::QtDesktop real(QStringLiteral("Labirinti di GIROSFERA"));
-    game = std::make_unique<shell::Game>(real);
+    game = std::make_unique<shell::Game>(real, sound);
     game->open(1);
     screens::showOn(game->current(), board, true);
     MazeForm &form = *game->current();

@@ -17,6 +17,7 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "recordingdesktop.h"
+#include "recordingsound.h"
 #include "screens.h"
 #include "shell/game.h"
 #include "shell/mazeform.h"
@@ -52,13 +53,14 @@ private slots:
 private:
     MazeForm &open(const QString &screen, int level, bool fullScreen)
     {
-        game = std::make_unique<shell::Game>(desktop);
+        game = std::make_unique<shell::Game>(desktop, sound);
         game->open(level);
         screens::showOn(game->current(), screen, fullScreen);
         return *game->current();
     }
 
     RecordingDesktop desktop;
+    RecordingSound sound;
     std::unique_ptr<shell::Game> game;
 };
 

@@ -2,6 +2,8 @@
 // choice it keeps survives a settings file that cannot be read or holds nonsense.
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QWidget>
 #include <QFile>
 #include <QStandardPaths>
@@ -14,10 +16,29 @@
 #include "shell/mazeform.h"
 #include "shell/soundswitch.h"
 
+namespace {
+
+// The settings file the game reads, in the test folders of QStandardPaths' test mode.
+QString settingsPath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("girosfera"),
+                     QStringLiteral("labirinti"))
+        .fileName();
+}
+
+}  // namespace
+
 class SoundSwitchTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Every case starts with no settings file.
+    void init()
+    {
+        const QString path = settingsPath();
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
     void onlyTheSwitchDiffersFromTheFirstMaze_data();
     void onlyTheSwitchDiffersFromTheFirstMaze();
     void settingsGiveTheSavedChoiceOrTheDefault_data();
@@ -62,6 +83,7 @@ void SoundSwitchTest::onlyTheSwitchDiffersFromTheFirstMaze()
     QVERIFY(inside > 100);  // the speaker is there
 }
 
+
 void SoundSwitchTest::settingsGiveTheSavedChoiceOrTheDefault_data()
 {
     QTest::addColumn<QByteArray>("contents");  // of the settings file; "<dir>": a directory there
@@ -70,8 +92,10 @@ void SoundSwitchTest::settingsGiveTheSavedChoiceOrTheDefault_data()
     QTest::newRow("saved off") << QByteArray("[General]\nsuono=false\n") << false;
     QTest::newRow("saved on") << QByteArray("[General]\nsuono=true\n") << true;
     QTest::newRow("nonsense value") << QByteArray("[General]\nsuono=forse\n") << true;
+    QTest::newRow("a number") << QByteArray("[General]\nsuono=0\n") << true;
     QTest::newRow("a list for a value") << QByteArray("[General]\nsuono=false, true\n") << true;
     QTest::newRow("binary junk") << QByteArray("\0\xff\xfe[\x01=\n\xc3", 9) << true;
+    QTest::newRow("only a section") << QByteArray("[General\n") << true;
     QTest::newRow("a directory") << QByteArray("<dir>") << true;
 }
 
@@ -79,38 +103,38 @@ void SoundSwitchTest::settingsGiveTheSavedChoiceOrTheDefault()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, soundOn);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("labirinti.ini"));
+    const QString path = settingsPath();
+    QDir().mkpath(QFileInfo(path).path());
     if (contents == "<dir>") {
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("labirinti.ini")));
+        QVERIFY(QDir().mkpath(path));
     } else if (!contents.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
     }
-    QCOMPARE(platform::Preferences(path).soundOn(), soundOn);
+    QCOMPARE(platform::soundPreferred(), soundOn);
+    QCOMPARE(platform::soundOnAtStart(), soundOn);
 }
 
 void SoundSwitchTest::choiceIsKept()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("labirinti.ini"));
-    platform::Preferences(path).setSoundOn(false);
-    QCOMPARE(platform::Preferences(path).soundOn(), false);
-    platform::Preferences(path).setSoundOn(true);
-    QCOMPARE(platform::Preferences(path).soundOn(), true);
+    platform::setSoundPreferred(false);
+    QCOMPARE(platform::soundPreferred(), false);
+    // Beside the full-screen choice, which it leaves alone.
+    platform::setFullScreenPreferred(true);
+    platform::setSoundPreferred(true);
+    QCOMPARE(platform::soundPreferred(), true);
+    QCOMPARE(platform::fullScreenPreferred(), true);
 }
 
 void SoundSwitchTest::environmentStartsSilent()
 {
-    QTemporaryDir dir;
-    const platform::Preferences on(dir.filePath(QStringLiteral("labirinti.ini")));
     qputenv("LABIRINTI_SOUND", "0");
-    QCOMPARE(platform::soundOnAtStart(on), false);
+    QCOMPARE(platform::soundOnAtStart(), false);
     qputenv("LABIRINTI_SOUND", "1");
-    QCOMPARE(platform::soundOnAtStart(on), true);
+    QCOMPARE(platform::soundOnAtStart(), true);
     qunsetenv("LABIRINTI_SOUND");
-    QCOMPARE(platform::soundOnAtStart(on), true);
+    QCOMPARE(platform::soundOnAtStart(), true);
 }
 
 QTEST_MAIN(SoundSwitchTest)

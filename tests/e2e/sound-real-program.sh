@@ -123,8 +123,8 @@ loud "$opening" || fail "no sound after the first maze opened"
 quiet "$afterClose" || fail "sound went on after the message was closed"
 loud "$afterBump" || fail "no sound after the wall bump"
 quiet "$afterM" || fail "sound after the key M and another bump"
-grep -qx "suono=false" "$XDG_CONFIG_HOME/labirinti/labirinti.ini" 2>/dev/null ||
-  fail "the key M was not remembered in $XDG_CONFIG_HOME/labirinti/labirinti.ini"
+grep -qx "suono=false" "$XDG_CONFIG_HOME/girosfera/labirinti.ini" 2>/dev/null ||
+  fail "the key M was not remembered in $XDG_CONFIG_HOME/girosfera/labirinti.ini"
 lines=$(grep -c "sound\|audio\|Pulse" "$tmp/program.log" || true)
 ((lines == 0)) || fail "the program printed about sound with a working server"
 echo "PASS: heard the opening and a bump, and silence after M"
