@@ -8,6 +8,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace assets {
 namespace {
 
@@ -71,6 +75,17 @@ QImage backgroundImage(const char *name, QSize pixels)
         return scale == 1 ? builtin::inPlace(path, stored, QImage::Format_RGB32)
                           : builtin::decoded(path, stored, QImage::Format_RGB32);
     });
+}
+
+// Freed blocks that lie inside the C library's heap, rather than in mappings of their own, stay
+// resident until it is trimmed; which of the two a 12 MB picture gets depends on what was freed
+// before it. Measured at 3840 x 2160: a level switch otherwise decodes the next background
+// beside the resident pages of the one just let go, 12 MB above the peak of a game.
+void returnFreedPages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 const char *figureName(Picture picture)
@@ -141,6 +156,7 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     if (isBackground(picture) && pixels != logicalSize(picture)) {
         cache.remove(fineBackground);
         fineBackground = key;
+        returnFreedPages();
     }
     QImage image;
     switch (picture) {

@@ -63,6 +63,14 @@ void DrawingBoard::clear()
     m_drawn = {};
 }
 
+void DrawingBoard::releasePixels()
+{
+    m_background = QPixmap();
+    m_layer = QImage();
+    m_drawings.clear();
+    m_drawn = {};
+}
+
 void DrawingBoard::point(float x, float y, const QColor &colour)
 {
     ensureLayer();

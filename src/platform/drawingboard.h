@@ -26,6 +26,10 @@ public:
     void setDrawWidth(int width) { m_drawWidth = width < 1 ? 1 : width; }
     int drawWidth() const { return m_drawWidth; }
 
+    // Lets go of the background and the drawing layer, for a board hidden for good: at a fine
+    // ratio each weighs about 12 MB, and the next board should not be made beside them.
+    void releasePixels();
+
     // Keeps the drawings at the resolution of the screen the board is now shown on.
     void followScreen();
 

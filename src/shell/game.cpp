@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
 #include "platform/preferences.h"
 #include "platform/screenscale.h"
 #include "shell/fullscreen.h"
@@ -26,6 +27,8 @@ void Game::open(int numeroLivello)
 {
     if (MazeForm *old = m_current) {
         old->hide();
+        // Its largest pixels go now, before the next window is made beside them.
+        old->Picture1->releasePixels();
         // Its click handler is still running: the window goes once that handler returns.
         old->deleteLater();
         m_current = nullptr;
