@@ -20,17 +20,10 @@ done
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 screenW=1920 screenH=1080
 
+# shellcheck source=xdisplay.sh
+source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
-tmp=$(mktemp -d)
-xvfb= wm= app=
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xdisplay_setup
 
 fail() {
   local shot=$outdir/fullscreen-failure.png
@@ -40,17 +33,6 @@ fail() {
   exit 1
 }
 
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
 sizeIs() {
   local w
   w=$(visibleWindow "$first") && [[ -n $w ]] || return 1
@@ -70,16 +52,7 @@ offY=$(awk -v h=$screenH -v z="$z" 'BEGIN { printf "%d", int((int(h / z + 0.5) -
 onScreen() { awk -v x="$1" -v y="$2" -v z="$z" -v ox="$offX" -v oy="$offY" \
   'BEGIN { printf "%d %d\n", int((ox + x + 0.5) * z), int((oy + y + 0.5) * z) }'; }
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 ${screenW}x${screenH}x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-within 10 test -s "$tmp/display" || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
-# A settings folder of its own: the game starts in its window.
-export XDG_CONFIG_HOME=$tmp/config
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+xdisplay_start ${screenW}x${screenH}
 openbox >"$tmp/openbox.log" 2>&1 &
 wm=$!
 sleep 0.5

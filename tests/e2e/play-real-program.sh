@@ -21,16 +21,10 @@ first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 second="Secondo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 messageTitle="Labirinti di GIROSFERA"
 
+# shellcheck source=xdisplay.sh
+source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
-tmp=$(mktemp -d)
-xvfb= app=
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xdisplay_setup
 
 fail() {
   local shot=$outdir/e2e-failure.png
@@ -40,19 +34,6 @@ fail() {
   exit 1
 }
 
-# Runs the command every 50 ms until it succeeds, for at most $1 seconds.
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
-hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
 # "r g b" of one pixel of a window, in window coordinates.
@@ -104,18 +85,7 @@ answerMessage() {
   within 5 hasNoWindow "$messageTitle" || fail "Return did not close the message window"
 }
 
-# A free display number, chosen by the server itself.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-within 10 test -s "$tmp/display" || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
-# A settings folder of its own: the game starts in its window whatever the user chose last.
-export XDG_CONFIG_HOME=$tmp/config
-# A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+xdisplay_start 1280x1024
 
 "$program" >"$tmp/program.log" 2>&1 &
 app=$!
@@ -186,13 +156,8 @@ moves=(mousemove --window "$win" "${hand[@]}" mousedown 1 sleep 0.05)
 IFS=, read -r x y <<<"${route[0]}"
 for point in "${route[@]:1}"; do
   IFS=, read -r tx ty <<<"$point"
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
+  stepsTo "$x" "$y" "$tx" "$ty"
+  x=$tx y=$ty
 done
 moves+=(mouseup 1)
 xdotool "${moves[@]}"

@@ -14,33 +14,19 @@ for tool in Xvfb xdotool pulseaudio pactl parec pacat sox python3; do
 done
 # shellcheck source=private-sound-server.sh
 source "$here/private-sound-server.sh"
+# shellcheck source=xdisplay.sh
+source "$here/xdisplay.sh"
 
 messageTitle="Labirinti di GIROSFERA"
 mkdir -p "$outdir"
-tmp=$(mktemp -d)
-xvfb= app=
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  sound_server_stop
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+xdisplay_setup
+xdisplay_on_exit() { sound_server_stop; }
 fail() {
   echo "FAIL: $*"
   [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$outdir/sound-e2e.wav" && echo "recording: $outdir/sound-e2e.wav"
   echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
   exit 1
 }
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do ((SECONDS < deadline)) || return 1; sleep 0.05; done
-}
-visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
-hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
 now() { date +%s.%N; }
 
 # With no sound server at all: the game starts, and says so in one line.
@@ -52,13 +38,7 @@ grep -v "XDG_RUNTIME_DIR" "$tmp/silent.log" >"$tmp/silent-lines" || true
   { cat "$tmp/silent.log"; fail "with no sound server the program did not print exactly one line about it"; }
 
 sound_server_start "$tmp" || { cat "$tmp/pulse.log"; fail "the PulseAudio server did not start"; }
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-within 10 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/display") QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
-export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+xdisplay_start 1280x1024
 unset LABIRINTI_SOUND
 
 sound_record_start "$tmp/rec.wav" || fail "parec recorded nothing"

@@ -1,0 +1,54 @@
+# shellcheck shell=bash
+# Sourced by the checks that run the real program on a virtual X display of their own.
+#   xdisplay_setup          makes the temporary folder $tmp and, at exit, ends $app, $wm (a window
+#                           manager, when the script starts one), calls xdisplay_on_exit when the
+#                           script defines it, ends the display and removes $tmp
+#   xdisplay_start WxH      starts Xvfb on a free display number chosen by the server itself;
+#                           exports DISPLAY, Qt's xcb settings and a settings folder under $tmp
+#   within SECONDS CMD...   runs CMD every 50 ms until it succeeds, for at most SECONDS
+#   visibleWindow TITLE     the id of a shown window captioned exactly TITLE (empty when none)
+#   hasWindow TITLE, hasNoWindow TITLE
+
+xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
+
+xdisplay_setup() {
+  tmp=$(mktemp -d)
+  xvfb='' wm='' app=''
+  trap xdisplay_cleanup EXIT
+}
+
+xdisplay_cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+  if declare -F xdisplay_on_exit >/dev/null; then xdisplay_on_exit; fi
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+
+within() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+xdisplay_start() {
+  exec 3>"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  within 10 test -s "$tmp/display" || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 "$tmp/display")
+  export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+  # A settings folder of its own: the game starts in its window whatever the user chose last.
+  export XDG_CONFIG_HOME=$tmp/config
+  # A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
+  export LSAN_OPTIONS="suppressions=$xdisplay_here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
+hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
