@@ -16,6 +16,7 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "fullscreendriver.h"
+#include "screengame.h"
 #include "screens.h"
 #include "shell/fullscreen.h"
 #include "shell/game.h"
@@ -62,7 +63,7 @@ QWindow *shownWindow(const MazeForm &form)
 
 }  // namespace
 
-class FullScreenTest : public QObject {
+class FullScreenTest : public QObject, private ScreenGame {
     Q_OBJECT
 private slots:
     void init();
@@ -77,31 +78,13 @@ private slots:
     void modeIsKeptAcrossALevelSwitchAndARestart();
     void unreadableSettingsGiveTheWindow_data();
     void unreadableSettingsGiveTheWindow();
-
-private:
-    // A game showing this level on the named screen, full screen or not.
-    MazeForm &open(const QString &screen, int level, bool fullScreen);
-
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<shell::Game> game;
 };
 
 void FullScreenTest::init()
 {
-    game.reset();
-    desktop = RecordingDesktop();
+    reset();
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("girosfera"), QStringLiteral("labirinti"))
         .clear();
-}
-
-MazeForm &FullScreenTest::open(const QString &screen, int level, bool fullScreen)
-{
-    game = std::make_unique<shell::Game>(desktop, sound);
-    game->open(level);
-    MazeForm &form = *game->current();
-    screens::showOn(&form, screen, fullScreen);
-    return form;
 }
 
 void FullScreenTest::zoomIsTheLargestThatFits_data()

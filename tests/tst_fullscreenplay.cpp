@@ -20,6 +20,7 @@
 #include "fullscreendriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "screengame.h"
 #include "screens.h"
 #include "shell/controls.h"
 #include "shell/game.h"
@@ -33,15 +34,7 @@ using screens::device;
 using screens::tap;
 using screens::windowOf;
 
-namespace {
-
-constexpr int wallMargin = 3;
-constexpr std::size_t stride = 4;
-const QString board = QStringLiteral("board");  // 1920 x 1080
-
-}  // namespace
-
-class FullScreenPlayTest : public QObject {
+class FullScreenPlayTest : public QObject, private ScreenGame {
     Q_OBJECT
 private slots:
     void init();
@@ -50,27 +43,11 @@ private slots:
     void aMessageIsCentredOverTheGameAndScaledWithIt();
     void theMarginsAreOutsideTheWindowForTheDrag();
     void drawingsAreRedrawnAtEachScaleAndComeBackExact();
-
-private:
-    MazeForm &open(const QString &screen, int level, bool fullScreen);
-
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<shell::Game> game;
 };
 
 void FullScreenPlayTest::init()
 {
-    game.reset();
-    desktop = RecordingDesktop();
-}
-
-MazeForm &FullScreenPlayTest::open(const QString &screen, int level, bool fullScreen)
-{
-    game = std::make_unique<shell::Game>(desktop, sound);
-    game->open(level);
-    screens::showOn(game->current(), screen, fullScreen);
-    return *game->current();
+    reset();
 }
 
 void FullScreenPlayTest::wholeGameAtScale_data()

@@ -18,6 +18,7 @@
 #include "platform/style.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "screengame.h"
 #include "screens.h"
 #include "shell/game.h"
 #include "shell/mazeform.h"
@@ -27,41 +28,16 @@ using shell::MazeForm;
 using screens::device;
 using screens::windowOf;
 
-namespace {
-
-constexpr int wallMargin = 3;
-constexpr std::size_t stride = 4;
-const QString board = QStringLiteral("board");  // 1920 x 1080
-
-}  // namespace
-
-class FullScreenTouchTest : public QObject {
+class FullScreenTouchTest : public QObject, private ScreenGame {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        game.reset();
-        desktop = RecordingDesktop();
-    }
+    void init() { reset(); }
     void buttonsAndTheHandAreTouchTargets();
     void aTapJustOffAShortButtonPressesItInFullScreenOnly_data();
     void aTapJustOffAShortButtonPressesItInFullScreenOnly();
     void aTapAnywhereOnAnOptionsLineChoosesIt_data();
     void aTapAnywhereOnAnOptionsLineChoosesIt();
     void aFingerCarriesTheHandToTheExit();
-
-private:
-    MazeForm &open(const QString &screen, int level, bool fullScreen)
-    {
-        game = std::make_unique<shell::Game>(desktop, sound);
-        game->open(level);
-        screens::showOn(game->current(), screen, fullScreen);
-        return *game->current();
-    }
-
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<shell::Game> game;
 };
 
 void FullScreenTouchTest::buttonsAndTheHandAreTouchTargets()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+
+#include "recordingdesktop.h"
+#include "recordingsound.h"
+#include "shell/game.h"
+
+namespace shell {
+class MazeForm;
+}
+
+// The full-screen tests' fixture: a game with a recording desktop and sound, its maze shown on
+// one of the virtual screens (screens.h).
+class ScreenGame {
+protected:
+    // Ends the game of the last test and forgets what its desktop was asked.
+    void reset();
+    // A game showing this level on the named screen, full screen or not.
+    shell::MazeForm &open(const QString &screen, int level, bool fullScreen);
+
+    // How near a traced route passes the walls, and every how many of its points the pointer moves.
+    static constexpr int wallMargin = 3;
+    static constexpr std::size_t stride = 4;
+    static inline const QString board = QStringLiteral("board");  // 1920 x 1080
+
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    std::unique_ptr<shell::Game> game;
+};
