@@ -19,20 +19,12 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
+#include "quiet.h"
 #include "shell/game.h"
-#include "quietsound.h"
 
 namespace {
-
-class QuietDesktop final : public platform::Desktop {
-public:
-    void message(QWidget *, const QString &) override {}
-    void openUrl(const QUrl &) override {}
-    void quit() override {}
-};
 
 // Tells whether a widget of the window was painted since the last reset.
 class PaintSeen : public QObject {

@@ -14,22 +14,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "quietsound.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
+#include "quiet.h"
 #include "shell/game.h"
 
 namespace {
-
-// Every message is answered at once, as a child pressing OK at once would.
-class QuietDesktop final : public platform::Desktop {
-public:
-    void message(QWidget *, const QString &) override {}
-    void openUrl(const QUrl &) override {}
-    void quit() override {}
-};
-
 
 // The bounding box, in window pixels, of everything painted since the last reset.
 class PaintWatch : public QObject {
