@@ -25,13 +25,7 @@ source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
 xdisplay_setup
 
-fail() {
-  local shot=$outdir/fullscreen-failure.png
-  import -window root "$shot" 2>/dev/null && echo "screenshot of the display: $shot"
-  echo "FAIL: $*"
-  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
-  exit 1
-}
+fail() { xdisplay_fail "$outdir/fullscreen-failure.png" "$@"; }
 
 sizeIs() {
   local w

@@ -26,13 +26,7 @@ source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
 xdisplay_setup
 
-fail() {
-  local shot=$outdir/e2e-failure.png
-  import -window root "$shot" 2>/dev/null && echo "screenshot of the display: $shot"
-  echo "FAIL: $*"
-  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
-  exit 1
-}
+fail() { xdisplay_fail "$outdir/e2e-failure.png" "$@"; }
 
 ended() { ! kill -0 "$app" 2>/dev/null; }
 

@@ -6,6 +6,8 @@
 #   xdisplay_start WxH      starts Xvfb on a free display number chosen by the server itself;
 #                           exports DISPLAY, Qt's xcb settings and a settings folder under $tmp
 #   within SECONDS CMD...   runs CMD every 50 ms until it succeeds, for at most SECONDS
+#   xdisplay_fail SHOT WHY  saves a screenshot of the whole display as SHOT, prints WHY and the
+#                           program's output ($tmp/program.log), and exits with 1
 #   visibleWindow TITLE     the id of a shown window captioned exactly TITLE (empty when none)
 #   hasWindow TITLE, hasNoWindow TITLE
 
@@ -47,6 +49,14 @@ xdisplay_start() {
   export XDG_CONFIG_HOME=$tmp/config
   # A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
   export LSAN_OPTIONS="suppressions=$xdisplay_here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+xdisplay_fail() {
+  local shot=$1; shift
+  import -window root "$shot" 2>/dev/null && echo "screenshot of the display: $shot"
+  echo "FAIL: $*"
+  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
+  exit 1
 }
 
 visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
