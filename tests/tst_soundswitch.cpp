@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
+#include "levels/leveldefinition.h"
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
@@ -45,6 +48,8 @@ private slots:
     void settingsGiveTheSavedChoiceOrTheDefault();
     void choiceIsKept();
     void environmentStartsSilent();
+    void heldKeySwitchesOnce_data();
+    void heldKeySwitchesOnce();
 };
 
 void SoundSwitchTest::onlyTheSwitchDiffersFromTheFirstMaze_data()
@@ -135,6 +140,39 @@ void SoundSwitchTest::environmentStartsSilent()
     QCOMPARE(platform::soundOnAtStart(), true);
     qunsetenv("LABIRINTI_SOUND");
     QCOMPARE(platform::soundOnAtStart(), true);
+}
+
+void SoundSwitchTest::heldKeySwitchesOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("M") << int(Qt::Key_M);
+    QTest::newRow("F11") << int(Qt::Key_F11);
+}
+
+void SoundSwitchTest::heldKeySwitchesOnce()
+{
+    QFETCH(int, key);
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    shell::MazeForm form(levels::levelDefinition(1), desktop, sound);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy fullScreen(&form, &shell::MazeForm::fullScreenRequested);
+    const bool soundBefore = sound.isEnabled();
+    // A key held down: one press, then the keyboard's repeats, then the release, through Qt's
+    // entry for the window system's key events (QTest's own, which can say "repeat").
+    QWindow *window = form.windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+    for (int i = 0; i < 5; ++i)
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, {}, true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+    if (key == Qt::Key_M) {
+        QCOMPARE(sound.isEnabled(), !soundBefore);
+        QCOMPARE(fullScreen.count(), 0);
+    } else {
+        QCOMPARE(sound.isEnabled(), soundBefore);
+        QCOMPARE(fullScreen.count(), 1);
+    }
 }
 
 QTEST_MAIN(SoundSwitchTest)

@@ -44,10 +44,13 @@ void MazeForm::buildFullScreenSwitch()
     cmdSchermo = b;
     connect(b, &QPushButton::clicked, this, [this] { emit fullScreenRequested(isWindow()); });
 
+    // A key held down toggles once, not at the keyboard's repeat rate.
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setAutoRepeat(false);
     connect(f11, &QShortcut::activated, this, [this] { emit fullScreenRequested(isWindow()); });
     // Esc only ever leaves full screen; in the window it does nothing.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setAutoRepeat(false);
     connect(esc, &QShortcut::activated, this, [this] {
         if (!isWindow())
             emit fullScreenRequested(false);

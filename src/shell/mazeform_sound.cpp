@@ -20,6 +20,7 @@ void MazeForm::buildSoundSwitch()
     cmdSuono->showOn(m_sound.isEnabled());
     connect(cmdSuono, &SoundSwitch::clicked, this, &MazeForm::switchSound);
     auto *key = new QShortcut(QKeySequence(Qt::Key_M), this);
+    key->setAutoRepeat(false);  // held down, it switches once
     connect(key, &QShortcut::activated, this, &MazeForm::switchSound);
     for (QWidget *w : {static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command2),
                        static_cast<QWidget *>(lblTitolo), static_cast<QWidget *>(lblConta),
