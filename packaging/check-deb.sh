@@ -52,6 +52,9 @@ depends=$(field Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   echo "$depends" | grep -Eq "(^|, )$lib \(>= [0-9.]+\)" || fail "Depends does not name $lib from the shared libraries: $depends"
 done
+# The exact Qt build, for the private scaling interface full screen uses: dpkg-shlibdeps names
+# it from the private symbols the program links.
+echo "$depends" | grep -Eq "(^|, )qt6-base-abi \(= [0-9.]+\)" || fail "Depends does not pin qt6-base-abi: $depends"
 # Loaded at run time, so named by hand: the X11 platform plugin.
 for pkg in qt6-qpa-plugins; do
   echo "$depends" | grep -Eq "(^|, )$pkg(,|$| )" || fail "Depends does not name $pkg: $depends"
