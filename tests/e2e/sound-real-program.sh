@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program heard through a private PulseAudio server's null sink, on a virtual X display
 # with real X input: sound after the first maze opens and after a wall bump, silence after the
-# key M and another bump.
+# key M and another bump with no stream left open at the server, sound again after M once more.
 #
 #   sound-real-program.sh PROGRAM OUTPUT_DIR
 #
@@ -83,6 +83,20 @@ silentBump=$(now)
 sleep 1.0
 closeMessage
 sleep 0.3
+# The program's own streams at the server (the recorder's zeros come from another process).
+streams() { pactl list sink-inputs | grep -c "application.process.id = \"$app\"" || true; }
+offStreams=$(streams)
+grep -qx "suono=false" "$XDG_CONFIG_HOME/girosfera/labirinti.ini" 2>/dev/null ||
+  fail "the key M was not remembered in $XDG_CONFIG_HOME/girosfera/labirinti.ini"
+timeout 5 xdotool windowfocus --sync "$win" || true
+xdotool key m
+sleep 0.3
+bump
+onBump=$(now)
+sleep 0.8
+onStreams=$(streams)
+closeMessage
+sleep 0.3
 sound_record_stop
 
 at=$(sound_marker_at "$tmp/rec.wav")
@@ -91,20 +105,22 @@ offset() { awk -v m="$at" -v a="$marked" -v t="$1" 'BEGIN { printf "%.3f", m + t
 loud() { [[ -n $1 ]] && awk -v r="$1" 'BEGIN { exit !(r >= 0.01) }'; }
 quiet() { [[ -n $1 ]] && awk -v r="$1" 'BEGIN { exit !(r < 0.001) }'; }
 length=$(soxi -D "$tmp/rec.wav")
-awk -v l="$length" -v e="$(offset "$silentBump")" 'BEGIN { exit !(e + 0.8 <= l) }' ||
+awk -v l="$length" -v e="$(offset "$onBump")" 'BEGIN { exit !(e + 0.8 <= l) }' ||
   fail "the recording ($length s) ends before the last bump"
 opening=$(sound_rms "$tmp/rec.wav" "$(offset "$opened")" 1.2)
 afterClose=$(sound_rms "$tmp/rec.wav" "$(offset "$closed")" 0.4 0.5)
 afterBump=$(sound_rms "$tmp/rec.wav" "$(offset "$bumped")" 0.8)
 afterM=$(sound_rms "$tmp/rec.wav" "$(offset "$silentBump")" 0.8)
+afterOn=$(sound_rms "$tmp/rec.wav" "$(offset "$onBump")" 0.8)
 echo "RMS: after the window opened $opening, after the message closed $afterClose, after a bump $afterBump," \
-  "after M and a bump $afterM"
+  "after M and a bump $afterM, after M again and a bump $afterOn; program streams: sound off $offStreams, on $onStreams"
 loud "$opening" || fail "no sound after the first maze opened"
 quiet "$afterClose" || fail "sound went on after the message was closed"
 loud "$afterBump" || fail "no sound after the wall bump"
 quiet "$afterM" || fail "sound after the key M and another bump"
-grep -qx "suono=false" "$XDG_CONFIG_HOME/girosfera/labirinti.ini" 2>/dev/null ||
-  fail "the key M was not remembered in $XDG_CONFIG_HOME/girosfera/labirinti.ini"
+((offStreams == 0)) || fail "with the sound off the program still has $offStreams stream(s) open at the server"
+loud "$afterOn" || fail "no sound after M once more and a bump"
+((onStreams == 1)) || fail "after M once more and a bump the program has $onStreams streams open, not 1"
 lines=$(grep -c "sound\|audio\|Pulse" "$tmp/program.log" || true)
 ((lines == 0)) || fail "the program printed about sound with a working server"
-echo "PASS: heard the opening and a bump, and silence after M"
+echo "PASS: heard the opening and a bump, silence and no stream after M, sound again after M once more"

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -46,6 +47,10 @@ namespace {
 constexpr int bufferMilliseconds = 60;
 // Between the parts of one utterance, as between words.
 constexpr double partGapSeconds = 0.08;
+// The stream closes after this many idle checks in a row found nothing to play, so the sound
+// server can suspend its sink; the next sound opens it again.
+constexpr int idleCheckMilliseconds = 500;
+constexpr int idleChecksBeforeRest = 4;
 
 std::atomic<bool> silentReported{false};
 QtMessageHandler previousHandler = nullptr;
@@ -118,16 +123,52 @@ void SoundEngine::open()
         reportSilent("no sound device");
         return;
     }
-    QAudioFormat format;
-    format.setSampleRate(m_rate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
+    m_output = device;
+    m_format.setSampleRate(m_rate);
+    m_format.setChannelCount(1);
+    m_format.setSampleFormat(QAudioFormat::Int16);
     m_device = new MixerDevice(m_mixer);
-    m_sink = new QAudioSink(device, format, this);
-    m_sink->setBufferSize(format.bytesForDuration(bufferMilliseconds * 1000));
+    m_usable = true;
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(idleCheckMilliseconds);
+    connect(m_idleTimer, &QTimer::timeout, this, &SoundEngine::onIdleCheck);
+    wake();
+}
+
+void SoundEngine::wake()
+{
+    m_idleChecks = 0;
+    if (!m_usable || m_sink)
+        return;
+    // A new sink each time: a stopped QAudioSink started again stays silent.
+    m_sink = new QAudioSink(m_output, m_format, this);
+    m_sink->setBufferSize(m_format.bytesForDuration(bufferMilliseconds * 1000));
     connect(m_sink, &QAudioSink::stateChanged, this, &SoundEngine::onSinkState);
     m_sink->start(m_device);
     onSinkState();
+    if (m_sink)
+        m_idleTimer->start();
+}
+
+void SoundEngine::rest()
+{
+    if (m_idleTimer)
+        m_idleTimer->stop();
+    // Closed, not suspended: a suspended stream stays open at the sound server.
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
+    }
+}
+
+void SoundEngine::onIdleCheck()
+{
+    // Silent on several checks in a row: the last sound has long left the device's buffer.
+    m_idleChecks = m_mixer.isSilent() ? m_idleChecks + 1 : 0;
+    if (m_idleChecks >= idleChecksBeforeRest)
+        rest();
 }
 
 void SoundEngine::onSinkState()
@@ -140,17 +181,15 @@ void SoundEngine::onSinkState()
     m_sink->disconnect(this);
     m_sink->deleteLater();
     m_sink = nullptr;
+    m_usable = false;
+    m_idleTimer->stop();
     m_mixer.clear();
 }
 
 void SoundEngine::close()
 {
-    if (m_sink) {
-        m_sink->disconnect(this);
-        m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-    }
+    rest();
+    m_usable = false;
     delete m_device;
     m_device = nullptr;
     m_speech.reset();
@@ -197,8 +236,10 @@ std::shared_ptr<const Samples> SoundEngine::clipSamples(const QString &clip)
 
 void SoundEngine::speak(const QStringList &clips)
 {
-    if (clips.size() == 1)
+    if (clips.size() == 1) {
+        wake();
         return m_mixer.speak(clipSamples(clips.front()));
+    }
     // Several parts go into one buffer, reserved at once: a long text never doubles it.
     const std::size_t gap = std::size_t(partGapSeconds * m_rate);
     std::size_t room = 0;
@@ -214,6 +255,7 @@ void SoundEngine::speak(const QStringList &clips)
         else if (const QString text = spokenText(clip); !text.isEmpty() && m_speech)
             m_speech->synthesizeInto(text, *all);
     }
+    wake();
     m_mixer.speak(std::move(all));
 }
 
@@ -222,10 +264,16 @@ void SoundEngine::stopSpeaking() { m_mixer.stopSpeaking(); }
 void SoundEngine::play(Effect effect)
 {
     const auto i = std::size_t(effect);
-    if (i < m_effects.size())
+    if (i < m_effects.size()) {
+        wake();
         m_mixer.play(m_effects[i]);
+    }
 }
 
-void SoundEngine::silence() { m_mixer.clear(); }
+void SoundEngine::silence()
+{
+    m_mixer.clear();
+    rest();
+}
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAudioDevice>
+#include <QAudioFormat>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@
 #include "platform/soundbackend.h"
 
 class QAudioSink;
+class QTimer;
 
 namespace platform {
 
@@ -48,6 +51,11 @@ public:
 
 private:
     void onSinkState();
+    // The stream to the sound device runs only while there is something to play: wake() starts
+    // it (and is called before every sound), rest() stops it, onIdleCheck() rests it when idle.
+    void wake();
+    void rest();
+    void onIdleCheck();
     std::shared_ptr<const Samples> recorded(const QString &clip);  // a good recorded clip, or null
     QString spokenText(const QString &clip) const;
 
@@ -57,7 +65,12 @@ private:
     std::unique_ptr<Speech> m_speech;
     Mixer m_mixer;
     MixerDevice *m_device = nullptr;
-    QAudioSink *m_sink = nullptr;
+    QAudioDevice m_output;
+    QAudioFormat m_format;
+    bool m_usable = false;  // a device was found and has not failed
+    QAudioSink *m_sink = nullptr;  // only while there is something to play
+    QTimer *m_idleTimer = nullptr;
+    int m_idleChecks = 0;
     std::array<std::shared_ptr<const Samples>, effectCount> m_effects;
     QHash<QString, std::shared_ptr<const Samples>> m_recorded;  // checked files; null: none or refused
 };
