@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/soundbackend.h"
 
@@ -106,6 +107,11 @@ void QtSound::openAfterFirstFrame(QWidget *window)
 
 void QtSound::open()
 {
+    // A game started silent loads nothing of the sound until it is switched on.
+    if (!m_enabled) {
+        m_openWhenEnabled = true;
+        return;
+    }
     if (m_thread)
         return;
     m_thread = std::make_unique<QThread>();
@@ -136,7 +142,8 @@ void QtSound::speak(const QStringList &clips)
 
 void QtSound::stopSpeaking()
 {
-    post([](SoundWorker &w) { w.stopSpeaking(); });
+    if (m_worker || m_enabled)
+        post([](SoundWorker &w) { w.stopSpeaking(); });
 }
 
 void QtSound::play(Effect effect)
@@ -148,8 +155,11 @@ void QtSound::play(Effect effect)
 void QtSound::setEnabled(bool on)
 {
     m_enabled = on;
-    if (on)
+    if (on) {
+        if (std::exchange(m_openWhenEnabled, false))
+            open();
         return;
+    }
     m_pending.clear();
     post([](SoundWorker &w) { w.silence(); });
 }

@@ -29,7 +29,8 @@ public:
     // Opens the sound off the interface thread once `window` has painted its first frame, so the
     // start-up never waits for audio. Requests made before are kept and played then.
     void openAfterFirstFrame(QWidget *window);
-    // Opens it now (off the interface thread all the same).
+    // Opens it now (off the interface thread all the same); while the sound is off, at the
+    // first switch-on instead.
     void open();
 
     void speak(const QStringList &clips) override;
@@ -49,6 +50,7 @@ private:
     SoundWorker *m_worker = nullptr;  // lives in m_thread
     QList<std::function<void(SoundWorker &)>> m_pending;
     bool m_enabled = true;
+    bool m_openWhenEnabled = false;  // open() came while the sound was off
 };
 
 }  // namespace platform
