@@ -53,7 +53,8 @@ constexpr int idleCheckMilliseconds = 500;
 constexpr int idleChecksBeforeRest = 4;
 
 std::atomic<bool> silentReported{false};
-QtMessageHandler previousHandler = nullptr;
+// Written by the worker when it installs the fold, read by any thread that prints.
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 
 bool isAboutSoundDevice(const QMessageLogContext &context, const QString &message)
 {
@@ -73,8 +74,8 @@ void foldSoundMessages(QtMsgType type, const QMessageLogContext &context, const 
         reportSilent("no sound device");
         return;
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (const QtMessageHandler previous = previousHandler.load())
+        previous(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
 }
@@ -85,7 +86,7 @@ void installSoundMessageFold()
 {
     static std::atomic<bool> installed{false};
     if (!installed.exchange(true))
-        previousHandler = qInstallMessageHandler(foldSoundMessages);
+        previousHandler.store(qInstallMessageHandler(foldSoundMessages));
 }
 
 void reportSilent(const char *why)
