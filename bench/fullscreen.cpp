@@ -22,7 +22,7 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "quiet.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 namespace {
 
@@ -76,11 +76,11 @@ int playForMemory(bool full)
 {
     QuietDesktop desktop;
     QuietSound sound;
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.setFullScreen(full);
     game.open(1);
     QCoreApplication::processEvents();
-    shell::MazeForm *form = game.current();
+    window::MazeForm *form = game.current();
     QWindow *window = form->window()->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, at(form->Image1, form->Image1->rect().center()));
     for (int y = 20; y < 470; y += 6)
@@ -138,14 +138,14 @@ int main(int argc, char *argv[])
     platform::applyStyle(app);
     QuietDesktop desktop;
     QuietSound sound;
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.setFullScreen(true);
     game.open(1);
     QCoreApplication::processEvents();
     bool ok = true;
 
     // A drag over a part of the board clear of walls, the animal and the markers.
-    shell::MazeForm *form = game.current();
+    window::MazeForm *form = game.current();
     QWindow *window = form->window()->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, at(form->Image1, form->Image1->rect().center()));
     std::vector<double> moves;

@@ -17,7 +17,7 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "quiet.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ QPoint inWindow(const QWidget *control, QPoint local) { return control->mapTo(co
 
 // Carries the hand along the corridors of the first maze onto the exit, 6 pixels a move: the
 // replay phase, pen and markers at their start.
-void reachExit(shell::MazeForm &form)
+void reachExit(window::MazeForm &form)
 {
     static constexpr QPoint route[] = {{328, 464}, {328, 302}, {238, 302}, {238, 366}, {136, 366}, {136, 195},
                                        {238, 195}, {238, 40},  {90, 40},   {90, 135},  {40, 135},  {40, 420}};
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     const int many = smoke ? 20 : 2000, some = smoke ? 5 : 200, few = smoke ? 3 : 60;
     QuietDesktop desktop;
     QuietSound sound;
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(1);
     settle();
     PaintWatch watch;
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     // A drag over a part of the board clear of walls, the animal and the markers.
-    shell::MazeForm *form = game.current();
+    window::MazeForm *form = game.current();
     QWindow *window = form->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form->Image1, form->Image1->rect().center()));
     int dotW = 0, dotH = 0;

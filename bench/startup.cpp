@@ -4,19 +4,19 @@
 #include "platform/desktop.h"
 #include "platform/preferences.h"
 #include "platform/qtsound.h"
-#include "shell/application.h"
-#include "shell/game.h"
-#include "shell/settings.h"
+#include "app/application.h"
+#include "app/game.h"
+#include "levels/product.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::setUpApplication(app);
+    app::setUpApplication(app);
 
-    platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));
-    platform::QtSound sound(shell::spokenForms(), shell::voiceFolder());
+    platform::QtDesktop desktop(QStringLiteral("Labirinti di GIROSFERA"));
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
     sound.setEnabled(platform::soundOnAtStart());
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     // The program reads the child's last choice before its first window: read here too, so that
     // its cost is measured, then set aside, so that the window is measured whatever it says.
     (void)platform::fullScreenPreferred();

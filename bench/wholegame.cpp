@@ -15,9 +15,9 @@
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/qtsound.h"
-#include "shell/application.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
+#include "app/application.h"
+#include "app/game.h"
+#include "window/mazeform.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 
@@ -31,7 +31,7 @@ public:
     void quit() override {}
 };
 
-void playWhole(shell::MazeForm &form)
+void playWhole(window::MazeForm &form)
 {
     const QPoint hand = form.Image1->geometry().center();
     const std::vector<QPoint> route = handRoute(form.level(), hand, 3);
@@ -63,10 +63,10 @@ void playWhole(shell::MazeForm &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    shell::setUpApplication(app);
+    app::setUpApplication(app);
     ClosingDesktop desktop;
-    platform::QtSound sound(shell::spokenForms(), shell::voiceFolder());
-    shell::Game game(desktop, sound);
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    app::Game game(desktop, sound);
     game.open(1);
     const bool silent = argc > 1 && QByteArray(argv[1]) == "--no-sound";
     if (!silent)
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     for (int level = 1; level <= 3; ++level) {
         if (level > 1)
             game.open(level);
-        shell::MazeForm &form = *game.current();
+        window::MazeForm &form = *game.current();
         if (!QTest::qWaitForWindowExposed(&form))
             return 2;
         QTest::qWait(200);

@@ -13,11 +13,12 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/controls.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
+#include "window/controls.h"
+#include "app/game.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -55,11 +56,11 @@ class TestAccessibility : public QObject {
 private:
     RecordingDesktop desktop;
     RecordingSound sound;
-    std::unique_ptr<shell::Game> game;
+    std::unique_ptr<app::Game> game;
 
     MazeForm &shownForm(int level)
     {
-        game = std::make_unique<shell::Game>(desktop, sound);
+        game = std::make_unique<app::Game>(desktop, sound);
         game->open(level);
         MazeForm *form = game->current();
         form->activateWindow();
@@ -79,7 +80,8 @@ private slots:
     {
         RecordingDesktop d;
         RecordingSound s;
-        MazeForm form(levels::levelDefinition(1), d, s);
+        const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), d, s);
+        window::MazeForm &form = *formOwner;
         const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdSchermo", "cmdSuono",
                                       "optOrario", "optAntiorario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
@@ -189,7 +191,8 @@ private slots:
         QFETCH(int, role);
         RecordingDesktop d;
         RecordingSound s;
-        MazeForm form(levels::levelDefinition(level), d, s);
+        const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), d, s);
+        window::MazeForm &form = *formOwner;
         QAccessibleInterface *a = accessible(form.findChild<QWidget *>(control));
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
@@ -210,7 +213,8 @@ private slots:
         QFETCH(int, level);
         RecordingDesktop d;
         RecordingSound s;
-        MazeForm form(levels::levelDefinition(level), d, s);
+        const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), d, s);
+        window::MazeForm &form = *formOwner;
         QStringList unnamed;
         for (QWidget *w : form.findChildren<QWidget *>())
             if (!w->objectName().isEmpty() && accessible(w)->text(QAccessible::Name).trimmed().isEmpty())

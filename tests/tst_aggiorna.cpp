@@ -12,12 +12,14 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
-#include "shell/text.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/turtle.h"
+#include "window/text.h"
 
 using namespace maze;
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -78,7 +80,7 @@ void AggiornaTest::resetAfterTheGoalStartsTracingAgain()
     traceToExit(f);
     drive::click(f.Command1);
     drive::click(f.cmdRuota);
-    f.finale(17, 420);  // the turtle's step ended in the exit
+    window::MazeWindow::of(f).turtle->finale(17, 420);  // the turtle's step ended in the exit
     QVERIFY(!f.Command1->isEnabled());
     QVERIFY(formstate::drawnPixels(f) > 0);
 
@@ -102,7 +104,7 @@ void AggiornaTest::resetAfterTheGoalStartsTracingAgain()
     QVERIFY(f.Command1->isEnabled());
     QVERIFY(f.cmdRuota->isEnabled());
     QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
-    QCOMPARE(f.lblTitolo->text(), shell::text(f.level().titoloAggiorna));
+    QCOMPARE(f.lblTitolo->text(), window::text(f.level().titoloAggiorna));
     QCOMPARE(f.lblTitolo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(f.lblTitolo->font().pixelSize(), 12);
     QVERIFY(!f.lblTitolo->font().bold());

@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "shell/commandline.h"
+#include "app/commandline.h"
 
-using shell::CommandLine;
-using shell::Language;
+using app::CommandLine;
+using app::Language;
 
-Q_DECLARE_METATYPE(shell::Language)
+Q_DECLARE_METATYPE(app::Language)
 
 namespace {
 
@@ -61,25 +61,25 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.1.0";
 
     QTest::newRow("livello 0 en") << QStringList{"--livello", "0"} << en << 2 << 1 << false
-                                  << "labirinti: there is no maze '0': choose 1, 2 or 3.";
+                                  << "labirinti: there is no maze '0': choose 1 to 3.";
     QTest::newRow("livello 0 it") << QStringList{"--livello", "0"} << it << 2 << 1 << false
-                                  << "labirinti: il labirinto '0' non c'è: scegli 1, 2 o 3.";
+                                  << "labirinti: il labirinto '0' non c'è: scegli da 1 a 3.";
     QTest::newRow("livello 4 en") << QStringList{"--livello", "4"} << en << 2 << 1 << false
-                                  << "labirinti: there is no maze '4': choose 1, 2 or 3.";
+                                  << "labirinti: there is no maze '4': choose 1 to 3.";
     QTest::newRow("livello 4 it") << QStringList{"--livello=4"} << it << 2 << 1 << false
-                                  << "labirinti: il labirinto '4' non c'è: scegli 1, 2 o 3.";
+                                  << "labirinti: il labirinto '4' non c'è: scegli da 1 a 3.";
     QTest::newRow("livello -1") << QStringList{"--livello=-1"} << en << 2 << 1 << false
-                                << "labirinti: there is no maze '-1': choose 1, 2 or 3.";
+                                << "labirinti: there is no maze '-1': choose 1 to 3.";
     QTest::newRow("livello x en") << QStringList{"--livello", "x"} << en << 2 << 1 << false
-                                  << "labirinti: there is no maze 'x': choose 1, 2 or 3.";
+                                  << "labirinti: there is no maze 'x': choose 1 to 3.";
     QTest::newRow("livello 2.5 it") << QStringList{"--livello", "2.5"} << it << 2 << 1 << false
-                                    << "labirinti: il labirinto '2.5' non c'è: scegli 1, 2 o 3.";
+                                    << "labirinti: il labirinto '2.5' non c'è: scegli da 1 a 3.";
     QTest::newRow("livello empty") << QStringList{"--livello="} << en << 2 << 1 << false
-                                   << "labirinti: there is no maze '': choose 1, 2 or 3.";
+                                   << "labirinti: there is no maze '': choose 1 to 3.";
     QTest::newRow("livello without value en") << QStringList{"--livello"} << en << 2 << 1 << false
-                                              << "labirinti: --livello needs the number of a maze: 1, 2 or 3.";
+                                              << "labirinti: --livello needs the number of a maze: 1 to 3.";
     QTest::newRow("livello without value it") << QStringList{"--fullscreen", "--livello"} << it << 2 << 1 << false
-                                              << "labirinti: --livello vuole il numero di un labirinto: 1, 2 o 3.";
+                                              << "labirinti: --livello vuole il numero di un labirinto: da 1 a 3.";
     QTest::newRow("nonsense en") << QStringList{"--nonsense"} << en << 2 << 1 << false
                                  << "labirinti: unknown option '--nonsense'.";
     QTest::newRow("nonsense it") << QStringList{"--nonsense"} << it << 2 << 1 << false
@@ -102,7 +102,7 @@ void CommandLineTest::readsEachForm()
     QFETCH(bool, fullscreen);
     QFETCH(QString, firstLine);
 
-    const CommandLine read = shell::readCommandLine(QStringList{"labirinti"} + arguments, language);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, language);
     QCOMPARE(read.exitStatus.value_or(runs), exit);
     if (exit == runs) {
         QCOMPARE(read.options.level, level);
@@ -132,7 +132,7 @@ void CommandLineTest::wrongFormIsFollowedByTheUsage()
     QFETCH(QStringList, arguments);
     QFETCH(Language, language);
     QFETCH(QString, usage);
-    const CommandLine read = shell::readCommandLine(QStringList{"labirinti"} + arguments, language);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, language);
     const QStringList lines = read.standardError.split(u'\n');
     QVERIFY(lines.size() > 2);
     QCOMPARE(lines.at(1), usage);
@@ -153,7 +153,7 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
 {
     QFETCH(Language, language);
     QFETCH(QString, soundLine);
-    const QString help = shell::readCommandLine({"labirinti", "--help"}, language).standardOutput;
+    const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
     for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
@@ -180,7 +180,7 @@ void CommandLineTest::languageFollowsTheMessagesLocale()
     QFETCH(QByteArray, lcMessages);
     QFETCH(QByteArray, lang);
     QFETCH(Language, language);
-    QCOMPARE(shell::messageLanguage(lcAll, lcMessages, lang), language);
+    QCOMPARE(app::messageLanguage(lcAll, lcMessages, lang), language);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -12,11 +12,11 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
 
 using namespace maze;
-using shell::MazeForm;
-using shell::Phase;
+using window::MazeForm;
+using window::Phase;
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "fullscreendriver.h"
 #include "screengame.h"
 #include "screens.h"
-#include "shell/fullscreen.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
+#include "app/fullscreen.h"
+#include "app/game.h"
+#include "window/mazeform.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -102,7 +102,7 @@ void FullScreenTest::zoomIsTheLargestThatFits()
 {
     QFETCH(QSize, screen);
     QFETCH(qreal, zoom);
-    QCOMPARE(shell::fullScreenZoom(screen), zoom);
+    QCOMPARE(app::fullScreenZoom(screen), zoom);
 }
 
 void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack_data()
@@ -249,21 +249,21 @@ void FullScreenTest::modeIsKeptAcrossALevelSwitchAndARestart()
     QCOMPARE(full->windowTitle(), second->windowTitle());
 
     // The next run starts full screen, on the primary screen.
-    game = std::make_unique<shell::Game>(desktop, sound);
-    shell::start(*game, 1, false);
+    game = std::make_unique<app::Game>(desktop, sound);
+    app::start(*game, 1, false);
     QVERIFY(game->isFullScreen());
     QVERIFY(game->current()->window()->isFullScreen());
     QVERIFY(QTest::qWaitForWindowExposed(game->current()->window()));
     // Esc leaves it, and the run after starts in the window.
     QTest::keyClick(shownWindow(*game->current()), Qt::Key_Escape);
     QVERIFY(game->current()->isWindow());
-    game = std::make_unique<shell::Game>(desktop, sound);
-    shell::start(*game, 1, false);
+    game = std::make_unique<app::Game>(desktop, sound);
+    app::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
     // --fullscreen asks for it whatever was left last time, with the maze asked for.
-    game = std::make_unique<shell::Game>(desktop, sound);
-    shell::start(*game, 3, true);
+    game = std::make_unique<app::Game>(desktop, sound);
+    app::start(*game, 3, true);
     QVERIFY(game->current()->window()->isFullScreen());
     QCOMPARE(game->current()->level().numeroLivello, 3);
 }
@@ -287,8 +287,8 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
     file.close();
-    game = std::make_unique<shell::Game>(desktop, sound);
-    shell::start(*game, 1, false);
+    game = std::make_unique<app::Game>(desktop, sound);
+    app::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
 }

@@ -22,14 +22,14 @@
 #include "recordingsound.h"
 #include "screengame.h"
 #include "screens.h"
-#include "shell/controls.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
-#include "shell/text.h"
+#include "window/controls.h"
+#include "app/game.h"
+#include "window/mazeform.h"
+#include "window/text.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 using screens::device;
 using screens::tap;
 using screens::windowOf;
@@ -77,7 +77,7 @@ void FullScreenPlayTest::wholeGameAtScale()
     screens::move(window, device(screen, form.Picture1, route.back()));
     screens::release(window, device(screen, form.Picture1, route.back()));
     QCOMPARE(desktop.messages, QStringList());
-    QCOMPARE(form.phase(), shell::Phase::Replay);
+    QCOMPARE(form.phase(), window::Phase::Replay);
     // The trail was drawn in board pixels, on a layer at the screen's resolution.
     const QPoint dot = route[route.size() / 2 / stride * stride];
     QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
@@ -101,7 +101,7 @@ void FullScreenPlayTest::wholeGameAtScale()
     QCOMPARE(desktop.messages, QStringList());
     QCOMPARE(form.lblTitolo->text(),
              QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
-    QCOMPARE(form.phase(), shell::Phase::Finished);
+    QCOMPARE(form.phase(), window::Phase::Finished);
 
     // Read back at the scale: every wall in its colour at its centre, the turtle's red track at the
     // pen, white in the margins.
@@ -121,7 +121,7 @@ void FullScreenPlayTest::wholeGameAtScale()
 void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
 {
     platform::QtDesktop real(QStringLiteral("Labirinti di GIROSFERA"));
-    game = std::make_unique<shell::Game>(real, sound);
+    game = std::make_unique<app::Game>(real, sound);
     game->open(1);
     screens::showOn(game->current(), board, true);
     MazeForm &form = *game->current();
@@ -162,7 +162,7 @@ void FullScreenPlayTest::theMarginsAreOutsideTheWindowForTheDrag()
         QPoint hand;
         bool handShown;
         QRect bar;
-        shell::Phase phase;
+        window::Phase phase;
         bool dragging;
     };
     Outcome seen[2];

@@ -20,11 +20,11 @@
 #include "recordingsound.h"
 #include "screengame.h"
 #include "screens.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
+#include "app/game.h"
+#include "window/mazeform.h"
 #include "tracingroute.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 using screens::device;
 using screens::windowOf;
 
@@ -124,7 +124,7 @@ void FullScreenTouchTest::aFingerCarriesTheHandToTheExit()
     QTest::touchEvent(full->windowHandle(), finger.get()).move(0, inFull(route.back()), full->windowHandle());
     QTest::touchEvent(full->windowHandle(), finger.get()).release(0, inFull(route.back()), full->windowHandle());
     QCOMPARE(desktop.messages, QStringList());
-    QCOMPARE(form.phase(), shell::Phase::Replay);
+    QCOMPARE(form.phase(), window::Phase::Replay);
     const QPoint dot = route[route.size() / 2 / stride * stride];
     QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
 }

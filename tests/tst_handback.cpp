@@ -12,11 +12,11 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "platform/drawingboard.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
 
 using namespace maze;
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -112,7 +112,7 @@ void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint()
     QVERIFY(drawn(f, last));
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(barOf(f), bar);
-    QCOMPARE(f.phase(), shell::Phase::Tracing);
+    QCOMPARE(f.phase(), window::Phase::Tracing);
 }
 
 void HandBackTest::dragThatNeverReachedTheBoardLeavesTheHandWhereItWas()

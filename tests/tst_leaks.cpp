@@ -13,7 +13,7 @@
 #include "platform/style.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 #include "sanitizer.h"
 
@@ -50,20 +50,20 @@ void settle()
 }
 
 // One round; false when it did not do what it is there for.
-using Round = std::function<bool(shell::Game &, int)>;
+using Round = std::function<bool(app::Game &, int)>;
 
 // The level buttons in turn, so that every maze is left and opened again.
-bool switchLevel(shell::Game &game, int round)
+bool switchLevel(app::Game &game, int round)
 {
-    shell::MazeForm *form = game.current();
+    window::MazeForm *form = game.current();
     drive::click(round % 2 == 0 ? form->Command3 : form->Command2);
     return game.current() != form;
 }
 
 // A replay with its track on the board, then AGGIORNA.
-bool playAndReset(shell::Game &game, int)
+bool playAndReset(app::Game &game, int)
 {
-    shell::MazeForm &form = *game.current();
+    window::MazeForm &form = *game.current();
     maze::traceToExit(form);
     drive::click(form.Command1);
     const bool replayed = form.Command1->isVisible() && form.lblConta->isVisible();
@@ -108,7 +108,7 @@ void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel()
     QFETCH(Round, round);
     RecordingDesktop desktop;
     RecordingSound sound;
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(1);
     settle();
     const qsizetype oneWindow = QApplication::allWidgets().size();

@@ -5,7 +5,7 @@
 #include "levels/board.h"
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
-#include "shell/text.h"
+#include "window/text.h"
 
 using levels::LevelDefinition;
 using levels::levelDefinition;
@@ -45,12 +45,12 @@ void LevelsTest::lookupByNumber()
     const LevelDefinition &level = levelDefinition(number);
     QCOMPARE(level.numeroLivello, number);
     QCOMPARE(QString::fromLatin1(level.windowName), window);
-    QCOMPARE(shell::text(level.didascaliaInizio), caption);
+    QCOMPARE(window::text(level.didascaliaInizio), caption);
 }
 
 void LevelsTest::wallsAndExitLieInsideTheBoard()
 {
-    for (int n = 1; n <= levels::levelCount; ++n) {
+    for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
         const LevelDefinition &level = levelDefinition(n);
         for (std::size_t k = 0; k < level.muri.size(); ++k) {
             const levels::Wall &w = level.muri[k];
@@ -66,7 +66,7 @@ void LevelsTest::wallsAndExitLieInsideTheBoard()
 void LevelsTest::thirdsAreTheNearestFloatOfTheFraction()
 {
     // Label1 is 5 1/3 high on every level: never rounded to 5 or 5.33.
-    for (int n = 1; n <= levels::levelCount; ++n) {
+    for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
         const float h = levelDefinition(n).muri[0].height;
         QCOMPARE(h, static_cast<float>(16.0 / 3.0));
         QVERIFY(h != 5.33f && h != 5.0f);
@@ -78,7 +78,7 @@ void LevelsTest::sharedFrameWallsAreTheSameOnEveryLevel()
 {
     for (std::size_t k : {0u, 1u, 2u, 3u, 23u}) {
         const levels::RectF a = levelDefinition(1).muri[k].rect();
-        for (int n = 2; n <= levels::levelCount; ++n) {
+        for (int n = 2; n <= static_cast<int>(levels::allLevels().size()); ++n) {
             const levels::RectF b = levelDefinition(n).muri[k].rect();
             QVERIFY(a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height);
         }
@@ -88,10 +88,10 @@ void LevelsTest::sharedFrameWallsAreTheSameOnEveryLevel()
 void LevelsTest::praiseNamesTheTarget()
 {
     const int targets[] = {10, 11, 16};
-    for (int n = 1; n <= levels::levelCount; ++n) {
+    for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
         const LevelDefinition &level = levelDefinition(n);
         QCOMPARE(level.rotazioniObiettivo, targets[n - 1]);
-        QVERIFY(shell::text(level.testoBravissimo)
+        QVERIFY(window::text(level.testoBravissimo)
                     .endsWith(QStringLiteral("con solo %1 rotazioni.").arg(level.rotazioniObiettivo)));
     }
 }
@@ -99,24 +99,24 @@ void LevelsTest::praiseNamesTheTarget()
 void LevelsTest::buttonsOfferTheOtherTwoLevelsInOrder()
 {
     const QString names[] = {"Primo labirinto", "Secondo labirinto", "Terzo labirinto"};
-    for (int n = 1; n <= levels::levelCount; ++n) {
+    for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
         const LevelDefinition &level = levelDefinition(n);
         QVERIFY(level.destinoCommand3.level != n && level.destinoCommand2.level != n);
         QVERIFY(level.destinoCommand3.level < level.destinoCommand2.level);
-        QCOMPARE(shell::text(level.destinoCommand3.caption), names[level.destinoCommand3.level - 1]);
-        QCOMPARE(shell::text(level.destinoCommand2.caption), names[level.destinoCommand2.level - 1]);
+        QCOMPARE(window::text(level.destinoCommand3.caption), names[level.destinoCommand3.level - 1]);
+        QCOMPARE(window::text(level.destinoCommand2.caption), names[level.destinoCommand2.level - 1]);
     }
 }
 
 void LevelsTest::level1ResetTitleHasTheSecondBlank()
 {
-    const QString build = shell::text(levelDefinition(1).titoloIniziale);
-    const QString reset = shell::text(levelDefinition(1).titoloAggiorna);
+    const QString build = window::text(levelDefinition(1).titoloIniziale);
+    const QString reset = window::text(levelDefinition(1).titoloAggiorna);
     QVERIFY(build.endsWith(QStringLiteral("si esaurir\u00e0!")));
     QCOMPARE(reset, QString(build).replace(QStringLiteral("all'uscita! "), QStringLiteral("all'uscita!  ")));
     QVERIFY(reset != build);
-    QCOMPARE(shell::text(levelDefinition(2).titoloAggiorna), shell::text(levelDefinition(2).titoloIniziale));
-    QVERIFY(!shell::text(levelDefinition(2).titoloIniziale).contains(QStringLiteral("pazienza")));
+    QCOMPARE(window::text(levelDefinition(2).titoloAggiorna), window::text(levelDefinition(2).titoloIniziale));
+    QVERIFY(!window::text(levelDefinition(2).titoloIniziale).contains(QStringLiteral("pazienza")));
 }
 
 void LevelsTest::boardNumbersAndMarkerStart()
@@ -129,7 +129,7 @@ void LevelsTest::boardNumbersAndMarkerStart()
     QCOMPARE(levels::gridLimit(levels::boardWidth), 360);
     QCOMPARE(levels::gridLimit(levels::boardHeight), 480);
     const levels::PointF starts[] = {{337, 449}, {216, 256}, {337, 449}};
-    for (int n = 1; n <= levels::levelCount; ++n)
+    for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n)
         QVERIFY(levels::markerStart(levelDefinition(n)) == starts[n - 1]);
 }
 
@@ -192,6 +192,9 @@ void LevelsTest::everyTextIsShownAsWritten_data()
     QTest::newRow("clockwise") << TextId::Clockwise << QStringLiteral(" - (orario)");
     QTest::newRow("counter-clockwise") << TextId::CounterClockwise << QStringLiteral("+ (antiorario)");
     QTest::newRow("site") << TextId::SiteCaption << QStringLiteral("Tutte le informazioni sul sito");
+    QTest::newRow("title") << TextId::ApplicationTitle << QStringLiteral("Labirinti di GIROSFERA");
+    QTest::newRow("by") << TextId::CaptionBy << QStringLiteral(" - di ");
+    QTest::newRow("credit") << TextId::AuthorsCredit << QStringLiteral("Brumilla e i suoi amici");
 }
 
 void LevelsTest::everyTextIsShownAsWritten()
@@ -199,7 +202,6 @@ void LevelsTest::everyTextIsShownAsWritten()
     QFETCH(levels::TextId, id);
     QFETCH(QString, shown);
     QCOMPARE(QString::fromUtf8(levels::shown(id)), shown);
-    QCOMPARE(levels::findShown(shown.toStdString()), std::optional<levels::TextId>(id));
 }
 
 void LevelsTest::spokenFormsAreWordsWithAClip()

@@ -10,13 +10,14 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
-#include "shell/settings.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "levels/product.h"
 #include "levels/board.h"
-#include "shell/text.h"
+#include "window/text.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -122,7 +123,8 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
 {
     QFETCH(int, level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(levels::levelDefinition(level), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *formOwner;
     const int c = l.column;
     const QString none;
     const Expect expected[] = {
@@ -139,7 +141,7 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
         {"Label25", {16, 64, 129, 17}, true, "Poi premi il pulsante"},
         {"cmdRuota", {16, 88, 105, 17}, true, "RUOTA", QPalette::Button, yellow},
         {"Picture1", {l.boardLeft, 32, 377, 489}, true, none},
-        {"lblTitolo", l.titolo, true, shell::text(levels::levelDefinition(level).titoloIniziale),
+        {"lblTitolo", l.titolo, true, window::text(levels::levelDefinition(level).titoloIniziale),
          QPalette::WindowText, blue, 12},
         {"lblPazienza", {l.pazienza, QSize(169, 113)}, true, "PAZIENZA DI BRUMILLA", QPalette::WindowText, green, 21,
          true},
@@ -148,7 +150,7 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
          true},
         {"lblConta", {l.conta, QSize(25, 17)}, false, "0", QPalette::WindowText, red, 13, true},
         {"Label26", {l.label26, QSize(169, 17)}, true, "Tutte le informazioni sul sito", QPalette::NoRole, {}, 11},
-        {"lblSito", {l.sito, QSize(153, 17)}, true, QString::fromUtf8(shell::indirizzoSito), QPalette::WindowText,
+        {"lblSito", {l.sito, QSize(153, 17)}, true, QString::fromUtf8(levels::indirizzoSito), QPalette::WindowText,
          QColor(0, 0, 192), 11},
         // Children of the board, in board pixels.
         {"Image1", {l.hand, QSize(32, 32)}, true, none},
@@ -190,14 +192,15 @@ void MazeFormTest::meterIsDrawnAtItsDesignGeometry()
 {
     QFETCH(int, level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(levels::levelDefinition(level), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *formOwner;
     const levels::RectF bar = form.Shape2->area();
     QCOMPARE(QRectF(bar.left, bar.top, bar.width, bar.height), l.bar);
     QVERIFY(!form.Shape2->isHidden());
     QCOMPARE(form.Shape2->geometry(), l.bar.toRect());
     QCOMPARE(form.Shape2->grab().toImage().pixelColor(36, 56), green);
     for (int i = 0; i < 3; ++i) {
-        shell::LineControl *line = form.lines[std::size_t(i)];
+        window::LineControl *line = form.lines[std::size_t(i)];
         QCOMPARE(line->objectName(), QStringLiteral("Line%1").arg(i + 1));
         const levels::Segment s = line->segment();
         QCOMPARE(QLineF(s.from.x, s.from.y, s.to.x, s.to.y), l.frame[i]);
@@ -213,8 +216,9 @@ void MazeFormTest::meterIsDrawnAtItsDesignGeometry()
 void MazeFormTest::windowIsFixedWithItsCaption()
 {
     QFETCH(int, level);
-    MazeForm form(levels::levelDefinition(level), desktop, sound);
-    QCOMPARE(form.windowTitle(), layouts[level - 1].caption + QStringLiteral(" - di ") + shell::authorsCredit);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *formOwner;
+    QCOMPARE(form.windowTitle(), layouts[level - 1].caption + QStringLiteral(" - di Brumilla e i suoi amici"));
     QCOMPARE(form.minimumSize(), QSize(690, 527));
     QCOMPARE(form.maximumSize(), QSize(690, 527));
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -224,7 +228,8 @@ void MazeFormTest::windowIsFixedWithItsCaption()
 void MazeFormTest::loadSetsTheFormVariables()
 {
     QFETCH(int, level);
-    MazeForm form(levels::levelDefinition(level), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *formOwner;
     QCOMPARE(form.passo, 20);
     QCOMPARE(form.limiteX, 360);
     QCOMPARE(form.limiteY, 480);
@@ -239,7 +244,8 @@ void MazeFormTest::wallsArePaintedInTheLevelColour()
 {
     QFETCH(int, level);
     const levels::LevelDefinition &def = levels::levelDefinition(level);
-    MazeForm form(def, desktop, sound);
+    const auto formOwner = window::makeMazeWindow(def, desktop, sound);
+    window::MazeForm &form = *formOwner;
     const QColor colour(def.coloreMuri.r, def.coloreMuri.g, def.coloreMuri.b);
     for (int k = 1; k <= 24; ++k) {
         auto *wall = form.Picture1->findChild<QLabel *>(QStringLiteral("Label%1").arg(k));
@@ -258,7 +264,8 @@ void MazeFormTest::eachBoardPixelBelongsToTheTopmostControl()
     QFETCH(int, level);
     const levels::LevelDefinition &def = levels::levelDefinition(level);
     const Layout &l = layouts[level - 1];
-    MazeForm form(def, desktop, sound);
+    const auto formOwner = window::makeMazeWindow(def, desktop, sound);
+    window::MazeForm &form = *formOwner;
     struct Area {
         QWidget *control;
         float left, top, width, height;
@@ -322,7 +329,8 @@ void MazeFormTest::upperControlTakesThePointer()
     QFETCH(QStringList, shown);
     QFETCH(QPoint, board);
     QFETCH(QString, upper);
-    MazeForm form(levels::levelDefinition(level), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *formOwner;
     for (const QString &name : shown) {
         auto *control = form.Picture1->findChild<QWidget *>(name);
         QVERIFY(control);
@@ -336,7 +344,8 @@ void MazeFormTest::upperControlTakesThePointer()
 
 void MazeFormTest::buttonsFrameAndBoardLieAboveTheRest()
 {
-    MazeForm form(levels::levelDefinition(1), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
+    window::MazeForm &form = *formOwner;
     const QObjectList &order = form.children();  // lowest first
     auto rank = [&](const QWidget *w) { return order.indexOf(const_cast<QWidget *>(w)); };
     qsizetype highestBelow = -1;
@@ -354,7 +363,8 @@ void MazeFormTest::buttonsFrameAndBoardLieAboveTheRest()
 void MazeFormTest::rotationPanelIsExactlyYellow()
 {
     platform::applyStyle(*qApp);  // the style the game paints with
-    MazeForm form(levels::levelDefinition(1), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
+    window::MazeForm &form = *formOwner;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.showReplayPhase();

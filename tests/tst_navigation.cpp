@@ -12,10 +12,12 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/game.h"
-#include "shell/mazeform.h"
+#include "app/game.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/turtle.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -30,7 +32,7 @@ QList<MazeForm *> mazeWindows()
     return found;
 }
 
-void press(shell::Game &game, const char *button)
+void press(app::Game &game, const char *button)
 {
     MazeForm *shown = game.current();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -59,7 +61,7 @@ private:
 
 void NavigationTest::startShowsOnlyTheFirstMaze()
 {
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(1);
     const QList<MazeForm *> mazes = mazeWindows();
     QCOMPARE(mazes.size(), 1);
@@ -85,7 +87,7 @@ void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames()
     QFETCH(int, from);
     QFETCH(QString, button);
     QFETCH(QString, window);
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(from);
     const QString caption = game.current()->findChild<QPushButton *>(button)->text();
     press(game, qPrintable(button));
@@ -99,7 +101,7 @@ void NavigationTest::eachLevelButtonOpensTheMazeItsCaptionNames()
 
 void NavigationTest::anySequenceLeavesExactlyOneVisibleMaze()
 {
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(1);
     const char *sequence[] = {"Command3", "Command2", "Command3", "Command3", "Command2", "Command2", "Command3"};
     QStringList visited;
@@ -119,8 +121,9 @@ void NavigationTest::comingBackAfterTheReplayShowsTheMazeAsNew()
 {
     RecordingDesktop other;
     RecordingSound otherSound;
-    const MazeForm fresh(levels::levelDefinition(1), other, otherSound);
-    shell::Game game(desktop, sound);
+    const auto freshOwner = window::makeMazeWindow(levels::levelDefinition(1), other, otherSound);
+    const window::MazeForm &fresh = *freshOwner;
+    app::Game game(desktop, sound);
     game.open(1);
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -146,7 +149,7 @@ void NavigationTest::esciQuitsInEveryPhase_data()
 void NavigationTest::esciQuitsInEveryPhase()
 {
     QFETCH(int, phase);
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(2);
     MazeForm &f = *game.current();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -154,7 +157,7 @@ void NavigationTest::esciQuitsInEveryPhase()
         maze::traceToExit(f);
     }
     if (phase == 2)
-        f.finale(17, 420);
+        window::MazeWindow::of(f).turtle->finale(17, 420);
     QCOMPARE(desktop.quits, 0);
     drive::click(f.cmdFine);
     QCOMPARE(desktop.quits, 1);
@@ -163,7 +166,7 @@ void NavigationTest::esciQuitsInEveryPhase()
 
 void NavigationTest::closeBoxUnloadsTheWindow()
 {
-    shell::Game game(desktop, sound);
+    app::Game game(desktop, sound);
     game.open(3);
     QPointer<MazeForm> shown = game.current();
     QVERIFY(QTest::qWaitForWindowExposed(shown));

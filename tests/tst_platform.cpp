@@ -16,9 +16,10 @@
 #include "recordingsound.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 #include "urlreceiver.h"
-#include "shell/settings.h"
+#include "levels/product.h"
 
 using platform::DrawingBoard;
 
@@ -245,9 +246,10 @@ void PlatformTest::clearKeepsTheBackground()
 // The real box, closed by the child: the game's title, one OK, and the drag is over.
 void PlatformTest::realMessageBoxHasTheTitleAndOneOk()
 {
-    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
+    platform::QtDesktop real(QStringLiteral("Labirinti di GIROSFERA"));
     RecordingSound sound;
-    shell::MazeForm f(levels::levelDefinition(1), real, sound);
+    const auto fOwner = window::makeMazeWindow(levels::levelDefinition(1), real, sound);
+    window::MazeForm &f = *fOwner;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QString title, text;
@@ -267,7 +269,7 @@ void PlatformTest::realMessageBoxHasTheTitleAndOneOk()
             m->close();
     });
     drive::move(&f, drive::at(f.Picture1, QPoint(370, 244)));
-    QCOMPARE(title, QString::fromUtf8(shell::applicationTitle));
+    QCOMPARE(title, QStringLiteral("Labirinti di GIROSFERA"));
     QCOMPARE(text, QStringLiteral("BRRRR! hai bruciato!"));
     QCOMPARE(buttons, 1);
     QVERIFY(ok);

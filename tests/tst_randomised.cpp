@@ -18,7 +18,7 @@
 #include "randomised/invariants.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 #include "sanitizer.h"
 
@@ -31,7 +31,7 @@ constexpr int defaultEvents = 25000;
 #endif
 constexpr quint64 fixedSeed = 20240611;
 
-using shell::MazeForm;
+using window::MazeForm;
 using namespace randomised;
 
 class Monkey {
@@ -63,7 +63,7 @@ private:
 
     RecordingDesktop m_desktop;
     RecordingSound m_sound;
-    shell::Game m_game{m_desktop, m_sound};
+    app::Game m_game{m_desktop, m_sound};
     std::mt19937_64 m_random;
     int m_turns = 0;
     bool m_down = false;

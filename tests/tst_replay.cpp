@@ -52,7 +52,7 @@ void ReplayTest::stepIntoWallBouncesBackAndRedrawsHalf()
     ReplayWindow w(level);
     w.inReplay().showMarkers({false, false, true, false});
     w.putPen(100, 60);
-    w.form.avanza();
+    w.turtle.avanza();
 
     QCOMPARE(w.desktop.messages, QStringList{plain});
     QCOMPARE(w.form.xPenna, 80);
@@ -70,7 +70,7 @@ void ReplayTest::stepIntoWallBouncesBackAndRedrawsHalf()
     QCOMPARE(board->drawWidth(), 1);
 
     // The next step to the right walks 80..99 clear and redraws the white stretch red.
-    w.form.avanza();
+    w.turtle.avanza();
     QCOMPARE(w.desktop.messages.size(), 1);
     QCOMPARE(w.form.xPenna, 100);
     QCOMPARE(board->drawnAt(90, 60), red);
@@ -109,7 +109,7 @@ void ReplayTest::stepFollowsTheLowestMarkerAndTheWalls()
     ReplayWindow w(1);
     w.inReplay().showMarkers(visible);
     w.putPen(pen.x(), pen.y());
-    w.form.avanza();
+    w.turtle.avanza();
     QCOMPARE(QPoint(w.form.xPenna, w.form.yPenna), after);
     QCOMPARE(w.desktop.messages, messages);
     QCOMPARE(w.form.urto, 0);
@@ -125,10 +125,10 @@ void ReplayTest::wallOneStepAheadBouncesTheSecondStep()
     ReplayWindow w(1);
     w.inReplay().showMarkers({false, false, true, false});
     w.putPen(92, 66);
-    w.form.avanza();
+    w.turtle.avanza();
     QVERIFY(w.desktop.messages.isEmpty());
     QCOMPARE(w.form.xPenna, 112);
-    w.form.avanza();
+    w.turtle.avanza();
     QCOMPARE(w.desktop.messages, QStringList{plain});
     QCOMPARE(w.form.xPenna, 92);
     for (int x : {93, 100, 111})
@@ -167,7 +167,7 @@ void ReplayTest::controlloSpeaksForEveryWallAndNeverClears()
             flagAtFirstMessage = flag;
     };
     const auto x = static_cast<std::int16_t>(point.x()), y = static_cast<std::int16_t>(point.y());
-    w.form.controllo(x, y, flag);
+    w.turtle.controllo(x, y, flag);
     QCOMPARE(w.desktop.messages, messages);
     QCOMPARE(int{flag}, urtoAfter);
     if (!messages.isEmpty())
@@ -204,7 +204,7 @@ void ReplayTest::ruotaCountsAndTurnsTheLowestMarker()
     w.inReplay().showMarkers(before);
     (clockwise ? w.form.optOrario : w.form.optAntiorario)->click();
     w.form.lblConta->setText(QStringLiteral("9"));
-    w.form.ruota();
+    w.turtle.ruota();
     QCOMPARE(w.form.lblConta->text(), QStringLiteral("10"));
     QCOMPARE(w.markers(), after);
     QCOMPARE(w.form.imgOrario->isHidden(), !clockwise);
@@ -222,7 +222,7 @@ void ReplayTest::optionAloneChangesOnlyTheArrow()
     QCOMPARE(w.form.lblConta->text(), QStringLiteral("0"));
     // Four turns the same way come back to the start and count four.
     for (int i = 0; i < 4; ++i)
-        w.form.ruota();
+        w.turtle.ruota();
     QCOMPARE(w.markers(), (Markers{true, false, false, false}));
     QCOMPARE(w.form.lblConta->text(), QStringLiteral("4"));
 }
@@ -235,7 +235,7 @@ void ReplayTest::ruotaReadsTheFormsCycleStrings()
     QCOMPARE(w.form.sequenzaAntioraria, QStringLiteral("2031"));
     w.inReplay();
     w.form.sequenzaOraria = w.form.sequenzaAntioraria;
-    w.form.ruota();
+    w.turtle.ruota();
     QCOMPARE(w.markers(), (Markers{false, false, false, true}));
 }
 
@@ -244,7 +244,7 @@ void ReplayTest::counterStaysAtTheLimitAndTheMarkerStillTurns()
     ReplayWindow w(1);
     w.inReplay();
     w.form.lblConta->setText(QStringLiteral("32767"));
-    w.form.ruota();
+    w.turtle.ruota();
     QCOMPARE(w.form.lblConta->text(), QStringLiteral("32767"));
     QCOMPARE(w.markers(), (Markers{false, false, true, false}));
 }
@@ -278,7 +278,7 @@ void ReplayTest::goalEndsTheLevel()
     const QPoint animal = w.form.imgTarta->pos();
     w.form.lblConta->setText(counter);
     const auto x = static_cast<std::int16_t>(pen.x()), y = static_cast<std::int16_t>(pen.y());
-    w.form.finale(x, y);
+    w.turtle.finale(x, y);
     QVERIFY(w.desktop.messages.isEmpty());
     if (result.isEmpty()) {
         QVERIFY(!w.finished());
@@ -307,7 +307,7 @@ void ReplayTest::bouncedStepIsTestedWhereItEnds()
     w.inReplay().showMarkers({false, true, false, false});
     w.putPen(37, 425);
     w.form.lblConta->setText(QStringLiteral("10"));
-    w.form.avanza();
+    w.turtle.avanza();
     QCOMPARE(w.desktop.messages, QStringList{blank});
     QCOMPARE(QPoint(w.form.xPenna, w.form.yPenna), QPoint(37, 405));
     QCOMPARE(w.form.img[1]->pos(), QPoint(39, 407));
@@ -317,3 +317,4 @@ void ReplayTest::bouncedStepIsTestedWhereItEnds()
 
 QTEST_MAIN(ReplayTest)
 #include "tst_replay.moc"
+#include "window/mazewindow.h"

@@ -12,12 +12,13 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 #include "urlreceiver.h"
-#include "shell/settings.h"
+#include "levels/product.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 
 namespace {
@@ -58,7 +59,7 @@ private:
 
 MazeForm &SiteLinkTest::open(platform::Desktop &d)
 {
-    form = std::make_unique<MazeForm>(levels::levelDefinition(1), d, sound);
+    form = window::makeMazeWindow(levels::levelDefinition(1), d, sound);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the maze window is not shown");
@@ -109,7 +110,7 @@ void SiteLinkTest::clickOpensTheSiteAndChangesNothingElse()
     drive::move(&f, drive::centre(f.lblSito));
     const QStringList before = formstate::describe(f);
     drive::click(f.lblSito);
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(levels::indirizzoSito))});
     QCOMPARE(formstate::describe(f), before);
     QCOMPARE(lookOf(f), red);
     QVERIFY(desktop.messages.isEmpty());
@@ -121,7 +122,7 @@ void SiteLinkTest::doubleClickOpensTheSiteOnce()
     MazeForm &f = open(desktop);
     const QPoint link = drive::centre(f.lblSito);
     QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, link);
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(levels::indirizzoSito))});
     // The next click after the double click opens it again.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, link);
@@ -130,7 +131,7 @@ void SiteLinkTest::doubleClickOpensTheSiteOnce()
 
 void SiteLinkTest::realDesktopHandsTheAddressToTheBrowser()
 {
-    platform::QtDesktop real(QString::fromUtf8(shell::applicationTitle));
+    platform::QtDesktop real(QStringLiteral("Labirinti di GIROSFERA"));
     UrlReceiver browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
@@ -138,7 +139,7 @@ void SiteLinkTest::realDesktopHandsTheAddressToTheBrowser()
     drive::click(f.lblSito);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(shell::indirizzoSito))});
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(levels::indirizzoSito))});
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "levels/leveldefinition.h"
-#include "replay/goal.h"
-#include "replay/walls.h"
+#include "rules/goal.h"
+#include "rules/walls.h"
 #include "turtlesearch.h"
 
 using levels::levelDefinition;
@@ -14,7 +14,7 @@ namespace {
 
 // Replays a route with the game's rules, checking every step against the walls as it goes.
 struct Replayed {
-    replay::Pen pen;
+    rules::Pen pen;
     int rotations = 0;
     bool touchedWall = false;
     bool stoppedEarly = false;  // entered the exit before the last move
@@ -23,23 +23,23 @@ struct Replayed {
 Replayed replayRoute(const levels::LevelDefinition &level, const search::Route &route)
 {
     Replayed out{search::penStart(level)};
-    replay::Heading heading = replay::Up;
+    rules::Heading heading = rules::Up;
     for (std::size_t i = 0; i < route.moves.size(); ++i) {
-        if (replay::insideExit(level.zonaUscita, out.pen.x, out.pen.y))
+        if (rules::insideExit(level.zonaUscita, out.pen.x, out.pen.y))
             out.stoppedEarly = true;
         switch (route.moves[i]) {
         case search::Move::Forward:
-            out.pen = replay::step(out.pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
-                          out.touchedWall = out.touchedWall || replay::onAnyWall(level.muri, x, y);
-                          return replay::onAnyWall(level.muri, x, y);
+            out.pen = rules::step(out.pen, heading, rules::Grid{}, [&](std::int16_t x, std::int16_t y) {
+                          out.touchedWall = out.touchedWall || rules::onAnyWall(level.muri, x, y);
+                          return rules::onAnyWall(level.muri, x, y);
                       }).pen;
             break;
         case search::Move::Clockwise:
-            heading = static_cast<replay::Heading>(replay::nextInCycle(replay::clockwise, heading));
+            heading = static_cast<rules::Heading>(rules::nextInCycle(rules::clockwise, heading));
             ++out.rotations;
             break;
         case search::Move::CounterClockwise:
-            heading = static_cast<replay::Heading>(replay::nextInCycle(replay::counterClockwise, heading));
+            heading = static_cast<rules::Heading>(rules::nextInCycle(rules::counterClockwise, heading));
             ++out.rotations;
             break;
         }
@@ -83,7 +83,7 @@ void SolverTest::fewestTurnsWithoutBumpEqualTheTarget()
     QCOMPARE(played.rotations, turns);
     QVERIFY(!played.touchedWall);
     QVERIFY(!played.stoppedEarly);
-    QVERIFY(replay::insideExit(def.zonaUscita, played.pen.x, played.pen.y));
+    QVERIFY(rules::insideExit(def.zonaUscita, played.pen.x, played.pen.y));
 }
 
 void SolverTest::penStartsAtTheMarkers_data()
@@ -101,7 +101,7 @@ void SolverTest::penStartsAtTheMarkers()
     QFETCH(int, level);
     QFETCH(int, x);
     QFETCH(int, y);
-    const replay::Pen start = search::penStart(levelDefinition(level));
+    const rules::Pen start = search::penStart(levelDefinition(level));
     QCOMPARE(int{start.x}, x);
     QCOMPARE(int{start.y}, y);
 }
@@ -111,12 +111,12 @@ void SolverTest::stepTouchingAWallIsNotClean()
     // From the first maze's start up is clear; one column further right, the probe meets Label3
     // (left edge 368) at its twelfth point.
     const levels::LevelDefinition &def = levelDefinition(1);
-    const replay::Pen start = search::penStart(def);
-    const auto up = search::cleanStep(def.muri, start, replay::Up);
+    const rules::Pen start = search::penStart(def);
+    const auto up = search::cleanStep(def.muri, start, rules::Up);
     QVERIFY(up);
-    QCOMPARE(*up, (replay::Pen{337, 429}));
-    QVERIFY(search::cleanStep(def.muri, start, replay::Right));
-    QVERIFY(!search::cleanStep(def.muri, {357, 449}, replay::Right));
+    QCOMPARE(*up, (rules::Pen{337, 429}));
+    QVERIFY(search::cleanStep(def.muri, start, rules::Right));
+    QVERIFY(!search::cleanStep(def.muri, {357, 449}, rules::Right));
 }
 
 QTEST_GUILESS_MAIN(SolverTest)

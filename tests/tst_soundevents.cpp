@@ -13,12 +13,14 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/mazeform.h"
-#include "shell/soundswitch.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/switches.h"
+#include "window/soundswitch.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -196,7 +198,7 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     auto form = opened(level);
     MazeForm &f = *form;
     QTRY_VERIFY(!sound.heard.isEmpty());
-    QSignalSpy switched(&f, &MazeForm::soundSwitched);
+    QSignalSpy switched(window::MazeWindow::of(f).switches, &window::Switches::soundSwitched);
     QTest::keyClick(f.windowHandle(), Qt::Key_M);
     QVERIFY(!sound.isEnabled());
     QCOMPARE(switched.size(), 1);

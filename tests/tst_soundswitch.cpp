@@ -16,8 +16,10 @@
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/mazeform.h"
-#include "shell/soundswitch.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/switches.h"
+#include "window/soundswitch.h"
 
 namespace {
 
@@ -68,7 +70,8 @@ void SoundSwitchTest::onlyTheSwitchDiffersFromTheFirstMaze()
     RecordingSound sound;
     sound.setEnabled(on);
     const auto picture = [&](bool withSwitch) {
-        shell::MazeForm form(levels::levelDefinition(1), desktop, sound);
+        const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
+        window::MazeForm &form = *formOwner;
         if (!withSwitch)
             delete form.cmdSuono;
         form.show();
@@ -154,10 +157,11 @@ void SoundSwitchTest::heldKeySwitchesOnce()
     QFETCH(int, key);
     RecordingDesktop desktop;
     RecordingSound sound;
-    shell::MazeForm form(levels::levelDefinition(1), desktop, sound);
+    const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
+    window::MazeForm &form = *formOwner;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy fullScreen(&form, &shell::MazeForm::fullScreenRequested);
+    QSignalSpy fullScreen(window::MazeWindow::of(form).switches, &window::Switches::fullScreenRequested);
     const bool soundBefore = sound.isEnabled();
     // A key held down: one press, then the keyboard's repeats, then the release, through Qt's
     // entry for the window system's key events (QTest's own, which can say "repeat").

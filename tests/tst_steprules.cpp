@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "levels/leveldefinition.h"
-#include "replay/goal.h"
-#include "replay/heading.h"
-#include "replay/step.h"
-#include "replay/walls.h"
-#include "shell/text.h"
+#include "rules/goal.h"
+#include "rules/heading.h"
+#include "rules/step.h"
+#include "rules/walls.h"
+#include "window/text.h"
 
-using replay::Heading;
-using replay::Pen;
-using replay::Segment;
+using rules::Heading;
+using rules::Pen;
+using rules::Segment;
 
-Q_DECLARE_METATYPE(replay::Pen)
-Q_DECLARE_METATYPE(replay::Heading)
+Q_DECLARE_METATYPE(rules::Pen)
+Q_DECLARE_METATYPE(rules::Heading)
 Q_DECLARE_METATYPE(levels::RectF)
 
 using Visible = std::array<bool, 4>;
@@ -25,16 +25,16 @@ namespace {
 
 // A step against one wall rectangle, remembering every probe point asked.
 struct Probed {
-    replay::Step step;
+    rules::Step step;
     std::vector<Pen> asked;
 };
 
 Probed stepAgainst(Pen pen, Heading heading, levels::RectF wall)
 {
     Probed out;
-    out.step = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
+    out.step = rules::step(pen, heading, rules::Grid{}, [&](std::int16_t x, std::int16_t y) {
         out.asked.push_back({x, y});
-        return replay::contains(wall, x, y);
+        return rules::contains(wall, x, y);
     });
     return out;
 }
@@ -80,37 +80,37 @@ void StepRulesTest::stepProbesBouncesClampsAndAdvances_data()
 
     const levels::RectF wallAt112{112, 50, 20, 20};
     // Worked example: hit at x 112 (the 13th point), back two steps, forward one.
-    QTest::newRow("right into a wall") << Pen{100, 60} << replay::Right << wallAt112 << 13 << true << Pen{60, 60}
+    QTest::newRow("right into a wall") << Pen{100, 60} << rules::Right << wallAt112 << 13 << true << Pen{60, 60}
                                        << Pen{80, 60};
-    QTest::newRow("right, clear") << Pen{100, 60} << replay::Right << nowhere << 20 << false << Pen{100, 60}
+    QTest::newRow("right, clear") << Pen{100, 60} << rules::Right << nowhere << 20 << false << Pen{100, 60}
                                   << Pen{120, 60};
-    QTest::newRow("left into a wall") << Pen{140, 60} << replay::Left << levels::RectF{100, 50, 31, 20} << 10
+    QTest::newRow("left into a wall") << Pen{140, 60} << rules::Left << levels::RectF{100, 50, 31, 20} << 10
                                       << true << Pen{180, 60} << Pen{160, 60};
-    QTest::newRow("up into a wall") << Pen{60, 100} << replay::Up << levels::RectF{50, 70, 20, 25} << 6 << true
+    QTest::newRow("up into a wall") << Pen{60, 100} << rules::Up << levels::RectF{50, 70, 20, 25} << 6 << true
                                     << Pen{60, 140} << Pen{60, 120};
-    QTest::newRow("down into a wall") << Pen{60, 100} << replay::Down << levels::RectF{50, 119, 20, 5} << 20
+    QTest::newRow("down into a wall") << Pen{60, 100} << rules::Down << levels::RectF{50, 119, 20, 5} << 20
                                       << true << Pen{60, 60} << Pen{60, 80};
-    QTest::newRow("pen already in a wall") << Pen{100, 60} << replay::Right << levels::RectF{95, 55, 10, 10} << 1
+    QTest::newRow("pen already in a wall") << Pen{100, 60} << rules::Right << levels::RectF{95, 55, 10, 10} << 1
                                            << true << Pen{60, 60} << Pen{80, 60};
     // The clamps: x >= limiteX and y >= limiteY on the right and bottom, passo >= x and passo >= y
     // on the left and top.
-    QTest::newRow("right at limiteX stands still") << Pen{360, 60} << replay::Right << nowhere << 20 << false
+    QTest::newRow("right at limiteX stands still") << Pen{360, 60} << rules::Right << nowhere << 20 << false
                                                    << Pen{340, 60} << Pen{360, 60};
-    QTest::newRow("right below limiteX goes on") << Pen{359, 60} << replay::Right << nowhere << 20 << false
+    QTest::newRow("right below limiteX goes on") << Pen{359, 60} << rules::Right << nowhere << 20 << false
                                                  << Pen{359, 60} << Pen{379, 60};
-    QTest::newRow("down at limiteY stands still") << Pen{60, 480} << replay::Down << nowhere << 20 << false
+    QTest::newRow("down at limiteY stands still") << Pen{60, 480} << rules::Down << nowhere << 20 << false
                                                   << Pen{60, 460} << Pen{60, 480};
-    QTest::newRow("down below limiteY goes on") << Pen{60, 479} << replay::Down << nowhere << 20 << false
+    QTest::newRow("down below limiteY goes on") << Pen{60, 479} << rules::Down << nowhere << 20 << false
                                                 << Pen{60, 479} << Pen{60, 499};
-    QTest::newRow("left at passo stands still") << Pen{20, 60} << replay::Left << nowhere << 20 << false
+    QTest::newRow("left at passo stands still") << Pen{20, 60} << rules::Left << nowhere << 20 << false
                                                 << Pen{40, 60} << Pen{20, 60};
-    QTest::newRow("left just past passo goes on") << Pen{21, 60} << replay::Left << nowhere << 20 << false
+    QTest::newRow("left just past passo goes on") << Pen{21, 60} << rules::Left << nowhere << 20 << false
                                                   << Pen{21, 60} << Pen{1, 60};
-    QTest::newRow("left below passo stands still") << Pen{5, 60} << replay::Left << nowhere << 20 << false
+    QTest::newRow("left below passo stands still") << Pen{5, 60} << rules::Left << nowhere << 20 << false
                                                    << Pen{25, 60} << Pen{5, 60};
-    QTest::newRow("up at passo stands still") << Pen{60, 20} << replay::Up << nowhere << 20 << false
+    QTest::newRow("up at passo stands still") << Pen{60, 20} << rules::Up << nowhere << 20 << false
                                               << Pen{60, 40} << Pen{60, 20};
-    QTest::newRow("up just past passo goes on") << Pen{60, 21} << replay::Up << nowhere << 20 << false
+    QTest::newRow("up just past passo goes on") << Pen{60, 21} << rules::Up << nowhere << 20 << false
                                                 << Pen{60, 21} << Pen{60, 1};
 }
 
@@ -129,8 +129,8 @@ void StepRulesTest::stepProbesBouncesClampsAndAdvances()
     QCOMPARE(int(p.asked.size()), probes);
     for (std::size_t i = 0; i < p.asked.size(); ++i) {
         const int d = static_cast<int>(i);
-        QCOMPARE(p.asked[i], (Pen{static_cast<std::int16_t>(pen.x + d * replay::dx(heading)),
-                                  static_cast<std::int16_t>(pen.y + d * replay::dy(heading))}));
+        QCOMPARE(p.asked[i], (Pen{static_cast<std::int16_t>(pen.x + d * rules::dx(heading)),
+                                  static_cast<std::int16_t>(pen.y + d * rules::dy(heading))}));
     }
     QCOMPARE(p.step.erase.has_value(), bounced);
     if (bounced) {
@@ -145,12 +145,12 @@ void StepRulesTest::stepProbesBouncesClampsAndAdvances()
 void StepRulesTest::wallExactlyOneStepAheadIsSeenOnlyByTheNextStep()
 {
     const levels::RectF wall{120, 50, 10, 20};
-    const Probed first = stepAgainst({100, 60}, replay::Right, wall);
+    const Probed first = stepAgainst({100, 60}, rules::Right, wall);
     QVERIFY(!first.step.erase);
     QCOMPARE(first.asked.back(), (Pen{119, 60}));
     QCOMPARE(first.step.pen, (Pen{120, 60}));  // on the wall's edge
 
-    const Probed second = stepAgainst(first.step.pen, replay::Right, wall);
+    const Probed second = stepAgainst(first.step.pen, rules::Right, wall);
     QCOMPARE(int(second.asked.size()), 1);
     QCOMPARE(second.step.erase, (Segment{{80, 60}, {120, 60}}));
     QCOMPARE(second.step.pen, (Pen{100, 60}));  // back where the first step began
@@ -176,8 +176,8 @@ void StepRulesTest::turnFollowsTheCycleString()
     QFETCH(bool, clockwise);
     QFETCH(int, from);
     QFETCH(int, to);
-    QCOMPARE(replay::nextInCycle(clockwise ? "2130" : "2031", from), to);
-    QCOMPARE(replay::nextInCycle(clockwise ? replay::clockwise : replay::counterClockwise, from), to);
+    QCOMPARE(rules::nextInCycle(clockwise ? "2130" : "2031", from), to);
+    QCOMPARE(rules::nextInCycle(clockwise ? rules::clockwise : rules::counterClockwise, from), to);
 }
 
 void StepRulesTest::lowestVisibleMarkerIsTheHeading_data()
@@ -194,7 +194,7 @@ void StepRulesTest::lowestVisibleMarkerIsTheHeading()
 {
     QFETCH(Visible, visible);
     QFETCH(int, heading);
-    QCOMPARE(replay::lowestVisible(visible), heading);
+    QCOMPARE(rules::lowestVisible(visible), heading);
 }
 
 void StepRulesTest::counterCountsAndStopsAtTheLimit_data()
@@ -211,7 +211,7 @@ void StepRulesTest::counterCountsAndStopsAtTheLimit()
 {
     QFETCH(int, count);
     QFETCH(int, next);
-    QCOMPARE(replay::nextCount(count), next);
+    QCOMPARE(rules::nextCount(count), next);
 }
 
 void StepRulesTest::wallEdgesAreInclusive_data()
@@ -236,9 +236,9 @@ void StepRulesTest::wallEdgesAreInclusive()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, on);
-    for (int level = 1; level <= levels::levelCount; ++level) {
+    for (int level = 1; level <= static_cast<int>(levels::allLevels().size()); ++level) {
         const levels::Wall &label1 = levels::levelDefinition(level).muri[0];
-        QCOMPARE(replay::contains(label1.rect(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), on);
+        QCOMPARE(rules::contains(label1.rect(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), on);
     }
 }
 
@@ -266,9 +266,9 @@ void StepRulesTest::wallsUnderAPointInAscendingOrder()
     QFETCH(QList<int>, walls);
     const levels::Walls &muri = levels::levelDefinition(level).muri;
     const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
-    const std::vector<int> found = replay::wallsAt(muri, px, py);
+    const std::vector<int> found = rules::wallsAt(muri, px, py);
     QCOMPARE(QList<int>(found.begin(), found.end()), walls);
-    QCOMPARE(replay::onAnyWall(muri, px, py), !walls.isEmpty());
+    QCOMPARE(rules::onAnyWall(muri, px, py), !walls.isEmpty());
 }
 
 void StepRulesTest::wallMessageDependsOnTheWallNumber_data()
@@ -288,7 +288,7 @@ void StepRulesTest::wallMessageDependsOnTheWallNumber()
 {
     QFETCH(int, wall);
     QFETCH(QString, message);
-    QCOMPARE(shell::text(replay::wallMessage(wall)), message);
+    QCOMPARE(window::text(rules::wallMessage(wall)), message);
 }
 
 void StepRulesTest::exitEdgesAreInclusive_data()
@@ -312,7 +312,7 @@ void StepRulesTest::exitEdgesAreInclusive()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, inside);
-    QCOMPARE(replay::insideExit(levels::levelDefinition(1).zonaUscita, static_cast<std::int16_t>(x),
+    QCOMPARE(rules::insideExit(levels::levelDefinition(1).zonaUscita, static_cast<std::int16_t>(x),
                                 static_cast<std::int16_t>(y)),
              inside);
 }
@@ -334,7 +334,7 @@ void StepRulesTest::praiseOnlyForExactlyTheTarget()
         QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME");
     const QString other = QStringLiteral(
         "GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!");
-    QCOMPARE(shell::text(replay::result(rotations, 10)), praised ? praise : other);
+    QCOMPARE(window::text(rules::result(rotations, 10)), praised ? praise : other);
 }
 
 QTEST_GUILESS_MAIN(StepRulesTest)

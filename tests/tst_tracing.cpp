@@ -15,12 +15,12 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
-#include "shell/text.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/text.h"
 
 using namespace maze;
-using shell::MazeForm;
+using window::MazeForm;
 
 namespace {
 
@@ -399,7 +399,7 @@ void TracingTest::hoveringOverTheExitStartsTheReplay()
     for (const QWidget *hidden : std::initializer_list<const QWidget *>{
              f.Shape2, f.lines[0], f.lines[1], f.lines[2], f.lblPazienza, f.imgNo, f.Image1, f.img[1], f.img[2], f.img[3]})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-    QCOMPARE(f.lblTitolo->text(), shell::text(f.level().testoBravissimo));
+    QCOMPARE(f.lblTitolo->text(), window::text(f.level().testoBravissimo));
     QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
     QVERIFY(f.Command1->isEnabled() && f.cmdRuota->isEnabled());
     QVERIFY(desktop.messages.isEmpty());
@@ -424,7 +424,7 @@ void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
     moveOnBoard(f, {5, 420});
     QVERIFY(!f.img[0]->isHidden());
     QVERIFY(!f.img[2]->isHidden());
-    QCOMPARE(f.lblTitolo->text(), shell::text(f.level().testoBravissimo));
+    QCOMPARE(f.lblTitolo->text(), window::text(f.level().testoBravissimo));
     QCOMPARE(f.lblConta->text(), QStringLiteral("1"));
     releaseOnBoard(f, {5, 420});
 }

@@ -11,10 +11,11 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 #include "mazedriver.h"
 #include "turtlesearch.h"
-#include "shell/text.h"
+#include "window/text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void choose(QRadioButton *option)
     QVERIFY(option->isChecked());
 }
 
-void play(shell::MazeForm &form, const search::Route &route)
+void play(window::MazeForm &form, const search::Route &route)
 {
     for (search::Move move : route.moves) {
         switch (move) {
@@ -80,11 +81,12 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     const levels::LevelDefinition &def = levels::levelDefinition(level);
     RecordingDesktop desktop;
     RecordingSound sound;
-    shell::MazeForm form(def, desktop, sound);
+    const auto formOwner = window::makeMazeWindow(def, desktop, sound);
+    window::MazeForm &form = *formOwner;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The search starts where the window puts the pen.
-    QCOMPARE(search::penStart(def), (replay::Pen{form.xPenna, form.yPenna}));
+    QCOMPARE(search::penStart(def), (rules::Pen{form.xPenna, form.yPenna}));
 
     maze::traceToExit(form);
     QVERIFY(form.Command1->isVisible() && form.Command1->isEnabled());
@@ -93,7 +95,7 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     QVERIFY(form.lblConta->isVisible());
     QVERIFY(form.Image2->isVisible());
     QVERIFY(!form.Image1->isVisible());
-    QCOMPARE(form.lblTitolo->text(), shell::text(def.testoBravissimo));
+    QCOMPARE(form.lblTitolo->text(), window::text(def.testoBravissimo));
 
     const int turns = def.rotazioniObiettivo + extraTurns;
     if (bumps)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "levels/texts.h"
 
@@ -93,11 +94,14 @@ struct LevelDefinition {
     Layout impaginazione;
     Background sfondoLavagna = Background::Meadow;
     Animal immagineAnimale = Animal::Dog;
+    TextId nomeAnimale = TextId::AnimalDog;  // what screen readers call the animal
 };
 
-inline constexpr int levelCount = 3;
+// The mazes built in, in the order of their numbers, which run from 1 without a gap.
+std::span<const LevelDefinition *const> allLevels();
+bool hasLevel(int numeroLivello);
 
-// The level with this number (1..3); any other number is a programming error.
+// The level with this number; a number hasLevel refuses is a programming error.
 const LevelDefinition &levelDefinition(int numeroLivello);
 
 }  // namespace levels

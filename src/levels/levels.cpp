@@ -94,6 +94,7 @@ constexpr LevelDefinition livello1{
     },
     .sfondoLavagna = Background::Meadow,
     .immagineAnimale = Animal::Dog,
+    .nomeAnimale = TextId::AnimalDog,
 };
 
 constexpr LevelDefinition livello2{
@@ -161,6 +162,7 @@ constexpr LevelDefinition livello2{
     },
     .sfondoLavagna = Background::Sand,
     .immagineAnimale = Animal::Rabbit,
+    .nomeAnimale = TextId::AnimalRabbit,
 };
 
 constexpr LevelDefinition livello3{
@@ -228,11 +230,28 @@ constexpr LevelDefinition livello3{
     },
     .sfondoLavagna = Background::Parchment,
     .immagineAnimale = Animal::Turtle,
+    .nomeAnimale = TextId::AnimalTurtle,
 };
 
-constexpr std::array<const LevelDefinition *, levelCount> all{&livello1, &livello2, &livello3};
+constexpr std::array<const LevelDefinition *, 3> all{&livello1, &livello2, &livello3};
+
+constexpr bool numberedInOrder()
+{
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->numeroLivello != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+static_assert(numberedInOrder(), "the mazes are numbered from 1 in the order of the list");
 
 }  // namespace
+
+std::span<const LevelDefinition *const> allLevels() { return all; }
+
+bool hasLevel(int numeroLivello)
+{
+    return numeroLivello >= 1 && numeroLivello <= static_cast<int>(all.size());
+}
 
 const LevelDefinition &levelDefinition(int numeroLivello)
 {
@@ -240,7 +259,7 @@ const LevelDefinition &levelDefinition(int numeroLivello)
         if (level->numeroLivello == numeroLivello)
             return *level;
     }
-    // Only the level buttons pass a number, and they carry one of the three.
+    // The level buttons carry a number of the list, and the command line checks its own.
     std::fprintf(stderr, "levelDefinition: no level %d\n", numeroLivello);
     std::abort();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// Every text the child sees or hears, each under one identifier: what the window shows, how a
-// grown-up would read it aloud, and the name of its voice clip (the file a parent may record).
+// Every word that a player or a parent sees or hears, each under one identifier: in each language,
+// what the window shows and how a grown-up would read it aloud; and the name of its voice clip
+// (the file a parent may record), the same in every language.
 
-#include <optional>
+#include <cstddef>
 #include <span>
-#include <string_view>
 
 namespace levels {
 
@@ -48,25 +48,103 @@ enum class TextId {
     Clockwise,
     CounterClockwise,
     SiteCaption,
+    // The application's title (every message's caption) and the window caption's credit.
+    ApplicationTitle,
+    CaptionBy,
+    AuthorsCredit,
+    // What screen readers say of the controls.
+    OpensLevel,  // %1: the level's name, its first letter in lower case
+    ResetDescription,
+    QuitDescription,
+    ForwardDescription,
+    PanelDescription,
+    ClockwiseName,
+    ClockwiseDescription,
+    CounterClockwiseName,
+    CounterClockwiseDescription,
+    ClockwiseArrowName,
+    ClockwiseArrowDescription,
+    CounterClockwiseArrowName,
+    CounterClockwiseArrowDescription,
+    TurnDescription,
+    TitleDescription,
+    SiteDescription,
+    CounterDescription,
+    SadFaceName,
+    SadFaceDescription,
+    MeterName,
+    MeterDescription,
+    MeterFrameName,
+    BoardName,
+    BoardDescription,
+    HandName,
+    HandDescription,
+    SmileName,
+    SmileDescription,
+    AnimalDog,
+    AnimalRabbit,
+    AnimalTurtle,
+    AnimalDescription,
+    ExitName,
+    ExitDescription,
+    MarkerUp,  // the four heading markers, in the order of the headings
+    MarkerDown,
+    MarkerRight,
+    MarkerLeft,
+    MarkerDescription,
+    WallName,  // %1: the wall's number
+    WallDescription,
+    // The switches of the top-right strip.
+    FullScreenName,
+    FullScreenDescription,
+    SoundTooltip,
+    SoundOnName,
+    SoundOffName,
+    SoundDescription,
+    // The command line's help and errors: %1 and %2 are the first and the last maze's numbers, %3
+    // what was written (the option, the argument, the value).
+    CommandLineHelp,
+    CommandLineUnknownOption,
+    CommandLineUnexpectedArgument,
+    CommandLineMissingLevel,
+    CommandLineNoSuchLevel,
 };
 
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoSuchLevel) + 1;
+
+// One row of a language's column.
 struct Text {
     TextId id;
     const char *shown;   // UTF-8, exactly as the window shows it
     const char *spoken;  // as it is read aloud; nullptr: never spoken
-    const char *clip;    // voice clip name, shared by texts spoken alike; nullptr: never spoken
+    const char *clip;    // voice clip name, shared by texts spoken alike; nullptr: never spoken (Italian
+                         // column only: the clip names are the same in every language)
 };
 
-// The shown text of an identifier (UTF-8).
+// The languages of the table. Italian is the game's own and the default; a text that another
+// language lacks is shown in Italian.
+enum class Language { Italian, English };
+
+struct LanguageInfo {
+    const char *code;   // "it": the command line's and the settings' name of the language
+    const char *voice;  // the voice's name for it
+    const char *name;   // the language's name in itself
+};
+const LanguageInfo &info(Language language);
+
+// The language of what shown() and spoken() return; Italian until set.
+void setLanguage(Language language);
+Language language();
+
+// The shown text of an identifier (UTF-8), in the language set.
 const char *shown(TextId id);
+// The same in a given language, nullptr where that language lacks it.
+const char *shownIn(Language language, TextId id);
 // The spoken form and its clip name, nullptr for a text that is never spoken.
 const char *spoken(TextId id);
 const char *clip(TextId id);
 
-// The text whose shown form is exactly `utf8`, if any (a caption read back from the window).
-std::optional<TextId> findShown(std::string_view utf8);
-
-// The whole table, in the order of TextId.
-std::span<const Text> allTexts();
+// A language's column, in the order of TextId (the Italian one has every id).
+std::span<const Text> allTexts(Language language = Language::Italian);
 
 }  // namespace levels

@@ -9,6 +9,9 @@ class QScreen;
 // the mouse grab all follow it, so the game keeps working in its own pixels at any scale.
 namespace platform {
 
+// Whether this build can scale a screen; without it, setScreenScale does nothing.
+bool screenScaleAvailable();
+
 // The screen's size in its own device pixels, whatever factor is set on it.
 QSize screenPixels(const QScreen *screen);
 

@@ -15,18 +15,18 @@
 
 #include "levels/board.h"
 #include "platform/drawingboard.h"
-#include "replay/goal.h"
-#include "replay/step.h"
-#include "replay/walls.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
-#include "shell/text.h"
+#include "rules/goal.h"
+#include "rules/step.h"
+#include "rules/walls.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/text.h"
 
 namespace randomised {
 
-using shell::MazeForm;
+using window::MazeForm;
 
-using shell::Phase;
+using window::Phase;
 
 inline QPoint startPen(const MazeForm &f)
 {
@@ -48,23 +48,23 @@ inline QPoint at(levels::PointF p) { return {qRound(p.x), qRound(p.y)}; }
 inline int towardsExit(const MazeForm &f)
 {
     // Where a step without a bump ends, per level, pen and heading; (0x7fff, 0) for a bump.
-    static std::map<std::tuple<int, int, int, int>, replay::Pen> ends;
-    const replay::Grid grid{f.passo, f.limiteX, f.limiteY};
-    const auto wall = [&](std::int16_t x, std::int16_t y) { return replay::onAnyWall(f.level().muri, x, y); };
-    const auto end = [&](replay::Pen pen, int h) {
+    static std::map<std::tuple<int, int, int, int>, rules::Pen> ends;
+    const rules::Grid grid{f.passo, f.limiteX, f.limiteY};
+    const auto wall = [&](std::int16_t x, std::int16_t y) { return rules::onAnyWall(f.level().muri, x, y); };
+    const auto end = [&](rules::Pen pen, int h) {
         const auto [it, fresh] = ends.try_emplace({f.level().numeroLivello, pen.x, pen.y, h});
         if (fresh) {
-            const replay::Step s = replay::step(pen, static_cast<replay::Heading>(h), grid, wall);
-            it->second = s.erase ? replay::Pen{0x7fff, 0} : s.pen;
+            const rules::Step s = rules::step(pen, static_cast<rules::Heading>(h), grid, wall);
+            it->second = s.erase ? rules::Pen{0x7fff, 0} : s.pen;
         }
         return it->second;
     };
     std::map<std::pair<int, int>, int> first{{{f.xPenna, f.yPenna}, -1}};
-    std::deque<replay::Pen> queue{{f.xPenna, f.yPenna}};
+    std::deque<rules::Pen> queue{{f.xPenna, f.yPenna}};
     for (; !queue.empty(); queue.pop_front()) {
-        const replay::Pen pen = queue.front();
+        const rules::Pen pen = queue.front();
         for (int h = 0; h < 4; ++h) {
-            const replay::Pen next = end(pen, h);
+            const rules::Pen next = end(pen, h);
             if (next.x == 0x7fff || !first.try_emplace({next.x, next.y}, first[{pen.x, pen.y}]).second)
                 continue;
             int &way = first[{next.x, next.y}];
@@ -134,8 +134,8 @@ inline QString phaseBroken(const MazeForm &f, int turns)
         if (!meterShown || f.lblConta->isVisible() || f.lblNumero->isVisible() || f.lblConta->text() != "0")
             return "tracing hides the meter or shows the counter";
         if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            (f.lblTitolo->text() != shell::text(level.titoloIniziale) &&
-             f.lblTitolo->text() != shell::text(level.titoloAggiorna)))
+            (f.lblTitolo->text() != window::text(level.titoloIniziale) &&
+             f.lblTitolo->text() != window::text(level.titoloAggiorna)))
             return "tracing title or animal out of place";
         return {};
     case Phase::Replay:
@@ -144,7 +144,7 @@ inline QString phaseBroken(const MazeForm &f, int turns)
         if (!meterHidden || !f.lblConta->isVisible() || !f.lblNumero->isVisible())
             return "replay shows the meter or hides the counter";
         if (title.bold() || ink != QColor(0, 0, 255) || !animalAtStart ||
-            f.lblTitolo->text() != shell::text(level.testoBravissimo))
+            f.lblTitolo->text() != window::text(level.testoBravissimo))
             return "replay title or animal out of place";
         return {};
     case Phase::Finished:
@@ -155,8 +155,8 @@ inline QString phaseBroken(const MazeForm &f, int turns)
         if (!title.bold() || ink != QColor(255, 0, 0) || f.imgTarta->pos() != f.Image2->pos())
             return "finished title not bold red, or the animal is not at the exit";
         // Carrying the hand over the exit again shows the smile and the praise once more.
-        if (f.Image2->isVisible() ? f.lblTitolo->text() != shell::text(level.testoBravissimo)
-                                  : f.lblTitolo->text() != shell::text(replay::result(turns, level.rotazioniObiettivo)))
+        if (f.Image2->isVisible() ? f.lblTitolo->text() != window::text(level.testoBravissimo)
+                                  : f.lblTitolo->text() != window::text(rules::result(turns, level.rotazioniObiettivo)))
             return "finished title is neither the result nor, with the smile back, the praise";
         return {};
     }

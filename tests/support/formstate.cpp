@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "platform/drawingboard.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
 
 namespace formstate {
 namespace {
@@ -31,7 +31,7 @@ QString controlLine(const QWidget *w)
         line += QStringLiteral(" text=") + button->text() + QStringLiteral(" checked=%1").arg(button->isChecked());
     if (auto *frame = qobject_cast<const QGroupBox *>(w))
         line += QStringLiteral(" title=") + frame->title();
-    if (auto *shape = qobject_cast<const shell::ShapeControl *>(w)) {
+    if (auto *shape = qobject_cast<const window::ShapeControl *>(w)) {
         const levels::RectF a = shape->area();
         line += QStringLiteral(" area=%1,%2 %3x%4").arg(a.left).arg(a.top).arg(a.width).arg(a.height);
     }
@@ -40,7 +40,7 @@ QString controlLine(const QWidget *w)
 
 }  // namespace
 
-int drawnPixels(const shell::MazeForm &form)
+int drawnPixels(const window::MazeForm &form)
 {
     const QImage &layer = form.Picture1->drawing();
     int count = 0;
@@ -50,7 +50,7 @@ int drawnPixels(const shell::MazeForm &form)
     return count;
 }
 
-QStringList describe(const shell::MazeForm &form)
+QStringList describe(const window::MazeForm &form)
 {
     QStringList lines;
     lines << QStringLiteral("caption ") + form.windowTitle();

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace shell {
+namespace window {
 class MazeForm;
 }
 
@@ -10,9 +10,9 @@ namespace formstate {
 
 // Everything the child can see of a maze window and everything the game reads back from it, one
 // line per control or variable, so that two windows compare line by line.
-QStringList describe(const shell::MazeForm &form);
+QStringList describe(const window::MazeForm &form);
 
 // The board pixels that carry a drawing.
-int drawnPixels(const shell::MazeForm &form);
+int drawnPixels(const window::MazeForm &form);
 
 }  // namespace formstate

@@ -3,15 +3,15 @@
 #include <QWidget>
 
 #include "screens.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
 
 namespace screens {
 namespace {
 
-const shell::MazeForm *formOf(const QWidget *control)
+const window::MazeForm *formOf(const QWidget *control)
 {
     for (const QWidget *w = control; w; w = w->parentWidget())
-        if (const auto *form = qobject_cast<const shell::MazeForm *>(w))
+        if (const auto *form = qobject_cast<const window::MazeForm *>(w))
             return form;
     qFatal("not a control of a maze window");
     return nullptr;
@@ -21,12 +21,12 @@ const shell::MazeForm *formOf(const QWidget *control)
 
 QPointF device(const QString &screen, const QWidget *control, QPointF local)
 {
-    const shell::MazeForm *form = formOf(control);
+    const window::MazeForm *form = formOf(control);
     const QPointF window = control == form ? local : QPointF(control->mapTo(form, QPoint(0, 0))) + local;
     return onScreen(pixelsOf(screen), zoomOf(screen), window);
 }
 
-QWindow *windowOf(const shell::MazeForm &form) { return form.window()->windowHandle(); }
+QWindow *windowOf(const window::MazeForm &form) { return form.window()->windowHandle(); }
 
 void tap(const QString &screen, const QWidget *control)
 {

@@ -5,7 +5,7 @@
 
 class QWidget;
 class QWindow;
-namespace shell {
+namespace window {
 class MazeForm;
 }
 
@@ -15,7 +15,7 @@ namespace screens {
 // The device pixel of a point of a control of the maze window, full screen on the named screen.
 QPointF device(const QString &screen, const QWidget *control, QPointF local);
 // The window the maze is shown in: its own, or the full-screen one.
-QWindow *windowOf(const shell::MazeForm &form);
+QWindow *windowOf(const window::MazeForm &form);
 // A click at the control's centre.
 void tap(const QString &screen, const QWidget *control);
 

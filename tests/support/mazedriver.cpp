@@ -8,8 +8,9 @@
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
-#include "shell/controls.h"
-#include "shell/mazeform.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 #include "tracingroute.h"
 
 namespace maze {
@@ -22,24 +23,24 @@ void levelRows()
     QTest::newRow("frmlab1") << 3;
 }
 
-std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound)
+std::unique_ptr<window::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound)
 {
-    auto form = std::make_unique<shell::MazeForm>(levels::levelDefinition(level), desktop, sound);
+    auto form = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the maze window is not shown");
     return form;
 }
 
-QPoint board(const shell::MazeForm &form, QPoint boardPoint) { return drive::at(form.Picture1, boardPoint); }
+QPoint board(const window::MazeForm &form, QPoint boardPoint) { return drive::at(form.Picture1, boardPoint); }
 
-void pickUpHand(shell::MazeForm &form) { drive::press(&form, drive::centre(form.Image1)); }
+void pickUpHand(window::MazeForm &form) { drive::press(&form, drive::centre(form.Image1)); }
 
-void moveOnBoard(shell::MazeForm &form, QPoint boardPoint) { drive::move(&form, board(form, boardPoint)); }
+void moveOnBoard(window::MazeForm &form, QPoint boardPoint) { drive::move(&form, board(form, boardPoint)); }
 
-void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint) { drive::release(&form, board(form, boardPoint)); }
+void releaseOnBoard(window::MazeForm &form, QPoint boardPoint) { drive::release(&form, board(form, boardPoint)); }
 
-void carry(shell::MazeForm &form, std::initializer_list<QPoint> path)
+void carry(window::MazeForm &form, std::initializer_list<QPoint> path)
 {
     pickUpHand(form);
     QPoint last;
@@ -69,28 +70,28 @@ std::vector<QPoint> remembered(int level, QPoint from, QPoint to, Search search)
 
 }  // namespace
 
-std::vector<QPoint> routeToExit(const shell::MazeForm &form)
+std::vector<QPoint> routeToExit(const window::MazeForm &form)
 {
     const QPoint hand = form.Image1->geometry().center();
     return remembered(form.level().numeroLivello, hand, {-1, -1},
                       [&] { return handRoute(form.level(), hand, wallMargin); });
 }
 
-std::vector<QPoint> routeTo(const shell::MazeForm &form, QPoint boardPoint)
+std::vector<QPoint> routeTo(const window::MazeForm &form, QPoint boardPoint)
 {
     const QPoint hand = form.Image1->geometry().center();
     return remembered(form.level().numeroLivello, hand, boardPoint,
                       [&] { return handRouteTo(form.level(), hand, boardPoint, wallMargin); });
 }
 
-void follow(shell::MazeForm &form, const std::vector<QPoint> &route)
+void follow(window::MazeForm &form, const std::vector<QPoint> &route)
 {
     for (std::size_t i = stride; i < route.size(); i += stride)
         moveOnBoard(form, route[i]);
     moveOnBoard(form, route.back());
 }
 
-void traceToExit(shell::MazeForm &form)
+void traceToExit(window::MazeForm &form)
 {
     const std::vector<QPoint> route = routeToExit(form);
     pickUpHand(form);
@@ -98,9 +99,9 @@ void traceToExit(shell::MazeForm &form)
     releaseOnBoard(form, route.back());
 }
 
-bool drawn(const shell::MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }
+bool drawn(const window::MazeForm &form, QPoint p) { return form.Picture1->drawnAt(p.x(), p.y()).alpha() != 0; }
 
-QRectF barOf(const shell::MazeForm &form)
+QRectF barOf(const window::MazeForm &form)
 {
     const levels::RectF a = form.Shape2->area();
     return {a.left, a.top, a.width, a.height};

@@ -11,7 +11,7 @@
 namespace platform {
 class Desktop;
 }
-namespace shell {
+namespace window {
 class MazeForm;
 }
 
@@ -22,26 +22,26 @@ namespace maze {
 void levelRows();
 
 // The maze window of this level, shown and ready for pointer events.
-std::unique_ptr<shell::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound);
+std::unique_ptr<window::MazeForm> shown(int level, platform::Desktop &desktop, platform::Sound &sound);
 
-QPoint board(const shell::MazeForm &form, QPoint boardPoint);
-void pickUpHand(shell::MazeForm &form);
-void moveOnBoard(shell::MazeForm &form, QPoint boardPoint);
-void releaseOnBoard(shell::MazeForm &form, QPoint boardPoint);
+QPoint board(const window::MazeForm &form, QPoint boardPoint);
+void pickUpHand(window::MazeForm &form);
+void moveOnBoard(window::MazeForm &form, QPoint boardPoint);
+void releaseOnBoard(window::MazeForm &form, QPoint boardPoint);
 // Picks up the hand, carries it through the points and lets it go at the last one.
-void carry(shell::MazeForm &form, std::initializer_list<QPoint> path);
+void carry(window::MazeForm &form, std::initializer_list<QPoint> path);
 
 // Ways for the hand over the board, 3 pixels clear of every wall, from the hand's centre: into
 // the exit zone, or to a board point without passing the exit.
-std::vector<QPoint> routeToExit(const shell::MazeForm &form);
-std::vector<QPoint> routeTo(const shell::MazeForm &form, QPoint boardPoint);
+std::vector<QPoint> routeToExit(const window::MazeForm &form);
+std::vector<QPoint> routeTo(const window::MazeForm &form, QPoint boardPoint);
 // Moves the pointer along a way, 4 pixels a move, ending on its last point.
-void follow(shell::MazeForm &form, const std::vector<QPoint> &route);
+void follow(window::MazeForm &form, const std::vector<QPoint> &route);
 // Picks up the hand and carries it into the exit zone, where it lets go: the replay phase
 // without a bump.
-void traceToExit(shell::MazeForm &form);
+void traceToExit(window::MazeForm &form);
 
-bool drawn(const shell::MazeForm &form, QPoint boardPoint);
-QRectF barOf(const shell::MazeForm &form);  // the patience bar, single precision
+bool drawn(const window::MazeForm &form, QPoint boardPoint);
+QRectF barOf(const window::MazeForm &form);  // the patience bar, single precision
 
 }  // namespace maze

@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "levels/leveldefinition.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/turtle.h"
 
 // A maze window already in its replay phase, as the hand's arrival at the exit leaves it, on a
 // copy of a level's data that a test may change before the window is built.
@@ -21,7 +24,9 @@ struct ReplayWindow {
     levels::LevelDefinition level;
     RecordingDesktop desktop;
     RecordingSound sound;
-    shell::MazeForm form{level, desktop, sound};
+    std::unique_ptr<window::MazeForm> owner = window::makeMazeWindow(level, desktop, sound);
+    window::MazeForm &form = *owner;
+    window::Turtle &turtle = *window::MazeWindow::of(form).turtle;
 
     ReplayWindow &inReplay()
     {
@@ -45,5 +50,5 @@ struct ReplayWindow {
         form.xPenna = static_cast<std::int16_t>(x);
         form.yPenna = static_cast<std::int16_t>(y);
     }
-    bool finished() const { return form.phase() == shell::Phase::Finished; }
+    bool finished() const { return form.phase() == window::Phase::Finished; }
 };

@@ -1,7 +1,7 @@
 #include "screengame.h"
 
 #include "screens.h"
-#include "shell/mazeform.h"
+#include "window/mazeform.h"
 
 void ScreenGame::reset()
 {
@@ -9,9 +9,9 @@ void ScreenGame::reset()
     desktop = RecordingDesktop();
 }
 
-shell::MazeForm &ScreenGame::open(const QString &screen, int level, bool fullScreen)
+window::MazeForm &ScreenGame::open(const QString &screen, int level, bool fullScreen)
 {
-    game = std::make_unique<shell::Game>(desktop, sound);
+    game = std::make_unique<app::Game>(desktop, sound);
     game->open(level);
     screens::showOn(game->current(), screen, fullScreen);
     return *game->current();

@@ -6,9 +6,9 @@
 
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "shell/game.h"
+#include "app/game.h"
 
-namespace shell {
+namespace window {
 class MazeForm;
 }
 
@@ -19,7 +19,7 @@ protected:
     // Ends the game of the last test and forgets what its desktop was asked.
     void reset();
     // A game showing this level on the named screen, full screen or not.
-    shell::MazeForm &open(const QString &screen, int level, bool fullScreen);
+    window::MazeForm &open(const QString &screen, int level, bool fullScreen);
 
     // How near a traced route passes the walls, and every how many of its points the pointer moves.
     static constexpr int wallMargin = 3;
@@ -28,5 +28,5 @@ protected:
 
     RecordingDesktop desktop;
     RecordingSound sound;
-    std::unique_ptr<shell::Game> game;
+    std::unique_ptr<app::Game> game;
 };

@@ -5,19 +5,19 @@
 #include <unordered_map>
 
 #include "levels/board.h"
-#include "replay/goal.h"
-#include "replay/walls.h"
-#include "shell/text.h"
+#include "rules/goal.h"
+#include "rules/walls.h"
+#include "window/text.h"
 
 namespace search {
 namespace {
 
-using replay::Heading;
-using replay::Pen;
+using rules::Heading;
+using rules::Pen;
 
 struct State {
     Pen pen;
-    Heading heading = replay::Up;
+    Heading heading = rules::Up;
 };
 
 std::uint64_t key(State s)
@@ -49,15 +49,15 @@ struct Layer {
 
 Heading turned(Heading h, Move m)
 {
-    const auto cycle = m == Move::Clockwise ? replay::clockwise : replay::counterClockwise;
-    return static_cast<Heading>(replay::nextInCycle(cycle, h));
+    const auto cycle = m == Move::Clockwise ? rules::clockwise : rules::counterClockwise;
+    return static_cast<Heading>(rules::nextInCycle(cycle, h));
 }
 
 class Search {
 public:
     Search(const levels::LevelDefinition &level, Bumps bumps) : m_level(level), m_bumps(bumps) {}
 
-    bool inExit(State s) const { return replay::insideExit(m_level.zonaUscita, s.pen.x, s.pen.y); }
+    bool inExit(State s) const { return rules::insideExit(m_level.zonaUscita, s.pen.x, s.pen.y); }
 
     // Grows layer r with every state that clean steps reach from it; the exit ends a route.
     void flood(int r)
@@ -75,7 +75,7 @@ public:
     void grow(int upTo)
     {
         if (m_layers.empty()) {
-            m_layers.emplace_back().add({{penStart(m_level), replay::Up}, 0, -1, Move::Forward});
+            m_layers.emplace_back().add({{penStart(m_level), rules::Up}, 0, -1, Move::Forward});
             flood(0);
         }
         while (static_cast<int>(m_layers.size()) <= upTo) {
@@ -118,8 +118,8 @@ private:
     {
         if (m_bumps == Bumps::Forbidden)
             return cleanStep(m_level.muri, s.pen, s.heading);
-        return replay::step(s.pen, s.heading, replay::Grid{}, [this](std::int16_t x, std::int16_t y) {
-                   return replay::onAnyWall(m_level.muri, x, y);
+        return rules::step(s.pen, s.heading, rules::Grid{}, [this](std::int16_t x, std::int16_t y) {
+                   return rules::onAnyWall(m_level.muri, x, y);
                }).pen;
     }
 
@@ -139,8 +139,8 @@ Pen penStart(const levels::LevelDefinition &level)
 std::optional<Pen> cleanStep(const levels::Walls &walls, Pen pen, Heading heading)
 {
     bool touched = false;
-    const replay::Step s = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
-        touched = replay::onAnyWall(walls, x, y);
+    const rules::Step s = rules::step(pen, heading, rules::Grid{}, [&](std::int16_t x, std::int16_t y) {
+        touched = rules::onAnyWall(walls, x, y);
         return touched;
     });
     if (touched)
@@ -168,16 +168,16 @@ QStringList search::wallMessages(const levels::LevelDefinition &level, const Rou
 {
     QStringList messages;
     Pen pen = penStart(level);
-    Heading heading = replay::Up;
+    Heading heading = rules::Up;
     for (Move m : route.moves) {
         if (m != Move::Forward) {
             heading = turned(heading, m);
             continue;
         }
-        pen = replay::step(pen, heading, replay::Grid{}, [&](std::int16_t x, std::int16_t y) {
-                  const std::vector<int> walls = replay::wallsAt(level.muri, x, y);
+        pen = rules::step(pen, heading, rules::Grid{}, [&](std::int16_t x, std::int16_t y) {
+                  const std::vector<int> walls = rules::wallsAt(level.muri, x, y);
                   for (int k : walls)
-                      messages << shell::text(replay::wallMessage(k));
+                      messages << window::text(rules::wallMessage(k));
                   return !walls.empty();
               }).pen;
     }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "levels/leveldefinition.h"
-#include "replay/heading.h"
-#include "replay/step.h"
+#include "rules/heading.h"
+#include "rules/step.h"
 
 // Routes for the turtle of the replay phase, found with the game's own step, wall and goal rules.
 namespace search {
@@ -22,10 +22,10 @@ struct Route {
 };
 
 // Where the pen starts on a level: the markers' place, by the level's rule.
-replay::Pen penStart(const levels::LevelDefinition &level);
+rules::Pen penStart(const levels::LevelDefinition &level);
 
 // The pen after AVANZA, or nothing when one of the step's probe points lies on a wall.
-std::optional<replay::Pen> cleanStep(const levels::Walls &walls, replay::Pen pen, replay::Heading heading);
+std::optional<rules::Pen> cleanStep(const levels::Walls &walls, rules::Pen pen, rules::Heading heading);
 
 // A route from the pen start facing up to the exit with exactly `rotations` quarter turns, every
 // step clear of the walls and no earlier stop inside the exit (the game ends there). The search

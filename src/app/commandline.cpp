@@ -1,0 +1,98 @@
+#include "app/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include "levels/leveldefinition.h"
+#include "levels/texts.h"
+
+namespace app {
+
+namespace {
+
+constexpr int wrongUsageStatus = 2;
+
+// A text of the command line in the language of its messages: %1 and %2 the first and the last
+// maze's number, %3 what was written.
+QString say(Language language, levels::TextId id, const QString &written = {})
+{
+    const levels::Language column = language == Language::Italian ? levels::Language::Italian : levels::Language::English;
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    return QString::fromUtf8(levels::shownIn(column, id))
+        .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
+        .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
+        .replace(QLatin1String("%3"), written);
+}
+
+CommandLine wrongUsage(Language language, const QString &line)
+{
+    CommandLine result;
+    result.exitStatus = wrongUsageStatus;
+    result.standardError = line + u'\n' + say(language, levels::TextId::CommandLineHelp);
+    return result;
+}
+
+}  // namespace
+
+Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
+{
+    for (const QByteArray &name : {lcAll, lcMessages, lang}) {
+        if (!name.isEmpty())
+            return name.startsWith("it") ? Language::Italian : Language::English;
+    }
+    return QLocale::system().language() == QLocale::Italian ? Language::Italian : Language::English;
+}
+
+Language systemMessageLanguage()
+{
+    return messageLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+}
+
+CommandLine readCommandLine(const QStringList &arguments, Language language)
+{
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption level(QStringLiteral("livello"), QString(), QStringLiteral("N"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, fullscreen, level});
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString name = unknown.constFirst();
+            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            return wrongUsage(language, say(language, levels::TextId::CommandLineUnknownOption, dashes + name));
+        }
+        // The only other failure: an option that takes a value came last, without one.
+        return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
+    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return wrongUsage(language, say(language, levels::TextId::CommandLineUnexpectedArgument, extra.constFirst()));
+
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.exitStatus = 0;
+        result.standardOutput = say(language, levels::TextId::CommandLineHelp);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitStatus = 0;
+        result.standardOutput = QStringLiteral("labirinti " LABIRINTI_VERSION "\n");
+        return result;
+    }
+    if (parser.isSet(level)) {
+        // The last one counts, as with every repeated option.
+        const QString value = parser.values(level).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || !levels::hasLevel(number))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLevel, value));
+        result.options.level = number;
+    }
+    result.options.fullscreen = parser.isSet(fullscreen);
+    return result;
+}
+
+}  // namespace app

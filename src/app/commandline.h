@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+// What the command line chooses for the game.
+struct Options {
+    int level = 1;  // the maze opened first
+    bool fullscreen = false;
+};
+
+// The command line, read before any window exists: either the game starts with its options,
+// or the program prints its text and ends at once with exitStatus.
+struct CommandLine {
+    Options options;
+    // 0 after --help or --version, 2 after a wrong command line; empty when the game starts.
+    std::optional<int> exitStatus;
+    QString standardOutput;  // the help or the version
+    QString standardError;   // one line saying what is wrong, then the usage
+};
+
+enum class Language { Italian, English };
+
+// The language of the program's own messages: Italian when the locale that names the messages'
+// language is Italian (LC_ALL, else LC_MESSAGES, else LANG, the first one set; with none set,
+// the system's locale), English otherwise.
+Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang);
+Language systemMessageLanguage();
+
+// arguments as main() receives them, the program's name first.
+CommandLine readCommandLine(const QStringList &arguments, Language language);
+
+}  // namespace app

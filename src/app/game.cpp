@@ -1,0 +1,126 @@
+#include "app/game.h"
+
+#include <QScreen>
+
+#include "levels/leveldefinition.h"
+#include "platform/drawingboard.h"
+#include "platform/preferences.h"
+#include "platform/screenscale.h"
+#include "app/fullscreen.h"
+#include "window/mazewindow.h"
+#include "window/screenfit.h"
+#include "window/switches.h"
+
+namespace app {
+
+Game::Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent)
+    : QObject(parent), m_desktop(desktop), m_sound(sound)
+{
+}
+
+Game::~Game()
+{
+    delete m_current.data();
+    delete m_host.data();
+    if (m_scaled)
+        platform::setScreenScale(m_scaled, 1);
+}
+
+void Game::open(int numeroLivello)
+{
+    if (MazeForm *old = m_current) {
+        old->hide();
+        // Its largest pixels go now, before the next window is made beside them.
+        old->Picture1->releasePixels();
+        // Its click handler is still running: the window goes once that handler returns.
+        old->deleteLater();
+        m_current = nullptr;
+    }
+    const window::MazeWindow built = window::MazeWindow::build(levels::levelDefinition(numeroLivello), m_desktop, m_sound);
+    MazeForm *form = built.form;
+    // The close box unloads the window; with no other window the program ends.
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &MazeForm::levelRequested, this, &Game::open);
+    connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
+    connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
+    m_current = form;
+    if (m_fullScreen && m_host) {
+        m_host->hold(form);
+        window::fitScreen(*form, m_zoom);
+        form->show();
+    } else if (m_fullScreen) {
+        enterFullScreen(form);
+    } else {
+        form->show();
+    }
+}
+
+void Game::chosen(bool on)
+{
+    setFullScreen(on);
+    platform::setFullScreenPreferred(on);
+}
+
+void Game::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    if (!m_current)
+        return;
+    if (on)
+        enterFullScreen(m_current);
+    else
+        leaveFullScreen(m_current);
+}
+
+void Game::enterFullScreen(MazeForm *form)
+{
+    QScreen *screen = form->screen();
+    if (form->isVisible()) {
+        m_windowPos = form->pos();
+        m_windowPlaced = true;
+    }
+    form->hide();
+    // The screen is scaled before the full-screen window exists, so that it is made at its ratio.
+    const qreal platformRatio = screen->devicePixelRatio() / platform::screenScale(screen);
+    m_zoom = platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+    platform::setScreenScale(screen, m_zoom / platformRatio);
+    m_scaled = screen;
+    m_host = new FullScreenHost;
+    m_host->setAttribute(Qt::WA_DeleteOnClose);
+    // On the screen the window was on: full screen follows where the window lies.
+    m_host->setScreen(screen);
+    m_host->setGeometry(screen->geometry());
+    m_host->hold(form);
+    form->show();
+    m_host->showFullScreen();
+    window::fitScreen(*form, m_zoom);
+}
+
+void Game::leaveFullScreen(MazeForm *form)
+{
+    QScreen *screen = m_scaled ? m_scaled.data() : form->screen();
+    if (m_host) {
+        m_host->release();
+        m_host->hide();
+        m_host->deleteLater();
+        m_host = nullptr;
+    }
+    platform::setScreenScale(screen, 1);
+    m_scaled = nullptr;
+    m_zoom = 1;
+    form->setFixedSize(form->size());
+    window::fitScreen(*form, 1);
+    if (m_windowPlaced)
+        form->move(m_windowPos);
+    form->show();
+}
+
+void start(Game &game, int numeroLivello, bool fullScreenAsked)
+{
+    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred());
+    game.open(numeroLivello);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QScreen>
+
+#include "window/mazeform.h"
+
+namespace platform {
+class Desktop;
+class Sound;
+}
+
+namespace app {
+
+using window::MazeForm;
+
+class FullScreenHost;
+
+// The running game: exactly one maze window at a time. A level button hides and unloads the
+// window it was pressed in and shows the other maze, built afresh, in the same mode: its own
+// 690 x 527 window, or full screen.
+class Game : public QObject {
+    Q_OBJECT
+public:
+    Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent = nullptr);
+    ~Game() override;
+
+    // Builds the maze window of this level, shows it, and unloads the one shown before.
+    void open(int numeroLivello);
+
+    MazeForm *current() const { return m_current; }
+
+    // Full screen or the window, for the maze shown now and those opened later. The child's own
+    // switch (F11, the button, Esc) also remembers the choice for the next run.
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return m_fullScreen; }
+    // The scale of full screen on the screen the game is shown on, 1 in the window.
+    qreal zoom() const { return m_zoom; }
+
+private:
+    void enterFullScreen(MazeForm *form);
+    void leaveFullScreen(MazeForm *form);
+    void chosen(bool on);
+
+    platform::Desktop &m_desktop;
+    platform::Sound &m_sound;
+    QPointer<MazeForm> m_current;
+    QPointer<FullScreenHost> m_host;
+    bool m_fullScreen = false;
+    qreal m_zoom = 1;
+    QPointer<QScreen> m_scaled;  // the screen full screen scaled, until it is given back
+    QPoint m_windowPos;  // where the window was before full screen
+    bool m_windowPlaced = false;
+};
+
+// The game as the program starts it: the maze asked for, full screen when asked on the command
+// line or when the child left it so last time.
+void start(Game &game, int numeroLivello, bool fullScreenAsked);
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/desktop.h"
+#include "platform/preferences.h"
+#include "platform/qtsound.h"
+#include "app/application.h"
+#include "app/commandline.h"
+#include "app/game.h"
+#include "window/text.h"
+
+int main(int argc, char *argv[])
+{
+    // Read before any application object exists, so that --help, --version and a wrong
+    // command line need no display and open no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLine commandLine = app::readCommandLine(arguments, app::systemMessageLanguage());
+    if (commandLine.exitStatus) {
+        std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitStatus;
+    }
+
+    QApplication app(argc, argv);
+    app::setUpApplication(app);
+
+    platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    sound.setEnabled(platform::soundOnAtStart());
+    app::Game game(desktop, sound);
+    app::start(game, commandLine.options.level, commandLine.options.fullscreen);
+    // Audio opens once the first frame is out: the start-up never waits for it.
+    sound.openAfterFirstFrame(game.current());
+    return QApplication::exec();
+}

@@ -1,0 +1,166 @@
+// The Italian column of the text table: the game's own language, shown exactly as written here.
+
+#include "levels/textcolumns.h"
+
+namespace levels {
+namespace {
+
+
+constexpr const char *instructionsSecond =
+    "Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse "
+    "la manina e vai fino all'uscita!";
+constexpr const char *instructionsThird =
+    "Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse "
+    "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
+    "esaurir\u00e0!";
+
+// The spoken forms say "maus" for the word a child hears, and capitals as words, not letters;
+// espeak-ng spells "Brrr" out letter by letter, but rolls the r of "Brruu".
+constexpr const char *spokenFirst =
+    "Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la "
+    "manina, e vai fino all'uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si "
+    "esaurir\u00e0!";
+constexpr const char *spokenMustTurn = "Qui devi ruotare!";
+
+#define PRAISE(n)                                                                                   \
+    "BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare "        \
+    "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a " \
+    "fare tutto il percorso con solo " n " rotazioni."
+#define SPOKEN_PRAISE(n)                                                                            \
+    "Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare "       \
+    "direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci " \
+    "a fare tutto il percorso con solo " n " rotazioni."
+
+constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst,
+         "Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
+         "la manina e vai fino all'uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si "
+         "esaurir\u00e0!",
+         spokenFirst, "istruzioni-1"},
+    Text{TextId::InstructionsFirstAgain,
+         "Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse "
+         "la manina e vai fino all'uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si "
+         "esaurir\u00e0!",
+         spokenFirst, "istruzioni-1"},
+    Text{TextId::InstructionsSecond, instructionsSecond,
+         "Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la "
+         "manina, e vai fino all'uscita!",
+         "istruzioni-2"},
+    Text{TextId::InstructionsThird, instructionsThird,
+         "Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus "
+         "la manina, e vai fino all'uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si "
+         "esaurir\u00e0!",
+         "istruzioni-3"},
+    Text{TextId::PraiseFirst, PRAISE("10"), SPOKEN_PRAISE("dieci"), "bravissimo-1"},
+    Text{TextId::PraiseSecond, PRAISE("11"), SPOKEN_PRAISE("undici"), "bravissimo-2"},
+    Text{TextId::PraiseThird, PRAISE("16"), SPOKEN_PRAISE("sedici"), "bravissimo-3"},
+    Text{TextId::WallBurnt, "BRRRR! hai bruciato!", "Brruu! Hai bruciato!", "bruciato"},
+    Text{TextId::OffBoard, "Non uscire dalla lavagna!", "Non uscire dalla lavagna!", "fuori-lavagna"},
+    Text{TextId::MustTurn, "qui devi ruotare!", spokenMustTurn, "ruotare"},
+    Text{TextId::MustTurnSeven, "qui devi ruotare!7!", spokenMustTurn, "ruotare"},
+    Text{TextId::MustTurnTrailing, "qui devi ruotare! ", spokenMustTurn, "ruotare"},
+    Text{TextId::ResultPraised, "GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME",
+         "Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.", "grazie-bravissimo"},
+    Text{TextId::ResultTryFewer,
+         "GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!",
+         "Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!",
+         "grazie-riprova"},
+    Text{TextId::LevelFirst, "Primo labirinto", "Primo labirinto", "primo-labirinto"},
+    Text{TextId::LevelSecond, "Secondo labirinto", "Secondo labirinto", "secondo-labirinto"},
+    Text{TextId::LevelThird, "Terzo labirinto", "Terzo labirinto", "terzo-labirinto"},
+    Text{TextId::CaptionFirst, "Primo labirinto di GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Secondo labirinto di GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Terzo labirinto di GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "AGGIORNA", nullptr, nullptr},
+    Text{TextId::Quit, "ESCI", nullptr, nullptr},
+    Text{TextId::Forward, "AVANZA", nullptr, nullptr},
+    Text{TextId::Turn, "RUOTA", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "PAZIENZA DI BRUMILLA", nullptr, nullptr},
+    // Followed by the counter's number when spoken.
+    Text{TextId::CounterCaption, "Sei alla rotazione numero", "Sei alla rotazione numero", "rotazione-numero"},
+    Text{TextId::RotationPanel, "Scegli il verso di rotazione", nullptr, nullptr},
+    Text{TextId::PanelHint, "Poi premi il pulsante", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (orario)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (antiorario)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Tutte le informazioni sul sito", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "Labirinti di GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - di ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla e i suoi amici", nullptr, nullptr},
+    // What screen readers say of the controls.
+    Text{TextId::OpensLevel, "Apre il %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Ricomincia questo labirinto da capo", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Chiude il gioco", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "La tartaruga fa un passo avanti", nullptr, nullptr},
+    Text{TextId::PanelDescription, "Il verso in cui RUOTA gira la tartaruga", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Verso orario", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "RUOTA gira la tartaruga in senso orario", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Verso antiorario", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "RUOTA gira la tartaruga in senso antiorario", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Freccia oraria", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "\u00c8 scelto il verso orario", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Freccia antioraria", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "\u00c8 scelto il verso antiorario", nullptr, nullptr},
+    Text{TextId::TurnDescription, "La tartaruga gira di un quarto di giro nel verso scelto", nullptr, nullptr},
+    Text{TextId::TitleDescription, "Che cosa fare adesso", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Apre il sito nel browser", nullptr, nullptr},
+    Text{TextId::CounterDescription, "Quante volte hai premuto RUOTA", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Faccina triste", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "La pazienza di Brumilla \u00e8 finita", nullptr, nullptr},
+    Text{TextId::MeterName, "Pazienza di Brumilla", nullptr, nullptr},
+    Text{TextId::MeterDescription, "La barra verde si accorcia ogni volta che la manina tocca un muro", nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Cornice della pazienza", nullptr, nullptr},
+    Text{TextId::BoardName, "Lavagna del labirinto", nullptr, nullptr},
+    Text{TextId::BoardDescription, "Porta la manina dall'animale fino all'uscita senza toccare i muri", nullptr, nullptr},
+    Text{TextId::HandName, "Manina con la matita", nullptr, nullptr},
+    Text{TextId::HandDescription, "Tienila premuta con il mouse e portala fino all'uscita", nullptr, nullptr},
+    Text{TextId::SmileName, "Faccina sorridente", nullptr, nullptr},
+    Text{TextId::SmileDescription, "La manina ha trovato l'uscita", nullptr, nullptr},
+    Text{TextId::AnimalDog, "Il cagnolino", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "Il coniglio", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "La tartaruga", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Salta sull'uscita quando la tartaruga la raggiunge", nullptr, nullptr},
+    Text{TextId::ExitName, "Uscita del labirinto", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Porta qui la manina", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Tartaruga rivolta verso l'alto", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Tartaruga rivolta verso il basso", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Tartaruga rivolta verso destra", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Tartaruga rivolta verso sinistra", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "AVANZA la porta di un passo in questa direzione", nullptr, nullptr},
+    Text{TextId::WallName, "Muro %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Non toccarlo con la manina", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Schermo intero", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Voce e suoni (tasto M)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Suono acceso", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Suono spento", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Accende e spegne la voce e i suoni; anche il tasto M", nullptr, nullptr},
+    // The command line's help and errors. %1 and %2: the first and the last maze's number.
+    Text{TextId::CommandLineHelp,
+         "Uso: labirinti [--fullscreen] [--livello N]\n"
+         "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
+         "\n"
+         "Opzioni:\n"
+         "  -h, --help       Mostra questo aiuto ed esce.\n"
+         "  -v, --version    Mostra la versione ed esce.\n"
+         "  --fullscreen     Parte a schermo intero.\n"
+         "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
+         "\n"
+         "Ambiente:\n"
+         "  LABIRINTI_SOUND=0  Parte con il suono spento.\n",
+         nullptr, nullptr},
+    Text{TextId::CommandLineUnknownOption, "labirinti: opzione sconosciuta '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineUnexpectedArgument, "labirinti: argomento inatteso '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingLevel, "labirinti: --livello vuole il numero di un labirinto: da %1 a %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
+};
+
+#undef PRAISE
+#undef SPOKEN_PRAISE
+
+static_assert(inTextOrder(rows, true), "the Italian column lists every TextId once, in order");
+
+}  // namespace
+
+const TextColumn italian{{"it", "it", "Italiano"}, rows};
+
+}  // namespace levels

@@ -1,0 +1,44 @@
+#include "window/mazewindow.h"
+
+#include "window/mazeform.h"
+#include "window/narrator.h"
+#include "window/sitelink.h"
+#include "window/switches.h"
+#include "window/tracing.h"
+#include "window/turtle.h"
+
+namespace window {
+
+MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Desktop &desktop,
+                             platform::Sound &sound, QWidget *parent)
+{
+    MazeWindow w;
+    w.form = new MazeForm(level, desktop, parent);
+    w.tracing = new Tracing(*w.form);
+    w.turtle = new Turtle(*w.form);
+    w.narrator = new Narrator(*w.form, sound);
+    w.narrator->follow(*w.tracing, *w.turtle);
+    w.switches = new Switches(*w.form, sound);
+    w.siteLink = new SiteLink(*w.form);
+    return w;
+}
+
+MazeWindow MazeWindow::of(MazeForm &form)
+{
+    MazeWindow w;
+    w.form = &form;
+    w.tracing = form.findChild<Tracing *>(QString(), Qt::FindDirectChildrenOnly);
+    w.turtle = form.findChild<Turtle *>(QString(), Qt::FindDirectChildrenOnly);
+    w.narrator = form.findChild<Narrator *>(QString(), Qt::FindDirectChildrenOnly);
+    w.switches = form.findChild<Switches *>(QString(), Qt::FindDirectChildrenOnly);
+    w.siteLink = form.findChild<SiteLink *>(QString(), Qt::FindDirectChildrenOnly);
+    return w;
+}
+
+std::unique_ptr<MazeForm> makeMazeWindow(const levels::LevelDefinition &level, platform::Desktop &desktop,
+                                         platform::Sound &sound)
+{
+    return std::unique_ptr<MazeForm>(MazeWindow::build(level, desktop, sound).form);
+}
+
+}  // namespace window

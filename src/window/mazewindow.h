@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace levels {
+struct LevelDefinition;
+}
+namespace platform {
+class Desktop;
+class Sound;
+}  // namespace platform
+
+namespace window {
+
+class MazeForm;
+class Narrator;
+class SiteLink;
+class Switches;
+class Tracing;
+class Turtle;
+
+// A maze window and the parts that play it, wired together. The parts are children of the form
+// and go with it.
+struct MazeWindow {
+    MazeForm *form = nullptr;
+    Tracing *tracing = nullptr;
+    Turtle *turtle = nullptr;
+    Narrator *narrator = nullptr;
+    Switches *switches = nullptr;
+    SiteLink *siteLink = nullptr;
+
+    static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,
+                            platform::Sound &sound, QWidget *parent = nullptr);
+    // The parts of a form that build() made.
+    static MazeWindow of(MazeForm &form);
+};
+
+// A maze window owned by its caller.
+std::unique_ptr<MazeForm> makeMazeWindow(const levels::LevelDefinition &level, platform::Desktop &desktop,
+                                         platform::Sound &sound);
+
+}  // namespace window

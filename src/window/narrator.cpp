@@ -1,0 +1,111 @@
+#include "window/narrator.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/sound.h"
+#include "window/mazeform.h"
+#include "window/tracing.h"
+#include "window/turtle.h"
+
+namespace window {
+
+Narrator::Narrator(MazeForm &form, platform::Sound &sound) : QObject(&form), m_form(form), m_sound(sound)
+{
+    connect(&m_form, &MazeForm::phaseChanged, this, &Narrator::phaseBegan);
+    connect(&m_form, &MazeForm::messageOpened, this, &Narrator::messageOpened);
+    connect(&m_form, &MazeForm::messageClosed, this, &Narrator::messageClosed);
+    for (QWidget *w : {static_cast<QWidget *>(&m_form), static_cast<QWidget *>(m_form.Command3),
+                       static_cast<QWidget *>(m_form.Command2), static_cast<QWidget *>(m_form.lblTitolo),
+                       static_cast<QWidget *>(m_form.lblConta), static_cast<QWidget *>(m_form.lblNumero)})
+        w->installEventFilter(this);
+}
+
+void Narrator::follow(const Tracing &tracing, const Turtle &turtle)
+{
+    const auto effect = [this](platform::Effect e) { return [this, e] { m_sound.play(e); }; };
+    connect(&tracing, &Tracing::bumped, this, effect(platform::Effect::Buzz));
+    connect(&tracing, &Tracing::leftBoard, this, effect(platform::Effect::Whoop));
+    connect(&turtle, &Turtle::stepping, this, effect(platform::Effect::Tick));
+    connect(&turtle, &Turtle::wallMet, this, effect(platform::Effect::Bounce));
+    connect(&turtle, &Turtle::turned, this, effect(platform::Effect::Click));
+}
+
+void Narrator::speak(levels::TextId id)
+{
+    if (const char *clip = levels::clip(id))
+        m_sound.speak({QString::fromUtf8(clip)});
+}
+
+void Narrator::speakCounter()
+{
+    m_sound.speak({QString::fromUtf8(levels::clip(levels::TextId::CounterCaption)), QString::number(m_form.turns())});
+}
+
+void Narrator::phaseBegan(Phase phase)
+{
+    switch (phase) {
+    case Phase::Tracing:
+        break;
+    case Phase::Replay:
+        m_sound.play(platform::Effect::Chime);
+        break;
+    case Phase::Finished:
+        m_sound.play(m_form.title() == levels::TextId::ResultPraised ? platform::Effect::Fanfare
+                                                                     : platform::Effect::Tune);
+        break;
+    }
+    speak(m_form.title());
+}
+
+void Narrator::messageOpened(levels::TextId message)
+{
+    // The text is heard while its box is open, and no longer.
+    speak(message);
+}
+
+void Narrator::messageClosed()
+{
+    m_sound.stopSpeaking();
+}
+
+bool Narrator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form) {
+        // The instructions are heard once the window's first frame is out.
+        if (event->type() == QEvent::Paint && !m_greeted) {
+            m_greeted = true;
+            QTimer::singleShot(0, this, [this] { speak(m_form.title()); });
+        }
+    } else {
+        pointed(watched, event);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Narrator::pointed(QObject *control, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const levels::LevelDefinition &level = m_form.level();
+    if (control == m_form.Command3 || control == m_form.Command2) {
+        // Only the child's own Tab speaks: not the focus that comes back with the window (at its
+        // opening, after a message), nor the focus Qt moves on when the game disables or hides
+        // the focused button (which Qt also calls a Tab).
+        const auto reason = type == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
+        const bool tabbed = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_form.isMovingFocus();
+        if (type == QEvent::Enter || tabbed)
+            speak(control == m_form.Command3 ? level.destinoCommand3.caption : level.destinoCommand2.caption);
+        return;
+    }
+    if (type != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return;
+    if (control == m_form.lblTitolo)
+        speak(m_form.title());
+    else if (control == m_form.lblConta || control == m_form.lblNumero)
+        speakCounter();
+}
+
+}  // namespace window

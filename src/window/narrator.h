@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include "levels/texts.h"
+
+namespace platform {
+class Sound;
+}
+
+namespace window {
+
+class MazeForm;
+class Tracing;
+class Turtle;
+enum class Phase;
+
+// What the child hears, and when: the text of each phase as it begins (the instructions once the
+// window's first frame is out), each message while its box is open, an effect for each action, a
+// level button's name when pointed at or reached by Tab, the title again on a click on it, the
+// counter on a click on it. It learns what happens from the form's and the parts' signals, never
+// from the captions.
+class Narrator : public QObject {
+    Q_OBJECT
+public:
+    Narrator(MazeForm &form, platform::Sound &sound);
+    // The effects of the tracing's and the turtle's actions.
+    void follow(const Tracing &tracing, const Turtle &turtle);
+
+    void speak(levels::TextId id);
+    void speakCounter();
+
+    void phaseBegan(Phase phase);
+    void messageOpened(levels::TextId message);
+    void messageClosed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pointed(QObject *control, QEvent *event);
+
+    MazeForm &m_form;
+    platform::Sound &m_sound;
+    bool m_greeted = false;  // the instructions are spoken once the first frame is out
+};
+
+}  // namespace window

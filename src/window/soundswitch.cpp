@@ -1,0 +1,68 @@
+#include "window/soundswitch.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "window/text.h"
+
+namespace window {
+
+SoundSwitch::SoundSwitch(QWidget *parent) : QAbstractButton(parent)
+{
+    setObjectName(QStringLiteral("cmdSuono"));
+    setAttribute(Qt::WA_NoMousePropagation);
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setGeometry(place);
+    setToolTip(window::text(levels::TextId::SoundTooltip));
+    showOn(true);
+}
+
+void SoundSwitch::showOn(bool on)
+{
+    setChecked(on);
+    setAccessibleName(window::text(on ? levels::TextId::SoundOnName : levels::TextId::SoundOffName));
+    setAccessibleDescription(window::text(levels::TextId::SoundDescription));
+    update();
+}
+
+void SoundSwitch::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(isDown() ? QColor(200, 200, 200) : QColor(240, 240, 240));
+    p.drawRoundedRect(r, 5, 5);
+    // The loudspeaker: a box and its cone.
+    QPainterPath speaker;
+    speaker.moveTo(6, 11);
+    speaker.lineTo(10, 11);
+    speaker.lineTo(15, 6.5);
+    speaker.lineTo(15, 21.5);
+    speaker.lineTo(10, 17);
+    speaker.lineTo(6, 17);
+    speaker.closeSubpath();
+    p.setPen(QPen(QColor(30, 30, 30), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawPath(speaker);
+    p.setBrush(Qt::NoBrush);
+    if (isChecked()) {
+        p.setPen(QPen(QColor(30, 110, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(12, 10, 6, 8), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(11, 7, 11, 14), -50 * 16, 100 * 16);
+    } else {
+        p.setPen(QPen(QColor(200, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(17.5, 10.5), QPointF(23.5, 17.5));
+        p.drawLine(QPointF(23.5, 10.5), QPointF(17.5, 17.5));
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 90, 200), 1, Qt::DotLine));
+        p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+    }
+}
+
+}  // namespace window

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+
+#include "levels/leveldefinition.h"
+
+namespace window {
+
+class MazeForm;
+
+// The tracing phase: the hand dragged over the board leaves its trail, a wall scolds and shrinks
+// the patience, leaving the board scolds, the exit begins the replay, and a hand let go where
+// nothing takes it comes back to the board.
+class Tracing : public QObject {
+    Q_OBJECT
+public:
+    explicit Tracing(MazeForm &form);
+
+    void avviso();  // a wall was touched
+
+signals:
+    // Before the message that each brings.
+    void bumped();
+    void leftBoard();
+
+private:
+    void boardDragOver(QPointF at);
+    void boardDragDrop(QPointF at);
+    void windowDragOver();
+    void exitReached();
+    void handNotDropped();
+    // The message, a clean board, the hand shown again at `handBack`.
+    void scold(levels::TextId message, levels::PointF handBack);
+
+    MazeForm &m_form;
+    QPoint m_handBack;  // where a drop at the last board point would put the hand
+};
+
+}  // namespace window
