@@ -12,6 +12,7 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "windowfixture.h"
 #include "window/controls.h"
 #include "window/mazeform.h"
 #include "window/mazewindow.h"
@@ -38,11 +39,11 @@ const QPoint openCorridor[] = {{290, 420}, {225, 200}, {300, 420}};
 
 }  // namespace
 
-class AggiornaTest : public QObject {
+class AggiornaTest : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
-    void init() { desktop = RecordingDesktop(); }
-    void cleanup() { form.reset(); }
+    void init() { forgetDesktop(); }
+    void cleanup() { closeWindow(); }
     void levels_data();
     void resetAfterTheGoalStartsTracingAgain_data() { levels_data(); }
     void resetAfterTheGoalStartsTracingAgain();
@@ -54,22 +55,11 @@ private slots:
     void resetTwiceIsResetOnce();
     void resetByKeyboardMidDragEndsTheDrag();
 
-private:
-    MazeForm &open(int level);
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<MazeForm> form;
 };
 
 void AggiornaTest::levels_data()
 {
     maze::levelRows();
-}
-
-MazeForm &AggiornaTest::open(int level)
-{
-    form = shown(level, desktop, sound);
-    return *form;
 }
 
 void AggiornaTest::resetAfterTheGoalStartsTracingAgain()

@@ -12,6 +12,7 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "windowfixture.h"
 #include "window/mazeform.h"
 
 using namespace maze;
@@ -25,28 +26,17 @@ const QString offBoard = QStringLiteral("Non uscire dalla lavagna!");
 
 }  // namespace
 
-class FastHandTest : public QObject {
+class FastHandTest : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
-    void init() { desktop.messages.clear(); }
-    void cleanup();
+    void init() { forgetDesktop(); }
+    void cleanup() { closeWindow(); }
     void oneJumpMeetsWhatLiesOnItsWay_data();
     void oneJumpMeetsWhatLiesOnItsWay();
     void burstsOfSmallMovesNeverCrossAWall_data();
     void burstsOfSmallMovesNeverCrossAWall();
 
-private:
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<MazeForm> form;
 };
-
-void FastHandTest::cleanup()
-{
-    if (form)
-        drive::release(form.get(), QPoint(1, 1));
-    form.reset();
-}
 
 void FastHandTest::oneJumpMeetsWhatLiesOnItsWay_data()
 {
@@ -86,7 +76,7 @@ void FastHandTest::oneJumpMeetsWhatLiesOnItsWay()
     QFETCH(QString, message);
     QFETCH(Phase, phase);
     QFETCH(int, newDots);
-    form = shown(level, desktop, sound);
+    open(level);
     MazeForm &f = *form;
     pickUpHand(f);
     follow(f, routeTo(f, from));
@@ -118,7 +108,7 @@ void FastHandTest::burstsOfSmallMovesNeverCrossAWall()
     QFETCH(QPoint, from);
     QFETCH(QPoint, beyond);
     std::mt19937 random(20261222);
-    form = shown(level, desktop, sound);
+    open(level);
     MazeForm &f = *form;
     constexpr int sweeps = 40;
     for (int sweep = 0; sweep < sweeps; ++sweep) {

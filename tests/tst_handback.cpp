@@ -11,6 +11,7 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "windowfixture.h"
 #include "platform/drawingboard.h"
 #include "window/controls.h"
 #include "window/mazeform.h"
@@ -24,29 +25,18 @@ enum class Ending { OnPicture, FocusLost, LevelKey, Hidden };
 
 }  // namespace
 
-class HandBackTest : public QObject {
+class HandBackTest : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
-    void init() { desktop.messages.clear(), desktop.onMessage = nullptr; }
-    void cleanup();
+    void init() { forgetDesktop(); }
+    void cleanup() { closeWindow(); }
     void dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint_data();
     void dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint();
     void dragThatNeverReachedTheBoardLeavesTheHandWhereItWas();
     void aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace_data();
     void aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace();
 
-private:
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<MazeForm> form;
 };
-
-void HandBackTest::cleanup()
-{
-    if (form)
-        drive::release(form.get(), QPoint(1, 1));
-    form.reset();
-}
 
 void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint_data()
 {
@@ -70,7 +60,7 @@ void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint()
     QFETCH(Ending, ending);
     QFETCH(QString, picture);
     QFETCH(QPoint, last);
-    form = shown(level, desktop, sound);
+    open(level);
     MazeForm &f = *form;
     int levelAsked = 0;
     connect(&f, &MazeForm::levelRequested, this, [&](int n) { levelAsked = n; });
@@ -117,7 +107,7 @@ void HandBackTest::dragEndedWithoutDropShowsTheHandAtTheLastBoardPoint()
 
 void HandBackTest::dragThatNeverReachedTheBoardLeavesTheHandWhereItWas()
 {
-    form = shown(1, desktop, sound);
+    open(1);
     MazeForm &f = *form;
     const QPoint start = f.Image1->pos();
     drive::press(&f, drive::centre(f.Image1));
@@ -149,7 +139,7 @@ void HandBackTest::aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QPoint, handBack);
-    form = shown(level, desktop, sound);
+    open(level);
     MazeForm &f = *form;
     // While the message is open the hand is still hidden: it never shows at the last board point.
     bool shownDuringMessage = true;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "levels/leveldefinition.h"
@@ -94,6 +95,8 @@ private slots:
     void levels_data();
     void everyControlIsBuiltAsDesigned_data() { levels_data(); }
     void everyControlIsBuiltAsDesigned();
+    void everyWordComesFromTheTextTable_data() { levels_data(); }
+    void everyWordComesFromTheTextTable();
     void meterIsDrawnAtItsDesignGeometry_data() { levels_data(); }
     void meterIsDrawnAtItsDesignGeometry();
     void windowIsFixedWithItsCaption_data() { levels_data(); }
@@ -382,6 +385,48 @@ void MazeFormTest::rotationPanelIsExactlyYellow()
         for (int x = 0; x < panel.width(); ++x)
             offYellow += !children.contains({x, y}) && panel.pixelColor(x, y) == QColor(252, 252, 0);
     QCOMPARE(offYellow, 0);
+}
+
+// Every caption, tooltip, accessible name and description that the window holds, in each phase, is
+// a text of the table (a row with %1 standing for a number or a name), the counter's number and the
+// site's address aside: none is written anywhere else.
+void MazeFormTest::everyWordComesFromTheTextTable()
+{
+    QFETCH(int, level);
+    QList<QRegularExpression> table;
+    for (const levels::Text &t : levels::allTexts()) {
+        QString pattern = QRegularExpression::escape(QString::fromUtf8(t.shown));
+        pattern.replace(QStringLiteral("\\%1"), QStringLiteral(".+"));  // escape() escapes the %
+        table << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(pattern));
+    }
+    const auto inTable = [&](const QString &words) {
+        return std::any_of(table.begin(), table.end(), [&](const QRegularExpression &r) { return r.match(words).hasMatch(); });
+    };
+    const auto owner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    window::MazeForm &form = *owner;
+    const auto walk = [&] {
+        QStringList words{form.windowTitle().remove(window::text(levels::TextId::CaptionBy) +
+                                                    window::text(levels::TextId::AuthorsCredit))};
+        QList<QWidget *> all = form.findChildren<QWidget *>();
+        all << &form;
+        for (QWidget *w : all) {
+            words << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+            if (auto *label = qobject_cast<QLabel *>(w); label && label != form.lblConta && label != form.lblSito)
+                words << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                words << button->text();
+            if (auto *box = qobject_cast<QGroupBox *>(w))
+                words << box->title();
+        }
+        for (const QString &w : std::as_const(words))
+            if (!w.isEmpty())
+                QVERIFY2(inTable(w), qPrintable(w));
+    };
+    walk();
+    form.showReplayPhase();
+    walk();
+    form.showFinishedPhase(levels::TextId::ResultTryFewer);
+    walk();
 }
 
 QTEST_MAIN(MazeFormTest)

@@ -15,6 +15,7 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "windowfixture.h"
 #include "window/controls.h"
 #include "window/mazeform.h"
 #include "window/text.h"
@@ -59,11 +60,11 @@ void bumpOnce(MazeForm &form) { maze::carry(form, {rightWall}); }
 
 }  // namespace
 
-class TracingTest : public QObject {
+class TracingTest : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { forgetDesktop(); }
+    void cleanup() { closeWindow(); }
     void levels_data();
 
     void boardMovesPaintDotsOfTheTrail_data() { levels_data(); }
@@ -90,38 +91,12 @@ private slots:
     void trailIsOnePixelOnceAvanzaWasPressed();
     void touchDragPaintsDots();
 
-private:
-    MazeForm &open(int level);
-
-    RecordingDesktop desktop;
-    RecordingSound sound;
-    std::unique_ptr<MazeForm> form;
 };
 
-void TracingTest::init()
-{
-    desktop.messages.clear();
-    desktop.onMessage = nullptr;
-}
-
-void TracingTest::cleanup()
-{
-    if (form)
-        drive::release(form.get(), QPoint(1, 1));  // no button stays down for the next test
-    form.reset();
-    // Every drag gives the pointer back as it was.
-    QVERIFY(!QGuiApplication::overrideCursor());
-}
 
 void TracingTest::levels_data()
 {
     maze::levelRows();
-}
-
-MazeForm &TracingTest::open(int level)
-{
-    form = shown(level, desktop, sound);
-    return *form;
 }
 
 void TracingTest::boardMovesPaintDotsOfTheTrail()
