@@ -130,11 +130,13 @@ int MazeForm::turns() const
 
 void MazeForm::setPhase(Phase phase, levels::TextId title)
 {
-    const bool begins = phase != Phase::Replay || m_phase != Phase::Replay;
-    m_phase = phase;
     m_title = title;
-    if (begins)
-        emit phaseChanged(phase);
+    // The exit reached again in the replay begins nothing; reached again after the end, it shows
+    // the smile and the praise but leaves AVANZA and RUOTA disabled: the game stays finished.
+    if (phase == Phase::Replay && m_phase != Phase::Tracing)
+        return;
+    m_phase = phase;
+    emit phaseChanged(phase);
 }
 
 void MazeForm::showTracingPhase(levels::TextId instructions)

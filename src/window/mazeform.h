@@ -47,7 +47,7 @@ public:
 
     // The controls shown, hidden, enabled and styled as each phase has them. Positions, the board's
     // drawings and the form variables are the callers' business. Each announces the phase it
-    // begins; showing the replay phase again while in it begins nothing.
+    // begins; the replay phase begins only from the tracing phase.
     void showTracingPhase(levels::TextId instructions);
     void showReplayPhase();
     void showFinishedPhase(levels::TextId result);
