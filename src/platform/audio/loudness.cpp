@@ -39,30 +39,31 @@ namespace {
 // `wide` (16-bit scale, any size) peak-limited into `out`. The gain each sample needs on its own,
 // then ramps that never rise faster than these steps: down over 2 ms before a peak, up over 50 ms
 // after it. Each ramp only lowers the gain, so every sample stays under the ceiling.
-void limitInto(const std::vector<double> &wide, int rate, double limit, std::span<std::int16_t> out)
+template <typename Wide>
+void limitInto(const Wide &wide, int rate, double limit, std::span<std::int16_t> out)
 {
     const double ceiling = limit * 32767.0;
     const std::size_t n = wide.size();
-    std::vector<double> gain(n);
+    std::vector<float> gain(n);  // a long text's gains in 4 bytes a sample
     for (std::size_t i = 0; i < n; ++i) {
-        const double a = std::abs(wide[i]);
-        gain[i] = a > ceiling ? ceiling / a : 1.0;
+        const double a = std::abs(double(wide[i]));
+        gain[i] = a > ceiling ? float(ceiling / a) : 1.0f;
     }
-    const double attack = 1.0 / std::max(1.0, rate * 0.002);
-    const double release = 1.0 / std::max(1.0, rate * 0.05);
+    const float attack = float(1.0 / std::max(1.0, rate * 0.002));
+    const float release = float(1.0 / std::max(1.0, rate * 0.05));
     for (std::size_t i = n; i-- > 1;)
         gain[i - 1] = std::min(gain[i - 1], gain[i] + attack);
     for (std::size_t i = 1; i < n; ++i)
         gain[i] = std::min(gain[i], gain[i - 1] + release);
     for (std::size_t i = 0; i < n; ++i)
-        out[i] = std::int16_t(std::clamp(std::lround(wide[i] * gain[i]), -32767L, 32767L));
+        out[i] = std::int16_t(std::clamp(std::lround(double(wide[i]) * gain[i]), -32767L, 32767L));
 }
 
 }  // namespace
 
 void limitPeaks(std::span<std::int16_t> samples, int rate, double limit)
 {
-    limitInto(std::vector<double>(samples.begin(), samples.end()), rate, limit, samples);
+    limitInto(samples, rate, limit, samples);  // each sample is read before it is written
 }
 
 void bringToLoudness(std::vector<std::int16_t> &samples, int rate, double target)
@@ -71,9 +72,9 @@ void bringToLoudness(std::vector<std::int16_t> &samples, int rate, double target
     if (loudness <= 0 || target <= 0)
         return;
     const double gain = target / loudness;
-    std::vector<double> wide(samples.size());
+    std::vector<float> wide(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
-        wide[i] = samples[i] * gain;
+        wide[i] = float(samples[i] * gain);
     limitInto(wide, rate, peakLimit, samples);
 }
 

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 // The server's own buffer: what a new sound waits behind at most.
-constexpr int bufferMilliseconds = 60;
+constexpr int bufferMilliseconds = 25;
 // Between the parts of one utterance, as between words.
 constexpr double partGapSeconds = 0.08;
 // The stream closes after this many idle checks in a row found nothing to play, so the sound
