@@ -1,21 +1,31 @@
-// The sound's parts that need no sound device: the reader of recorded clips, the effects, the
-// voice, the mixer, and the choice between a recorded clip and the voice.
+// The sound's parts that need no sound server: the reader of recorded clips, the effects, the
+// voice, the mixer, the choice between a recorded clip and the voice, their loudness; and the
+// stream's dealings with a server that never answers.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <span>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "levels/texts.h"
 #include "platform/audio/effects.h"
+#include "platform/audio/loudness.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/pulsesink.h"
 #include "platform/audio/soundengine.h"
+#include "platform/audio/speech.h"
 #include "platform/audio/wavfile.h"
 
 using platform::Effect;
@@ -40,6 +50,53 @@ QByteArray wav(int channels, int rate, int bits, const QByteArray &pcm, int tag 
     b.append("data");
     u32(b, quint32(dataSize >= 0 ? dataSize : pcm.size()));
     return b + pcm;
+}
+
+// The same with a WAVE_FORMAT_EXTENSIBLE format chunk whose sub-format starts with `subTag`.
+QByteArray extensibleWav(int channels, int rate, int bits, const QByteArray &pcm, int subTag)
+{
+    auto u32 = [](QByteArray &b, quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    auto u16 = [](QByteArray &b, quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    QByteArray b("RIFF");
+    u32(b, quint32(60 + pcm.size()));
+    b.append("WAVEfmt ");
+    u32(b, 40);
+    u16(b, 0xFFFE);
+    u16(b, quint16(channels));
+    u32(b, quint32(rate));
+    u32(b, quint32(rate * channels * bits / 8));
+    u16(b, quint16(channels * bits / 8));
+    u16(b, quint16(bits));
+    u16(b, 22);
+    u16(b, quint16(bits));
+    u32(b, channels == 1 ? 4 : 3);
+    u16(b, quint16(subTag));
+    b.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    b.append("data");
+    u32(b, quint32(pcm.size()));
+    return b + pcm;
+}
+
+QByteArray pcm24(std::initializer_list<qint32> values)
+{
+    QByteArray b;
+    for (qint32 v : values)
+        for (int i = 0; i < 3; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+}
+
+QByteArray float32(std::initializer_list<float> values)
+{
+    QByteArray b;
+    for (float v : values)
+        b.append(reinterpret_cast<const char *>(&v), 4);
+    return b;
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray &b)
+{
+    return {reinterpret_cast<const std::uint8_t *>(b.constData()), std::size_t(b.size())};
 }
 
 QByteArray pcm16(std::initializer_list<qint16> values)
@@ -96,7 +153,62 @@ QString stderrOf(F f)
 class SoundTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Before the first voice in this process: espeak-ng opens no connection to the sound
+        // server (a listening socket that counts who knocks).
+        QVERIFY(m_serverDir.isValid());
+        const QString socket = m_serverDir.filePath(QStringLiteral("native"));
+        QVERIFY(m_server.listen(socket));
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
+        platform::Speech speech;
+        QVERIFY(speech.isReady());
+        QVERIFY(!speech.synthesize(QStringLiteral("ciao")).empty());
+        QVERIFY(!m_server.waitForNewConnection(200));
+    }
+
+    // A server that takes the connection and never answers (frozen, or not a server at all):
+    // nothing waits for it, the sink gives up in time, and the next sound tries again.
+    void frozenServerIsGivenUp()
+    {
+        QList<platform::PulseSink::Failure> failures;
+        std::mutex lock;
+        QElapsedTimer clock;
+        clock.start();
+        auto sink = std::make_unique<platform::PulseSink>(
+            22050, 60, [](std::int16_t *out, std::size_t n) { std::fill(out, out + n, 0); },
+            [&](platform::PulseSink::Failure f) { const std::lock_guard g(lock); failures << f; });
+        sink->start();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_server.waitForNewConnection(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(sink->state(), platform::PulseSink::State::Failed, platform::PulseSink::answerMilliseconds + 1000);
+        QVERIFY(clock.elapsed() >= platform::PulseSink::answerMilliseconds - 100);
+        QCOMPARE(failures, QList{platform::PulseSink::Failure::NoServer});
+        sink->start();
+        QVERIFY(m_server.waitForNewConnection(1000));
+        clock.restart();
+        sink.reset();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        while (QLocalSocket *c = m_server.nextPendingConnection())
+            delete c;
+    }
+
+    // The sound prints its own lines only: what other threads say while it plays passes through.
+    void othersMessagesPassWhileTheSoundPlays()
+    {
+        // QtTest's own handler must see both, or the test fails.
+        QTest::ignoreMessage(QtWarningMsg, "a word from another thread");
+        QTest::ignoreMessage(QtWarningMsg, "a word from the game");
+        const QString printed = stderrOf([&] {
+            platform::SoundEngine engine({}, QString());
+            engine.open();
+            engine.play(Effect::Tick);
+            std::thread([] { qWarning("a word from another thread"); }).join();
+            qWarning("a word from the game");
+        });
+        QVERIFY2(!printed.contains(QLatin1String("no sound device")), qPrintable(printed));
+    }
 
     void readsGoodWav()
     {
@@ -114,6 +226,45 @@ private slots:
         QCOMPARE(pcm->samples, (std::vector<std::int16_t>{0, (127 * 256 + 256) / 2, -128 * 256 / 2}));
     }
 
+    // The formats recording tools write, and the sizes streams and cut recordings leave.
+    void readsTheFormatsToolsWrite_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<std::vector<std::int16_t>>("samples");
+        QTest::newRow("24-bit") << wav(1, 48000, 24, pcm24({0, 0x7fffff, -0x800000, 0x123456}))
+                                << std::vector<std::int16_t>{0, 32767, -32768, 0x1234};
+        QTest::newRow("24-bit stereo") << wav(2, 48000, 24, pcm24({0x100000, 0x300000}))
+                                       << std::vector<std::int16_t>{0x2000};
+        QTest::newRow("32-bit integer") << wav(1, 44100, 32, QByteArray("\x00\x00\x00\x40\x00\x00\x00\xc0", 8))
+                                        << std::vector<std::int16_t>{0x4000, -0x4000};
+        QTest::newRow("32-bit float") << wav(1, 44100, 32, float32({0.0f, 0.5f, -1.0f, 2.0f}), 3)
+                                      << std::vector<std::int16_t>{0, 16384, -32767, 32767};
+        QTest::newRow("float, not a number") << wav(1, 44100, 32, float32({std::nanf(""), 0.25f}), 3)
+                                             << std::vector<std::int16_t>{0, 8192};
+        QTest::newRow("extensible 16-bit") << extensibleWav(1, 22050, 16, pcm16({5, -5}), 1)
+                                           << std::vector<std::int16_t>{5, -5};
+        QTest::newRow("extensible float") << extensibleWav(1, 22050, 32, float32({-0.5f}), 3)
+                                          << std::vector<std::int16_t>{-16384};
+        // sox ... -t wav - writes this placeholder for a size it cannot know.
+        QTest::newRow("streamed") << wav(1, 16000, 16, pcm16({1, 2, 3}), 1, 0x7ffff000)
+                                  << std::vector<std::int16_t>{1, 2, 3};
+        QTest::newRow("size near 4 GiB") << wav(1, 16000, 16, pcm16({1, 2}), 1, 0xFFFFFFF0)
+                                         << std::vector<std::int16_t>{1, 2};
+        // Cut short in the middle of a sample: what is whole plays.
+        QTest::newRow("cut short") << wav(1, 16000, 16, pcm16({7, 8, 9}).left(5), 1, 1000000)
+                                   << std::vector<std::int16_t>{7, 8};
+    }
+
+    void readsTheFormatsToolsWrite()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(std::vector<std::int16_t>, samples);
+        QString why;
+        const auto pcm = platform::parseWav(bytesOf(bytes), &why);
+        QVERIFY2(pcm, qPrintable(why));
+        QCOMPARE(pcm->samples, samples);
+    }
+
     void refusesBadFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -121,14 +272,18 @@ private slots:
         const QByteArray good = wav(1, 16000, 16, pcm16({1, 2, 3, 4}));
         QTest::newRow("truncated header") << good.left(20) << "file";
         QTest::newRow("format chunk cut short") << good.left(30) << "file";
-        QTest::newRow("data chunk past the end") << wav(1, 16000, 16, pcm16({1, 2}), 1, 1000000) << "file";
-        QTest::newRow("chunk size near 4 GiB") << wav(1, 16000, 16, pcm16({1, 2}), 1, 0xFFFFFFF0) << "file";
+        QByteArray listPastTheEnd = good;
+        listPastTheEnd.insert(36, QByteArray("LIST\xff\xff\x00\x00", 8));
+        QTest::newRow("a chunk before the data past the end") << listPastTheEnd << "file";
         QTest::newRow("zero channels") << wav(0, 16000, 16, pcm16({1, 2})) << "file";
         QTest::newRow("three channels") << wav(3, 16000, 16, pcm16({1, 2, 3})) << "file";
         QTest::newRow("huge sample rate") << wav(1, 4000000, 16, pcm16({1, 2})) << "file";
         QTest::newRow("zero sample rate") << wav(1, 0, 16, pcm16({1, 2})) << "file";
-        QTest::newRow("24 bits") << wav(1, 16000, 24, QByteArray(6, '\1')) << "file";
-        QTest::newRow("float samples") << wav(1, 16000, 32, QByteArray(8, '\0'), 3) << "file";
+        QTest::newRow("12 bits") << wav(1, 16000, 12, QByteArray(6, '\1')) << "file";
+        QTest::newRow("64-bit float") << wav(1, 16000, 64, QByteArray(16, '\0'), 3) << "file";
+        QTest::newRow("a-law") << wav(1, 8000, 8, QByteArray(8, '\x55'), 6) << "file";
+        QTest::newRow("extensible a-law") << extensibleWav(1, 8000, 8, QByteArray(8, '\x55'), 6) << "file";
+        QTest::newRow("streamed, no whole frame") << wav(2, 16000, 24, QByteArray(5, '\1'), 1, 0x7ffff000) << "file";
         QTest::newRow("no samples") << wav(1, 16000, 16, {}) << "file";
         QTest::newRow("empty file") << QByteArray() << "file";
         QTest::newRow("longer than 20 s") << wav(1, 8000, 8, QByteArray(21 * 8000, '\x90')) << "file";
@@ -217,6 +372,7 @@ private slots:
             const auto s = engine.clipSamples(clip);
             QVERIFY2(s, qPrintable(clip));
             QVERIFY2(loudSeconds(*s, engine.rate(), 0.02) >= 0.3, qPrintable(clip));
+            QVERIFY2(peak(*s) <= platform::peakLimit + 0.001, qPrintable(clip + u' ' + QString::number(peak(*s))));
         }
         for (const char *number : {"0", "7", "32767"}) {
             const auto s = engine.clipSamples(QString::fromLatin1(number));
@@ -248,10 +404,76 @@ private slots:
         });
         QVERIFY(recorded);
         QCOMPARE(qsizetype(recorded->size()), qsizetype(1000 * engine.rate() / 11025));
-        QCOMPARE((*recorded)[10], std::int16_t(0x1010));
+        // A steady level, brought to the voice's loudness.
+        QVERIFY(std::abs((*recorded)[10] / 32768.0 - engine.voiceLoudness()) < 0.001);
         QVERIFY(voice && loudSeconds(*voice, engine.rate(), 0.02) >= 0.3);
         QCOMPARE(printed.count(u'\n'), 1);
         QVERIFY2(printed.contains(QLatin1String("ruotare.wav")), qPrintable(printed));
+    }
+
+    // A quiet and a loud recording of the same words, once played, sound as loud as the voice.
+    void recordingsPlayAtTheVoicesLoudness_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("quiet, -24 dB, 16-bit") << 0.063 << 16;
+        QTest::newRow("quiet, -30 dB, 24-bit") << 0.0316 << 24;
+        QTest::newRow("loud, clipped, 16-bit") << 4.0 << 16;
+    }
+
+    void recordingsPlayAtTheVoicesLoudness()
+    {
+        QFETCH(double, gain);
+        QFETCH(int, bits);
+        const QString words = QStringLiteral("Brruu! Hai bruciato!");
+        platform::SoundEngine voice({{"bruciato", words}}, QString());
+        const auto said = voice.clipSamples(QStringLiteral("bruciato"));
+        QByteArray pcm;
+        for (std::int16_t v : *said) {
+            const auto scaled = std::clamp<long>(std::lround(v * gain * (bits == 24 ? 256 : 1)), bits == 24 ? -8388608 : -32768,
+                                                 bits == 24 ? 8388607 : 32767);
+            for (int i = 0; i < bits / 8; ++i)
+                pcm.append(char((scaled >> (8 * i)) & 0xff));
+        }
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("bruciato.wav")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav(1, voice.rate(), bits, pcm));
+        f.close();
+        platform::SoundEngine engine({{"bruciato", words}}, dir.path());
+        platform::Mixer mixer;
+        mixer.speak(engine.clipSamples(QStringLiteral("bruciato")));
+        std::vector<std::int16_t> played(said->size() + 100);
+        mixer.mix(played.data(), played.size());
+        const double db = 20 * std::log10(platform::speechLoudness(played, engine.rate()) / engine.voiceLoudness());
+        QVERIFY2(std::abs(db) <= 3.0, qPrintable(QString::number(db)));
+        QVERIFY2(peak(played) <= platform::peakLimit + 0.001, qPrintable(QString::number(peak(played))));
+    }
+
+    // Each clip looks for its recording again: one added, broken or removed while the game runs
+    // counts at the next use; a skipped file is said once while it stays the same.
+    void recordingIsLookedForEachTime()
+    {
+        QTemporaryDir dir;
+        platform::SoundEngine engine({{"ruotare", "Qui devi ruotare!"}}, dir.path());
+        const QString path = dir.filePath(QStringLiteral("ruotare.wav"));
+        // The voice says it in more than a second; the recording is 200 samples.
+        const auto isVoice = [&] { return engine.clipSamples(QStringLiteral("ruotare"))->size() > std::size_t(engine.rate()); };
+        QVERIFY(isVoice());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav(1, engine.rate(), 16, QByteArray(400, '\x20')));
+        f.close();
+        QCOMPARE(engine.clipSamples(QStringLiteral("ruotare"))->size(), std::size_t(200));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(isVoice());
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.wav")), path));
+        const QString printed = stderrOf([&] {
+            QVERIFY(isVoice());
+            QVERIFY(isVoice());
+        });
+        QCOMPARE(printed.count(u'\n'), 1);
+        QVERIFY2(printed.contains(QLatin1String("ruotare.wav skipped (a symbolic link to nothing)")), qPrintable(printed));
     }
 
     void mixerCutsSpeechAndKeepsEffectsUnder()
@@ -280,6 +502,10 @@ private slots:
         mixer.mix(out.data(), 10);
         QCOMPARE(out[5], std::int16_t(0));
     }
+
+private:
+    QTemporaryDir m_serverDir;
+    QLocalServer m_server;
 };
 
 QTEST_GUILESS_MAIN(SoundTest)

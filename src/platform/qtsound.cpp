@@ -1,6 +1,7 @@
 #include "platform/qtsound.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLibrary>
 #include <QThread>
@@ -17,6 +18,11 @@
 
 namespace platform {
 
+namespace {
+// How long leaving the game waits for the sound to close.
+constexpr int closeMilliseconds = 500;
+}  // namespace
+
 // The worker thread's end: holds the backend once the module is loaded, and forwards to it.
 class SoundWorker final : public QObject {
 public:
@@ -32,7 +38,7 @@ public:
         else
             std::fprintf(stderr, "labirinti: the sound module cannot be loaded, the game goes on without sound\n");
     }
-    // The backend's sound device belongs to this thread: it goes here, before the thread ends.
+    // The backend's stream belongs to this thread: it goes here, before the thread ends.
     void close() { m_backend.reset(); }
 
     void speak(const QStringList &clips) { if (m_backend) m_backend->speak(clips); }
@@ -94,10 +100,19 @@ QtSound::~QtSound()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->close(); }, Qt::BlockingQueuedConnection);
+    // The worker closes its backend as its thread ends (QThread::finished runs in that thread),
+    // after the requests already queued; the game waits for that a bounded time only.
+    QObject::connect(m_thread.get(), &QThread::finished, m_worker, [w = m_worker] { w->close(); }, Qt::DirectConnection);
     m_thread->quit();
-    m_thread->wait();
-    delete m_worker;  // the requests still queued for it go with it
+    if (m_thread->wait(QDeadlineTimer(closeMilliseconds))) {
+        delete m_worker;  // the requests still queued for it go with it
+        return;
+    }
+    // Still busy (a voice being synthesised, say): the thread and its objects are left to the
+    // process's end rather than waited for.
+    std::fprintf(stderr, "labirinti: the sound did not close in time, the game ends without waiting for it\n");
+    (void)m_thread.release();
+    m_worker = nullptr;
 }
 
 void QtSound::openAfterFirstFrame(QWidget *window)

@@ -15,10 +15,11 @@ namespace platform {
 
 class SoundWorker;
 
-// The real loudspeaker. A worker thread loads the sound module (Qt Multimedia's QAudioSink,
-// espeak-ng, recorded clips, effects mixed under speech) once the first frame is out, and does
-// all the work; the interface thread only posts requests, which never wait. Without the module,
-// the voice or a sound device the game is silent, with one line on standard error.
+// The real loudspeaker. A worker thread loads the sound module (a PulseAudio stream, espeak-ng,
+// recorded clips, effects mixed under speech) once the first frame is out, and does all the
+// work; the interface thread only posts requests, which never wait, and waits for the worker's
+// end at most half a second. Without the module, the voice or a sound server the game is
+// silent, with one line on standard error.
 class QtSound final : public Sound {
 public:
     // `spokenForms`: what the voice says for each clip name. `voiceFolder`: where recorded

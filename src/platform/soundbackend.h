@@ -1,6 +1,6 @@
 #pragma once
 
-// The part of the loudspeaker that needs Qt Multimedia, espeak-ng and PulseAudio lives in a module
+// The part of the loudspeaker that needs libpulse and espeak-ng lives in a module
 // of its own (liblabirinti-sound.so), loaded by the sound's worker after the first frame: linked
 // into the program, those libraries would be loaded, and paid for, before the first frame.
 
@@ -22,8 +22,8 @@ public:
     virtual void silence() = 0;
 };
 
-// The module's one entry point: opens the voice and the sound device (silent, with one line on
-// standard error, when there is none) and returns the backend.
+// The module's one entry point: opens the voice and the stream to the sound server (silent, with
+// one line on standard error, when there is none) and returns the backend.
 using MakeSoundBackend = SoundBackend *(*)(const QHash<QString, QString> &spokenForms, const QString &voiceFolder);
 inline constexpr const char *makeSoundBackendSymbol = "labirinti_make_sound_backend";
 

@@ -12,7 +12,6 @@ extern "C" Q_DECL_EXPORT platform::SoundBackend *labirinti_make_sound_backend(co
     // text's buffer (half a megabyte for the longest) comes from the heap and stays resident
     // once freed; a fixed threshold hands each one back to the system when it has been heard.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    platform::installSoundMessageFold();
     auto *engine = new platform::SoundEngine(spokenForms, voiceFolder);
     engine->open();
     return engine;

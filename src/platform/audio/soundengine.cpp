@@ -1,98 +1,43 @@
 #include "platform/audio/soundengine.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 
 #include "platform/audio/effects.h"
+#include "platform/audio/loudness.h"
+#include "platform/audio/pulsesink.h"
 #include "platform/audio/speech.h"
-#include "platform/audio/wavfile.h"
 
 namespace platform {
 
-// The stream the sound device pulls: always full, silence when nothing plays.
-class MixerDevice final : public QIODevice {
-public:
-    // Unbuffered: a buffered QIODevice would read ahead 16 KiB, a third of a second that every
-    // new sound would wait behind.
-    explicit MixerDevice(Mixer &mixer) : m_mixer(mixer) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 20; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const auto count = std::size_t(maxSize / 2);
-        m_mixer.mix(reinterpret_cast<std::int16_t *>(data), count);
-        return qint64(count * 2);
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    Mixer &m_mixer;
-};
-
 namespace {
 
-// The device's own buffer: what a new sound waits behind at most.
-constexpr int bufferMilliseconds = 60;
+// The server's own buffer: what a new sound waits behind at most.
+constexpr int bufferMilliseconds = 25;
 // Between the parts of one utterance, as between words.
 constexpr double partGapSeconds = 0.08;
 // The stream closes after this many idle checks in a row found nothing to play, so the sound
 // server can suspend its sink; the next sound opens it again.
 constexpr int idleCheckMilliseconds = 500;
 constexpr int idleChecksBeforeRest = 4;
-
-std::atomic<bool> silentReported{false};
-// Written by the worker when it installs the fold, read by any thread that prints.
-std::atomic<QtMessageHandler> previousHandler{nullptr};
-
-bool isAboutSoundDevice(const QMessageLogContext &context, const QString &message)
-{
-    // The game itself prints only from the interface thread: whatever the sound's worker or the
-    // sound server's client threads print is about the device.
-    if (QCoreApplication *app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
-        return true;
-    const char *category = context.category ? context.category : "";
-    return qstrncmp(category, "qt.multimedia", 13) == 0 || message.contains(QLatin1String("PulseAudio")) ||
-           message.contains(QLatin1String("audio device")) || message.contains(QLatin1String("pa_")) ||
-           message.contains(QLatin1String("Stream error"));
-}
-
-void foldSoundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtFatalMsg && isAboutSoundDevice(context, message)) {
-        reportSilent("no sound device");
-        return;
-    }
-    if (const QtMessageHandler previous = previousHandler.load())
-        previous(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
-}
+// What the voice's loudness is measured on: a sentence of the game's own kind.
+constexpr const char *loudnessSentence = "Bravissimo! Hai trovato la strada per uscire dal labirinto.";
 
 }  // namespace
 
-void installSoundMessageFold()
-{
-    static std::atomic<bool> installed{false};
-    if (!installed.exchange(true))
-        previousHandler.store(qInstallMessageHandler(foldSoundMessages));
-}
-
 void reportSilent(const char *why)
 {
-    if (!silentReported.exchange(true))
-        std::fprintf(stderr, "labirinti: %s, the game goes on without sound\n", why);
+    static std::mutex lock;
+    static QList<QByteArray> said;
+    const std::lock_guard guard(lock);
+    if (said.contains(why))
+        return;
+    said << why;
+    std::fprintf(stderr, "labirinti: %s, the game goes on without sound\n", why);
 }
 
 SoundEngine::SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder)
@@ -113,23 +58,24 @@ void SoundEngine::prepare()
         std::fprintf(stderr, "labirinti: the Italian voice of espeak-ng is missing: texts are not spoken\n");
     for (int e = 0; e < effectCount; ++e)
         m_effects[std::size_t(e)] = std::make_shared<const Samples>(effectSamples(Effect(e), m_rate));
+    m_recordings = std::make_unique<VoiceFolder>(m_voiceFolder, m_rate, [this] { return voiceLoudness(); });
 }
 
 void SoundEngine::open()
 {
     prepare();
-
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        reportSilent("no sound device");
+    if (m_sink)
         return;
-    }
-    m_output = device;
-    m_format.setSampleRate(m_rate);
-    m_format.setChannelCount(1);
-    m_format.setSampleFormat(QAudioFormat::Int16);
-    m_device = new MixerDevice(m_mixer);
-    m_usable = true;
+    m_sink = std::make_unique<PulseSink>(
+        m_rate, bufferMilliseconds,
+        [this](std::int16_t *out, std::size_t count) {
+            const std::lock_guard guard(m_mixerLock);
+            m_mixer.mix(out, count);
+        },
+        [](PulseSink::Failure failure) {
+            reportSilent(failure == PulseSink::Failure::WentAway ? "the sound server went away (it is looked for at each sound)"
+                                                                 : "no sound server");
+        });
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(idleCheckMilliseconds);
     connect(m_idleTimer, &QTimer::timeout, this, &SoundEngine::onIdleCheck);
@@ -139,82 +85,60 @@ void SoundEngine::open()
 void SoundEngine::wake()
 {
     m_idleChecks = 0;
-    if (!m_usable || m_sink)
+    if (!m_sink)
         return;
-    // A new sink each time: a stopped QAudioSink started again stays silent.
-    m_sink = new QAudioSink(m_output, m_format, this);
-    m_sink->setBufferSize(m_format.bytesForDuration(bufferMilliseconds * 1000));
-    connect(m_sink, &QAudioSink::stateChanged, this, &SoundEngine::onSinkState);
-    m_sink->start(m_device);
-    onSinkState();
-    if (m_sink)
-        m_idleTimer->start();
+    const PulseSink::State state = m_sink->state();
+    if (state == PulseSink::State::Resting || state == PulseSink::State::Failed)
+        m_sink->start();
+    m_idleTimer->start();
 }
 
 void SoundEngine::rest()
 {
     if (m_idleTimer)
         m_idleTimer->stop();
-    // Closed, not suspended: a suspended stream stays open at the sound server.
-    if (m_sink) {
-        m_sink->disconnect(this);
+    // Closed, not corked: a corked stream stays open at the sound server.
+    if (m_sink)
         m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-    }
 }
 
 void SoundEngine::onIdleCheck()
 {
-    // Silent on several checks in a row: the last sound has long left the device's buffer.
-    m_idleChecks = m_mixer.isSilent() ? m_idleChecks + 1 : 0;
+    bool silent;
+    {
+        const std::lock_guard guard(m_mixerLock);
+        // No server to play it: what was asked for is dropped, not played late.
+        if (m_sink && m_sink->state() == PulseSink::State::Failed)
+            m_mixer.clear();
+        silent = m_mixer.isSilent();
+    }
+    // Silent on several checks in a row: the last sound has long left the server's buffer.
+    m_idleChecks = silent ? m_idleChecks + 1 : 0;
     if (m_idleChecks >= idleChecksBeforeRest)
         rest();
-}
-
-void SoundEngine::onSinkState()
-{
-    // An underrun (the worker was late) is no failure: the stream goes on with the next pull.
-    if (!m_sink || m_sink->error() == QAudio::NoError || m_sink->error() == QAudio::UnderrunError)
-        return;
-    // A busy device, or a sound server that went away: silent from now on.
-    reportSilent("the sound device failed");
-    m_sink->disconnect(this);
-    m_sink->deleteLater();
-    m_sink = nullptr;
-    m_usable = false;
-    m_idleTimer->stop();
-    m_mixer.clear();
 }
 
 void SoundEngine::close()
 {
     rest();
-    m_usable = false;
-    delete m_device;
-    m_device = nullptr;
+    m_sink.reset();
     m_speech.reset();
 }
 
-std::shared_ptr<const Samples> SoundEngine::recorded(const QString &clip)
+std::shared_ptr<const Samples> SoundEngine::voiceSamples(const QString &text) const
 {
-    if (m_voiceFolder.isEmpty() || clip.isEmpty() || clip.contains(u'/'))
-        return nullptr;
-    auto found = m_recorded.find(clip);
-    if (found == m_recorded.end()) {
-        const QString path = QDir(m_voiceFolder).filePath(clip + QLatin1String(".wav"));
-        std::shared_ptr<const Samples> samples;
-        if (QFileInfo::exists(path)) {
-            QString why;
-            if (auto pcm = loadWavFile(path, maxRecordedSeconds, &why))
-                samples = std::make_shared<const Samples>(resampled(*pcm, m_rate));
-            else
-                std::fprintf(stderr, "labirinti: %s skipped (%s): the built-in voice speaks instead\n",
-                             qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
-        }
-        found = m_recorded.insert(clip, samples);
-    }
-    return *found;
+    auto samples = std::make_shared<Samples>(m_speech->synthesize(text));
+    limitPeaks(*samples, m_rate);
+    return samples;
+}
+
+double SoundEngine::voiceLoudness()
+{
+    if (m_voiceLoudness < 0)
+        m_voiceLoudness = m_speech && m_speech->isReady()
+                              ? speechLoudness(*voiceSamples(QString::fromUtf8(loudnessSentence)), m_rate)
+                              : 0.1;
+    return m_voiceLoudness;
 }
 
 QString SoundEngine::spokenText(const QString &clip) const
@@ -227,19 +151,23 @@ QString SoundEngine::spokenText(const QString &clip) const
 
 std::shared_ptr<const Samples> SoundEngine::clipSamples(const QString &clip)
 {
-    if (auto samples = recorded(clip))
+    prepare();
+    if (auto samples = m_recordings->recording(clip))
         return samples;
     const QString text = spokenText(clip);
-    if (text.isEmpty() || !m_speech || !m_speech->isReady())
+    if (text.isEmpty() || !m_speech->isReady())
         return nullptr;
-    return std::make_shared<const Samples>(m_speech->synthesize(text));
+    return voiceSamples(text);
 }
 
 void SoundEngine::speak(const QStringList &clips)
 {
+    prepare();
     if (clips.size() == 1) {
+        auto samples = clipSamples(clips.front());
         wake();
-        return m_mixer.speak(clipSamples(clips.front()));
+        const std::lock_guard guard(m_mixerLock);
+        return m_mixer.speak(std::move(samples));
     }
     // Several parts go into one buffer, reserved at once: a long text never doubles it.
     const std::size_t gap = std::size_t(partGapSeconds * m_rate);
@@ -251,29 +179,41 @@ void SoundEngine::speak(const QStringList &clips)
     for (const QString &clip : clips) {
         if (!all->empty())
             all->insert(all->end(), gap, 0);
-        if (auto samples = recorded(clip))
+        if (auto samples = m_recordings->recording(clip)) {
             all->insert(all->end(), samples->begin(), samples->end());
-        else if (const QString text = spokenText(clip); !text.isEmpty() && m_speech)
+        } else if (const QString text = spokenText(clip); !text.isEmpty()) {
+            const std::size_t from = all->size();
             m_speech->synthesizeInto(text, *all);
+            limitPeaks(std::span(*all).subspan(from), m_rate);
+        }
     }
     wake();
+    const std::lock_guard guard(m_mixerLock);
     m_mixer.speak(std::move(all));
 }
 
-void SoundEngine::stopSpeaking() { m_mixer.stopSpeaking(); }
+void SoundEngine::stopSpeaking()
+{
+    const std::lock_guard guard(m_mixerLock);
+    m_mixer.stopSpeaking();
+}
 
 void SoundEngine::play(Effect effect)
 {
     const auto i = std::size_t(effect);
-    if (i < m_effects.size()) {
+    if (i < m_effects.size() && m_effects[i]) {
         wake();
+        const std::lock_guard guard(m_mixerLock);
         m_mixer.play(m_effects[i]);
     }
 }
 
 void SoundEngine::silence()
 {
-    m_mixer.clear();
+    {
+        const std::lock_guard guard(m_mixerLock);
+        m_mixer.clear();
+    }
     rest();
 }
 

@@ -2,6 +2,17 @@
 
 #include <espeak-ng/speak_lib.h>
 
+// espeak-ng 1.51 makes an audio device of its own in espeak_Initialize whatever the output mode:
+// pcaudiolib's, which connects to the sound server (and waits on a frozen one). The voice here
+// only synthesises into memory, so this program gives the library that function itself: the
+// dynamic linker finds it before pcaudiolib's, and espeak-ng goes on without a device, as it does
+// on a machine with no sound at all.
+extern "C" __attribute__((visibility("default"))) struct audio_object *create_audio_device_object(const char *, const char *,
+                                                                                                const char *)
+{
+    return nullptr;
+}
+
 namespace platform {
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Italian voice: espeak-ng through its library, synthesising into memory (no audio device of
-// its own). espeak-ng keeps global state: use one Speech at a time, from one thread.
+// its own: speech.cpp keeps the library from opening one). espeak-ng keeps global state: use one Speech at a time, from one thread.
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 
-// Reader of the WAV files a parent records: RIFF/WAVE, integer PCM of 8 or 16 bits, mono or
-// stereo, any rate from 4 to 192 kHz. The files come from outside the program: every size is
+// Reader of the WAV files a parent records: RIFF/WAVE, integer PCM of 8, 16, 24 or 32 bits or
+// 32-bit float, plain or WAVE_FORMAT_EXTENSIBLE, mono or stereo, any rate from 4 to 192 kHz. The
+// sound data runs at most to the end of the file, whatever its size field says (streamed files). The files come from outside the program: every size is
 // checked against the bytes actually there, and anything else is refused with a reason.
 
 #include <QString>
