@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
         return *commandLine.exitStatus;
     }
 
+    shell::holdStartupMessages(shell::systemMessageLanguage());
     QApplication app(argc, argv);
+    shell::releaseStartupMessages();
     shell::setUpApplication(app);
 
     platform::QtDesktop desktop(QString::fromUtf8(shell::applicationTitle));

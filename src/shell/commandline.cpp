@@ -3,6 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QMessageLogContext>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "levels/leveldefinition.h"
 
@@ -18,6 +23,8 @@ struct Texts {
     const char *unexpectedArgument;
     const char *missingLevel;
     const char *noSuchLevel;      // %1: the value as written
+    const char *noValue;          // %1: the option as written, without its value
+    const char *noDisplay;
 };
 
 // The environment setting is read by the sound; it is listed here so that --help names it.
@@ -37,6 +44,8 @@ constexpr Texts english{
     "labirinti: unexpected argument '%1'.",
     "labirinti: --livello needs the number of a maze: 1, 2 or 3.",
     "labirinti: there is no maze '%1': choose 1, 2 or 3.",
+    "labirinti: %1 takes no value.",
+    "labirinti: there is no display to show the game on (is DISPLAY set?).",
 };
 
 constexpr Texts italian{
@@ -55,6 +64,8 @@ constexpr Texts italian{
     "labirinti: argomento inatteso '%1'.",
     "labirinti: --livello vuole il numero di un labirinto: 1, 2 o 3.",
     "labirinti: il labirinto '%1' non c'è: scegli 1, 2 o 3.",
+    "labirinti: %1 non vuole un valore.",
+    "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).",
 };
 
 CommandLine wrongUsage(const Texts &texts, const QString &line)
@@ -91,6 +102,15 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     QCommandLineParser parser;
     parser.addOptions({help, version, fullscreen, level});
 
+    // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
+    // would only say that something was wrong.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        const QString name = argument.section(u'=', 0, 0);
+        if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--help" || name == u"--version"))
+            return wrongUsage(texts, QString::fromUtf8(texts.noValue).arg(name));
+    }
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -126,6 +146,53 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     }
     result.options.fullscreen = parser.isSet(fullscreen);
     return result;
+}
+
+namespace {
+
+// What Qt says before the application object exists, held back: a platform that cannot start
+// then ends in one line of ours, and a good start passes everything on as it came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QVector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+const char *noDisplayLine = english.noDisplay;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        std::fflush(stderr);
+        ::_exit(noDisplayStatus);
+    }
+    if (type == QtFatalMsg) {
+        releaseStartupMessages();
+        previousHandler(type, context, text);
+        return;
+    }
+    held.append({type, QByteArray(context.category), text});
+}
+
+}  // namespace
+
+void holdStartupMessages(Language language)
+{
+    noDisplayLine = (language == Language::Italian ? italian : english).noDisplay;
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+void releaseStartupMessages()
+{
+    if (previousHandler == nullptr)
+        return;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &m : std::as_const(held))
+        previousHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    held.clear();
+    previousHandler = nullptr;
 }
 
 }  // namespace shell
