@@ -8,7 +8,8 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in games/labirinti share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-         share/metainfo/$id.metainfo.xml share/man/man6/labirinti.6.gz share/doc/labirinti/copyright; do
+         share/metainfo/$id.metainfo.xml share/man/man6/labirinti.6.gz share/man/it/man6/labirinti.6.gz \
+         share/doc/labirinti/copyright; do
   [ -f "$stage/$f" ] || fail "not installed: $f"
 done
 [ -x "$stage/games/labirinti" ] || fail "games/labirinti is not executable"

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from the build tree and runs Debian's checker on it: no error and
-# no warning may remain (an override in the package needs a comment with its reason).
+# Builds the Debian package from the build tree and runs Debian's checker on it, pedantic and with
+# its information tags: nothing may remain (an override in the package needs a comment with its
+# reason).
 # Usage: lint-deb.sh BUILD_DIR OUT_DIR
 # Exits 77 (skipped) where lintian is missing.
 set -eu
@@ -10,10 +11,10 @@ rm -rf "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out.log" 2>&1 || { cat "$out.log" >&2; exit 1; }
 deb=$(ls "$out"/*.deb)
 # lintian refuses nothing for root but says so on standard error; its findings are on standard output.
-report=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || status=$?
+report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev/null) || status=$?
 echo "$report"
-if [ "${status:-0}" -ne 0 ] || echo "$report" | grep -E '^[EW]: '; then
-  echo "FAIL: lintian reports errors or warnings on $deb" >&2
+if [ "${status:-0}" -ne 0 ] || echo "$report" | grep -E '^[EWIPX]: '; then
+  echo "FAIL: lintian reports on $deb" >&2
   exit 1
 fi
 # An override stands only with the comment line above it that gives its reason.
@@ -23,4 +24,4 @@ if dpkg-deb --fsys-tarfile "$deb" | tar -tf - "./$overrides" >/dev/null 2>&1; th
     awk '/^#/ { reason = 1; next } /^[[:space:]]*$/ { reason = 0; next }
          !reason { print "FAIL: lintian override without a reason: " $0; bad = 1 } END { exit bad }' >&2
 fi
-echo "lintian: no error and no warning on $deb"
+echo "lintian --pedantic --display-info: nothing on $deb"
