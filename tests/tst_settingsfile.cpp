@@ -7,6 +7,7 @@
 #include <QTest>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +236,8 @@ int main(int argc, char *argv[])
         std::perror("tst_settingsfile: cannot become nobody");
         return 1;
     }
+    // A changed user makes the process undumpable, and LeakSanitizer then cannot stop its threads.
+    ::prctl(PR_SET_DUMPABLE, 1);
     QCoreApplication app(argc, argv);
     SettingsFileTest test;
     return QTest::qExec(&test, argc, argv);
