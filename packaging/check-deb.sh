@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package from the build tree and checks what it carries and what it needs.
-# Usage: check-deb.sh BUILD_DIR OUT_DIR APP_ID
+# Usage: check-deb.sh BUILD_DIR OUT_DIR APP_ID [HARDENED]
+#   HARDENED: ON where the build took Debian's hardening flags, whose marks are then checked too.
 set -eu
-build=$1 out=$2 id=$3
+build=$1 out=$2 id=$3 hardened=${4:-ON}
 rm -rf "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out.log" 2>&1 || { cat "$out.log" >&2; exit 1; }
 deb=$(ls "$out"/*.deb)
@@ -28,8 +29,10 @@ exec_line=$(grep '^Exec=' "$tmp/root/usr/share/applications/$id.desktop")
 # Built as Debian builds its own: bound at load time, with relro; no RUNPATH and no .comment.
 for binary in "$tmp/root/usr/games/labirinti" $(find "$tmp/root/usr/lib" -name '*.so'); do
   dynamic=$(readelf -dW "$binary")
-  echo "$dynamic" | grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$binary is not bound now"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$binary has no relro"
+  if [ "$hardened" = ON ]; then
+    echo "$dynamic" | grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$binary is not bound now"
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$binary has no relro"
+  fi
   if echo "$dynamic" | grep -Eq 'RUNPATH|RPATH'; then fail "$binary carries a run path"; fi
   if readelf -SW "$binary" | grep -q '\.comment'; then fail "$binary carries a .comment section"; fi
 done
