@@ -167,6 +167,9 @@ void SettingsFileTest::hostilePlacesAreNeverWrittenThrough()
 
     QCOMPARE(!file.complaint().isEmpty(), complains);
     QVERIFY(!file.complaint().contains(u'\n'));
+    // A choice that is not saved is told so, whatever the line says first.
+    if (!saved)
+        QVERIFY2(file.complaint().contains(QLatin1String("the choices last until the game ends")), qPrintable(file.complaint()));
     QCOMPARE(QFileInfo::exists(path + QStringLiteral(".bak")), backup);
 
     Snapshot after = snapshot(root);

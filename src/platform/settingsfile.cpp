@@ -67,27 +67,29 @@ SettingsFile::Contents SettingsFile::read(QString *problem) const
     Contents c;
     if (m_path.isEmpty())
         return c;
+    // Such a file is never written either: the line says so at once.
+    const QString notRegular = QStringLiteral("is not a regular file: the choices last until the game ends");
     const QByteArray name = native(m_path);
     struct stat st {};
     // Looked at before it is opened: opening a device may already do something.
     if (::stat(name.constData(), &st) != 0) {
         if (errno != ENOENT)
-            *problem = QStringLiteral("cannot be read (%1)").arg(lastError());
+            *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
         return c;
     }
     if (!S_ISREG(st.st_mode)) {
-        *problem = QStringLiteral("is not a regular file");
+        *problem = notRegular;
         return c;
     }
     // Without blocking, and checked again once open, in case something else took its place.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *problem = QStringLiteral("cannot be read (%1)").arg(lastError());
+        *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
         return c;
     }
     QByteArray data;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *problem = QStringLiteral("is not a regular file");
+        *problem = notRegular;
         ::close(fd);
         return c;
     }
