@@ -110,7 +110,9 @@ SettingsFile::Contents SettingsFile::read(QString *problem) const
     ::close(fd);
     if (st.st_size > maxSize || data.size() > maxSize) {
         c.parsed = false;
-        *problem = QStringLiteral("is larger than %1 KB").arg(maxSize / 1024);
+        *problem = QStringLiteral("is larger than %1 KB: it is kept as %2.bak when a choice is saved")
+                       .arg(maxSize / 1024)
+                       .arg(QFileInfo(m_path).fileName());
         return c;
     }
 
