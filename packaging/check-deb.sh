@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package from the build tree and checks what it carries and what it needs.
-# Usage: check-deb.sh BUILD_DIR OUT_DIR APP_ID
+# Usage: check-deb.sh BUILD_DIR OUT_DIR APP_ID [HARDENED]
+#   HARDENED: ON where the build took Debian's hardening flags, whose marks are then checked too.
 set -eu
-build=$1 out=$2 id=$3
+build=$1 out=$2 id=$3 hardened=${4:-ON}
 rm -rf "$out"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out.log" 2>&1 || { cat "$out.log" >&2; exit 1; }
 deb=$(ls "$out"/*.deb)
@@ -11,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/labirinti ./usr/share/applications/$id.desktop \
          ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
-         ./usr/share/man/man6/labirinti.6.gz ./usr/share/doc/labirinti/copyright \
+         ./usr/share/man/man6/labirinti.6.gz ./usr/share/man/it/man6/labirinti.6.gz \
+         ./usr/share/lintian/overrides/labirinti ./usr/share/doc/labirinti/copyright \
          ./usr/share/doc/labirinti/changelog.gz; do
   echo "$contents" | awk '{print $1, $NF}' | grep -q "^-.* $f\$" || fail "$deb does not carry $f"
 done
@@ -24,16 +26,29 @@ dpkg-deb -x "$deb" "$tmp/root"
 exec_line=$(grep '^Exec=' "$tmp/root/usr/share/applications/$id.desktop")
 [ "$exec_line" = "Exec=/usr/games/labirinti" ] || fail "the menu entry has '$exec_line', not Exec=/usr/games/labirinti"
 [ -x "$tmp/root${exec_line#Exec=}" ] || fail "the menu entry's program ${exec_line#Exec=} is not in the package"
-# The manual page is a section 6 page for the program, and man reads it without complaint.
-gzip -dc "$tmp/root/usr/share/man/man6/labirinti.6.gz" >"$tmp/labirinti.6"
-grep -q '^\.TH LABIRINTI 6 ' "$tmp/labirinti.6" || fail "the manual page is not the section 6 page of labirinti"
-for option in help version fullscreen livello; do
-  grep -qF -- "\\-\\-$option" "$tmp/labirinti.6" || fail "the manual page does not describe --$option"
+# Built as Debian builds its own: bound at load time, with relro; no RUNPATH and no .comment.
+for binary in "$tmp/root/usr/games/labirinti" $(find "$tmp/root/usr/lib" -name '*.so'); do
+  dynamic=$(readelf -dW "$binary")
+  if [ "$hardened" = ON ]; then
+    echo "$dynamic" | grep -Eq 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fail "$binary is not bound now"
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$binary has no relro"
+  fi
+  if echo "$dynamic" | grep -Eq 'RUNPATH|RPATH'; then fail "$binary carries a run path"; fi
+  if readelf -SW "$binary" | grep -q '\.comment'; then fail "$binary carries a .comment section"; fi
 done
-if command -v man >/dev/null; then
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/labirinti.6" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
-fi
+# The manual page is a section 6 page for the program, and man reads it without complaint.
+# So is the Italian one, beside it.
+for page in man6 it/man6; do
+  gzip -dc "$tmp/root/usr/share/man/$page/labirinti.6.gz" >"$tmp/labirinti.6"
+  grep -q '^\.TH LABIRINTI 6 ' "$tmp/labirinti.6" || fail "the manual page $page is not the section 6 page of labirinti"
+  for option in help version fullscreen livello; do
+    grep -qF -- "\\-\\-$option" "$tmp/labirinti.6" || fail "the manual page $page does not describe --$option"
+  done
+  if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tmp/labirinti.6" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about the manual page $page: $warnings"
+  fi
+done
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$tmp/root/usr/share/doc/labirinti/copyright" || fail "the copyright file is not in the machine-readable format"
 # The changelog's latest entry is this package's version.

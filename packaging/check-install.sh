@@ -8,7 +8,8 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in games/labirinti share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-         share/metainfo/$id.metainfo.xml share/man/man6/labirinti.6.gz share/doc/labirinti/copyright; do
+         share/metainfo/$id.metainfo.xml share/man/man6/labirinti.6.gz share/man/it/man6/labirinti.6.gz \
+         share/doc/labirinti/copyright; do
   [ -f "$stage/$f" ] || fail "not installed: $f"
 done
 [ -x "$stage/games/labirinti" ] || fail "games/labirinti is not executable"
@@ -20,7 +21,9 @@ grep -qx "Icon=$id" "$stage/share/applications/$id.desktop" || fail "desktop ent
 grep -qx "Exec=$stage/games/labirinti" "$stage/share/applications/$id.desktop" \
   || fail "desktop entry does not start $stage/games/labirinti: $(grep '^Exec=' "$stage/share/applications/$id.desktop")"
 
-out=$(appstreamcli validate --pedantic --no-net "$stage/share/metainfo/$id.metainfo.xml" 2>&1) \
+# Read under one locale whatever the machine's: without a UTF-8 locale appstreamcli marks success with
+# '?' instead of its check mark (C.UTF-8 is part of every Debian's libc).
+out=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$stage/share/metainfo/$id.metainfo.xml" 2>&1) \
   || fail "metainfo does not validate: $out"
 remarks=$(echo "$out" | grep -Ev '^(✔ Validation was successful\.?)?$' || true)
 [ -z "$remarks" ] || fail "appstreamcli validate --pedantic on the metainfo: $out"

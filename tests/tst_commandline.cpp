@@ -87,6 +87,17 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("short nonsense") << QStringList{"-x"} << en << 2 << 1 << false << "labirinti: unknown option '-x'.";
     QTest::newRow("wrong option beats help") << QStringList{"--help", "--nonsense"} << en << 2 << 1 << false
                                              << "labirinti: unknown option '--nonsense'.";
+    QTest::newRow("fullscreen=1 en") << QStringList{"--fullscreen=1"} << en << 2 << 1 << false
+                                     << "labirinti: --fullscreen takes no value.";
+    QTest::newRow("fullscreen= it") << QStringList{"--livello", "2", "--fullscreen="} << it << 2 << 1 << false
+                                    << "labirinti: --fullscreen non vuole un valore.";
+    QTest::newRow("help=yes") << QStringList{"--help=yes"} << en << 2 << 1 << false << "labirinti: --help takes no value.";
+    QTest::newRow("version=1 it") << QStringList{"--version=1"} << it << 2 << 1 << false
+                                  << "labirinti: --version non vuole un valore.";
+    QTest::newRow("unknown=value") << QStringList{"--bogus=1"} << en << 2 << 1 << false
+                                   << "labirinti: unknown option '--bogus'.";
+    QTest::newRow("a value after --") << QStringList{"--", "--fullscreen=1"} << en << 2 << 1 << false
+                                      << "labirinti: unexpected argument '--fullscreen=1'.";
     QTest::newRow("positional en") << QStringList{"2"} << en << 2 << 1 << false
                                    << "labirinti: unexpected argument '2'.";
     QTest::newRow("positional it") << QStringList{"--livello", "2", "mappa"} << it << 2 << 1 << false

@@ -272,7 +272,8 @@ void FullScreenTest::unreadableSettingsGiveTheWindow_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::newRow("nonsense value") << QByteArray("[General]\nschermoIntero=banana\n");
-    QTest::newRow("a number") << QByteArray("[General]\nschermoIntero=1\n");
+    QTest::newRow("a number that is no choice") << QByteArray("[General]\nschermoIntero=2\n");
+    QTest::newRow("a serialized variant") << QByteArray("schermoIntero=@Variant(\\0\\0\\0\\x1\\x1)\n");
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01", 10);
     QTest::newRow("only a section") << QByteArray("[General\n");
 }

@@ -43,6 +43,7 @@ private slots:
     void aMessageIsCentredOverTheGameAndScaledWithIt();
     void theMarginsAreOutsideTheWindowForTheDrag();
     void drawingsAreRedrawnAtEachScaleAndComeBackExact();
+    void aLongTrailIsKeptInBoundedMemory();
 };
 
 void FullScreenPlayTest::init()
@@ -242,4 +243,38 @@ void FullScreenPlayTest::drawingsAreRedrawnAtEachScaleAndComeBackExact()
 
 SCREENS_TEST_MAIN(FullScreenPlayTest)
 
+
+void FullScreenPlayTest::aLongTrailIsKeptInBoundedMemory()
+{
+    MazeForm &form = open(board, 1, false);
+    platform::DrawingBoard &b = *form.Picture1;
+    b.setDrawWidth(2);
+    const QColor trail(0, 0, 255);
+    // Back and forth along one stretch, many times over: the same dots again and again.
+    for (int pass = 0; pass < 40; ++pass)
+        for (int x = 20; x < 340; ++x)
+            for (int y = 100; y < 104; ++y)
+                b.point(static_cast<float>(pass % 2 ? 359 - x : x), static_cast<float>(y), trail);
+    QVERIFY(b.recordedDrawings() <= platform::DrawingBoard::maxRecorded);
+    const QImage before = b.drawing().copy();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    QVERIFY(qAbs(b.drawing().devicePixelRatio() - screens::zoomOf(board)) < 1e-5);
+    QCOMPARE(b.drawnAt(200, 101), trail);
+    QTest::keyClick(form.window()->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(b.drawing(), before);
+
+    // Far more different dots than the record holds, as a hand at a fractional scale draws them:
+    // the record stays bounded, and the trail is still there at each resolution.
+    for (int i = 0; i < 100000; ++i)
+        b.point(20.0f + static_cast<float>(i % 32000) * 0.01f, 200.0f + static_cast<float>(i / 32000), trail);
+    QVERIFY(b.recordedDrawings() <= platform::DrawingBoard::maxRecorded);
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    for (const QPoint p : {QPoint(21, 201), QPoint(200, 202), QPoint(200, 101), QPoint(40, 203)})
+        QCOMPARE(b.drawnAt(p.x(), p.y()), trail);
+    QCOMPARE(b.drawnAt(200, 150).alpha(), 0);
+    QTest::keyClick(form.window()->windowHandle(), Qt::Key_Escape);
+    for (const QPoint p : {QPoint(21, 201), QPoint(200, 202), QPoint(200, 101), QPoint(40, 203)})
+        QCOMPARE(b.drawnAt(p.x(), p.y()), trail);
+    QCOMPARE(b.drawnAt(200, 150).alpha(), 0);
+}
 #include "tst_fullscreenplay.moc"

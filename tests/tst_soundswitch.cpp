@@ -100,7 +100,13 @@ void SoundSwitchTest::settingsGiveTheSavedChoiceOrTheDefault_data()
     QTest::newRow("saved off") << QByteArray("[General]\nsuono=false\n") << false;
     QTest::newRow("saved on") << QByteArray("[General]\nsuono=true\n") << true;
     QTest::newRow("nonsense value") << QByteArray("[General]\nsuono=forse\n") << true;
-    QTest::newRow("a number") << QByteArray("[General]\nsuono=0\n") << true;
+    QTest::newRow("0") << QByteArray("[General]\nsuono=0\n") << false;
+    QTest::newRow("no") << QByteArray("suono=no\n") << false;
+    QTest::newRow("Off") << QByteArray("suono = Off\n") << false;
+    QTest::newRow("FALSE, CRLF") << QByteArray("[General]\r\nsuono=FALSE\r\n") << false;
+    QTest::newRow("1") << QByteArray("suono=0\nsuono=1\n") << true;
+    QTest::newRow("a number that is no choice") << QByteArray("suono=2\n") << true;
+    QTest::newRow("off in a comment") << QByteArray("# suono=off\n") << true;
     QTest::newRow("a list for a value") << QByteArray("[General]\nsuono=false, true\n") << true;
     QTest::newRow("binary junk") << QByteArray("\0\xff\xfe[\x01=\n\xc3", 9) << true;
     QTest::newRow("only a section") << QByteArray("[General\n") << true;

@@ -3,6 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QMessageLogContext>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
@@ -58,6 +63,15 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     QCommandLineParser parser;
     parser.addOptions({help, version, fullscreen, level});
 
+    // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
+    // would only say that something was wrong.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        const QString name = argument.section(u'=', 0, 0);
+        if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--help" || name == u"--version"))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoValue, name));
+    }
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -93,6 +107,54 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     }
     result.options.fullscreen = parser.isSet(fullscreen);
     return result;
+}
+
+namespace {
+
+// What Qt says before the application object exists, held back: a platform that cannot start
+// then ends in one line of ours, and a good start passes everything on as it came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QVector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+const char *noDisplayLine = levels::shownIn(levels::Language::English, levels::TextId::CommandLineNoDisplay);
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        std::fflush(stderr);
+        ::_exit(noDisplayStatus);
+    }
+    if (type == QtFatalMsg) {
+        releaseStartupMessages();
+        previousHandler(type, context, text);
+        return;
+    }
+    held.append({type, QByteArray(context.category), text});
+}
+
+}  // namespace
+
+void holdStartupMessages(Language language)
+{
+    noDisplayLine = levels::shownIn(language == Language::Italian ? levels::Language::Italian : levels::Language::English,
+                                    levels::TextId::CommandLineNoDisplay);
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+void releaseStartupMessages()
+{
+    if (previousHandler == nullptr)
+        return;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &m : std::as_const(held))
+        previousHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    held.clear();
+    previousHandler = nullptr;
 }
 
 }  // namespace app

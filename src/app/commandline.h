@@ -34,4 +34,12 @@ Language systemMessageLanguage();
 // arguments as main() receives them, the program's name first.
 CommandLine readCommandLine(const QStringList &arguments, Language language);
 
+// The status of a program that found no display to open its window on.
+inline constexpr int noDisplayStatus = 1;
+
+// Around the making of the application object: when the window system cannot be reached, the
+// program says so in one line and ends with noDisplayStatus, instead of Qt's abort.
+void holdStartupMessages(Language language);
+void releaseStartupMessages();
+
 }  // namespace app

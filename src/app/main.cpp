@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
         return *commandLine.exitStatus;
     }
 
+    app::holdStartupMessages(app::systemMessageLanguage());
     QApplication app(argc, argv);
+    app::releaseStartupMessages();
     app::setUpApplication(app);
 
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));

@@ -108,9 +108,11 @@ enum class TextId {
     CommandLineUnexpectedArgument,
     CommandLineMissingLevel,
     CommandLineNoSuchLevel,
+    CommandLineNoValue,  // %3: the option, without its value
+    CommandLineNoDisplay,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoSuchLevel) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoDisplay) + 1;
 
 // One row of a language's column.
 struct Text {

@@ -23,6 +23,8 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineUnexpectedArgument, "labirinti: unexpected argument '%3'.", nullptr, nullptr},
     Text{TextId::CommandLineMissingLevel, "labirinti: --livello needs the number of a maze: %1 to %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchLevel, "labirinti: there is no maze '%3': choose %1 to %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 takes no value.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: there is no display to show the game on (is DISPLAY set?).", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the English column lists its ids once, in order");

@@ -152,6 +152,8 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineUnexpectedArgument, "labirinti: argomento inatteso '%3'.", nullptr, nullptr},
     Text{TextId::CommandLineMissingLevel, "labirinti: --livello vuole il numero di un labirinto: da %1 a %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 non vuole un valore.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: non c'\u00e8 uno schermo su cui mostrare il gioco (DISPLAY \u00e8 impostato?).", nullptr, nullptr},
 };
 
 #undef PRAISE

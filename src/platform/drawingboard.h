@@ -42,6 +42,10 @@ public:
     // The drawn colour at a board pixel (transparent if none), whatever the device pixel ratio.
     QColor drawnAt(int x, int y) const;
 
+    // How many drawings are kept to be drawn again at another resolution: at most maxRecorded.
+    static constexpr std::size_t maxRecorded = 16384;
+    std::size_t recordedDrawings() const { return m_drawings.size(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -50,17 +54,25 @@ protected:
 private:
     // What was drawn since the last clear, in board pixels: a change of resolution paints it
     // afresh, so the drawings stay sharp on any screen and exact when the window comes back.
+    // Packed without padding, so that equal drawings compare equal byte for byte.
     struct Drawing {
-        bool isLine;
         float x1, y1, x2, y2;
-        QColor colour;
-        int width;
+        QRgb colour;
+        qint16 width;
+        bool isLine;
+        bool padding = false;
     };
     void ensureLayer() const;
     void paint(QImage &layer, const Drawing &drawing) const;
     void touched(const QRectF &area);
+    void record(const Drawing &drawing);
+    void compact();
 
+    static_assert(sizeof(Drawing) == 24);
     std::vector<Drawing> m_drawings;
+    // The drawings older than the record live only in the layer: set when a trail outgrew the
+    // record, so a change of resolution scales them instead of drawing them afresh.
+    bool m_flattened = false;
 
     QPixmap m_background;
     // Made on the first drawing: a board never drawn on costs no memory for it.

@@ -1,7 +1,9 @@
 #include "platform/preferences.h"
 
-#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
+
+#include "platform/settingsfile.h"
 
 namespace platform {
 namespace {
@@ -9,43 +11,43 @@ namespace {
 const QString schermoIntero = QStringLiteral("schermoIntero");
 const QString suono = QStringLiteral("suono");
 
-QSettings settings()
+// ~/.config/girosfera/labirinti.ini, where earlier versions kept the same keys. Without a home
+// there is no such folder: Qt would name one under /, which is no user's.
+QString settingsPath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("girosfera"),
-                     QStringLiteral("labirinti"));
+    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        return {};
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/girosfera/labirinti.ini");
 }
 
-// Only the two words QSettings writes count; anything else is the default.
+// One for the whole run: it keeps the choices that could not be saved.
+SettingsFile &settings()
+{
+    static SettingsFile file(settingsPath());
+    return file;
+}
+
 bool choice(const QString &key, bool otherwise)
 {
-    const QSettings s = settings();
-    if (s.status() != QSettings::NoError)
-        return otherwise;
-    const QString value = s.value(key).toString();
-    if (value == QLatin1String("true"))
-        return true;
-    if (value == QLatin1String("false"))
-        return false;
-    return otherwise;
+    const std::optional<QString> value = settings().value(key);
+    return value ? readChoice(*value).value_or(otherwise) : otherwise;
+}
+
+void setChoice(const QString &key, bool on)
+{
+    settings().setValue(key, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 }  // namespace
 
 bool fullScreenPreferred() { return choice(schermoIntero, false); }
 
-void setFullScreenPreferred(bool on)
-{
-    QSettings s = settings();
-    s.setValue(schermoIntero, on);
-}
+void setFullScreenPreferred(bool on) { setChoice(schermoIntero, on); }
 
 bool soundPreferred() { return choice(suono, true); }
 
-void setSoundPreferred(bool on)
-{
-    QSettings s = settings();
-    s.setValue(suono, on);
-}
+void setSoundPreferred(bool on) { setChoice(suono, on); }
 
 bool soundOnAtStart()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The settings the game remembers across runs, in the user's settings folder. An unreadable or
-// nonsensical settings file gives the defaults.
+// The settings the game remembers across runs, in ~/.config/girosfera/labirinti.ini (a
+// SettingsFile). An unreadable or nonsensical settings file gives the defaults; a choice that
+// cannot be saved holds until the game ends.
 namespace platform {
 
 bool fullScreenPreferred();  // default: the window

@@ -5,7 +5,7 @@
 #   command-line.sh PROGRAM OUTPUT_DIR
 #
 # The first part runs with no display at all and the X11 platform asked for, so a program that
-# tried to open a window would abort instead of ending with the status. The second part needs
+# tried to open a window would end with the no-display status instead. The second part needs
 # Xvfb and xdotool and is skipped (exit 77, after the first part passed) without them.
 set -euo pipefail
 program=$1 outdir=$2
@@ -42,6 +42,10 @@ check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
 check 2 err "labirinti: unknown option '--bogus'." C.UTF-8 --bogus
 check 2 err "labirinti: --livello needs the number of a maze: 1 to 3." C.UTF-8 --livello
+check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
+# A game with no display: one line and status 1, not Qt's abort.
+check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
+check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
 ((failures == 0)) || exit 1
 
 for tool in Xvfb xdotool; do

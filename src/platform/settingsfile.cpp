@@ -1,0 +1,269 @@
+#include "platform/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+namespace {
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+QString lastError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+bool isKept(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.isEmpty() || t.startsWith(u'#') || t.startsWith(u';') || (t.startsWith(u'[') && t.endsWith(u']'));
+}
+
+const QRegularExpression &keyPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_.]*$"));
+    return pattern;
+}
+
+// Writes all of data to fd, or says why not.
+bool writeAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> readChoice(const QString &value)
+{
+    const QString v = value.trimmed().toLower();
+    if (v == u"1" || v == u"yes" || v == u"on" || v == u"true")
+        return true;
+    if (v == u"0" || v == u"no" || v == u"off" || v == u"false")
+        return false;
+    return std::nullopt;
+}
+
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+
+SettingsFile::Contents SettingsFile::read(QString *problem) const
+{
+    Contents c;
+    if (m_path.isEmpty())
+        return c;
+    // Such a file is never written either: the line says so at once.
+    const QString notRegular = QStringLiteral("is not a regular file: the choices last until the game ends");
+    const QByteArray name = native(m_path);
+    struct stat st {};
+    // Looked at before it is opened: opening a device may already do something.
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
+        return c;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *problem = notRegular;
+        return c;
+    }
+    // Without blocking, and checked again once open, in case something else took its place.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
+        return c;
+    }
+    QByteArray data;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *problem = notRegular;
+        ::close(fd);
+        return c;
+    }
+    c.found = true;
+    if (st.st_size <= maxSize) {
+        data.resize(maxSize + 1);
+        qsizetype size = 0;
+        while (size < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + size, static_cast<size_t>(data.size() - size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            size += n;
+        }
+        data.resize(size);
+    }
+    ::close(fd);
+    if (st.st_size > maxSize || data.size() > maxSize) {
+        c.parsed = false;
+        *problem = QStringLiteral("is larger than %1 KB: it is kept as %2.bak when a choice is saved")
+                       .arg(maxSize / 1024)
+                       .arg(QFileInfo(m_path).fileName());
+        return c;
+    }
+
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(data);
+    c.parsed = !utf8.hasError() && !text.contains(QChar(0));
+    if (c.parsed) {
+        c.lines = text.split(u'\n');
+        if (!c.lines.isEmpty() && c.lines.constLast().isEmpty())
+            c.lines.removeLast();  // the end of the last line
+        for (QString &line : c.lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (isKept(line))
+                continue;
+            const qsizetype equals = line.indexOf(u'=');
+            const QString key = line.left(equals).trimmed();
+            if (equals < 0 || !keyPattern().match(key).hasMatch()) {
+                c.parsed = false;
+                break;
+            }
+            c.values.insert(key, line.mid(equals + 1).trimmed());
+        }
+    }
+    if (!c.parsed) {
+        c.lines.clear();
+        c.values.clear();
+        *problem = QStringLiteral("is not made of key=value lines: it is kept as %1.bak when a choice is saved")
+                       .arg(QFileInfo(m_path).fileName());
+    }
+    return c;
+}
+
+std::optional<QString> SettingsFile::value(const QString &key) const
+{
+    if (const auto unsaved = m_unsaved.constFind(key); unsaved != m_unsaved.constEnd())
+        return *unsaved;
+    QString problem;
+    const Contents c = read(&problem);
+    complain(problem);
+    if (const auto found = c.values.constFind(key); found != c.values.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
+bool SettingsFile::setValue(const QString &key, const QString &value)
+{
+    QString readProblem;
+    const Contents before = read(&readProblem);
+    QString problem;
+    if (write(before, key, value, &problem)) {
+        m_unsaved.clear();  // written with the rest
+        return true;
+    }
+    m_unsaved.insert(key, value);
+    complain(QStringLiteral("%1: the choices last until the game ends").arg(problem));
+    return false;
+}
+
+bool SettingsFile::write(const Contents &before, const QString &key, const QString &value, QString *problem)
+{
+    if (m_path.isEmpty()) {
+        *problem = QStringLiteral("there is no home folder to keep the settings in");
+        return false;
+    }
+    // Where the path leads, after its symlinks: a regular file that may be written, or nothing yet.
+    QString target = m_path;
+    struct stat st {};
+    if (::lstat(native(m_path).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char *real = ::realpath(native(m_path).constData(), nullptr);
+        if (real == nullptr) {
+            *problem = QStringLiteral("is a link to nothing");
+            return false;
+        }
+        target = QFile::decodeName(real);
+        std::free(real);
+    }
+    const QByteArray targetName = native(target);
+    const bool exists = ::stat(targetName.constData(), &st) == 0;
+    if (!exists && errno != ENOENT) {
+        *problem = QStringLiteral("cannot be written (%1)").arg(lastError());
+        return false;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        *problem = QStringLiteral("is not a regular file");
+        return false;
+    }
+    if (exists && (::access(targetName.constData(), W_OK) != 0 || !before.found)) {
+        *problem = QStringLiteral("may not be written");
+        return false;
+    }
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    if (!exists && !QDir().mkpath(folder)) {
+        *problem = QStringLiteral("cannot have its folder %1").arg(folder);
+        return false;
+    }
+
+    QStringList lines = before.parsed ? before.lines : QStringList();
+    QHash<QString, QString> changes = m_unsaved;
+    changes.insert(key, value);
+    for (auto change = changes.constBegin(); change != changes.constEnd(); ++change) {
+        bool replaced = false;
+        for (QString &line : lines) {
+            if (!isKept(line) && line.left(line.indexOf(u'=')).trimmed() == change.key()) {
+                line = change.key() + u'=' + change.value();
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            lines << change.key() + u'=' + change.value();
+    }
+
+    QByteArray temporary = native(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *problem = QStringLiteral("cannot be written in %1 (%2)").arg(folder, lastError());
+        return false;
+    }
+    const bool written = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0
+                         && writeAll(fd, (lines.join(u'\n') + u'\n').toUtf8());
+    const bool closed = ::close(fd) == 0;
+    const auto giveUp = [&](const QString &why) {
+        ::unlink(temporary.constData());
+        *problem = why;
+        return false;
+    };
+    if (!written || !closed)
+        return giveUp(QStringLiteral("cannot be written (%1)").arg(lastError()));
+    // Just before the rename: still a regular file, or still nothing.
+    struct stat now {};
+    const bool stillThere = ::lstat(targetName.constData(), &now) == 0;
+    if (stillThere != exists || (stillThere && !S_ISREG(now.st_mode)))
+        return giveUp(QStringLiteral("changed while it was written"));
+    if (exists && !before.parsed) {
+        const QByteArray backup = native(folder + u'/' + QFileInfo(m_path).fileName() + QStringLiteral(".bak"));
+        if (::rename(targetName.constData(), backup.constData()) != 0)
+            return giveUp(QStringLiteral("cannot be kept as %1.bak (%2)").arg(QFileInfo(m_path).fileName(), lastError()));
+    }
+    if (::rename(temporary.constData(), targetName.constData()) != 0)
+        return giveUp(QStringLiteral("cannot be written (%1)").arg(lastError()));
+    return true;
+}
+
+void SettingsFile::complain(const QString &problem) const
+{
+    if (problem.isEmpty() || !m_complaint.isEmpty())
+        return;
+    m_complaint = m_path.isEmpty() ? QStringLiteral("labirinti: %1.").arg(problem)
+                                   : QStringLiteral("labirinti: the settings file %1 %2.").arg(m_path, problem);
+    std::fprintf(stderr, "%s\n", m_complaint.toLocal8Bit().constData());
+}
+
+}  // namespace platform
