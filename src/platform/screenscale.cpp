@@ -48,11 +48,13 @@ void scaleScreen(QScreen *screen, qreal ratio)
     if (!screen->handle())
         return;
     if (!screen->property(ownFactorProperty).isValid()) {
-        // Qt shows the screen's factor only multiplied by the global one: a factor of 1 leaves the
-        // global one alone.
+        // Qt shows the screen's factor only multiplied by the global one, so a known factor set on
+        // the screen tells the global one. It is not 1: Qt takes a set factor of 1 for none at all
+        // and goes on using the DPI's.
+        constexpr qreal probe = 2;
         const qreal own = QHighDpiScaling::factor(screen);
-        QHighDpiScaling::setScreenFactor(screen, 1);
-        const qreal global = QHighDpiScaling::factor(screen);
+        QHighDpiScaling::setScreenFactor(screen, probe);
+        const qreal global = QHighDpiScaling::factor(screen) / probe;
         screen->setProperty(globalFactorProperty, global);
         screen->setProperty(ownFactorProperty, own / global);
     }
