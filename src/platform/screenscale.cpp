@@ -36,8 +36,9 @@ bool screenScaleAvailable()
 QSize screenPixels(const QScreen *screen)
 {
 #if LABIRINTI_SCREEN_FACTOR
-    if (screen->handle())
-        return screen->handle()->geometry().size();
+    // A platform with a ratio of its own (Wayland's scale) gives the geometry in its points.
+    if (const QPlatformScreen *platform = screen->handle())
+        return (QSizeF(platform->geometry().size()) * platform->devicePixelRatio()).toSize();
 #endif
     return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }
