@@ -3,8 +3,8 @@
 # (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR, the X resource Xft.dpi), the real program on a virtual
 # display with a window manager. The window is 690 x 527 at the desktop's scale; F11 fills the
 # screen with the board z x 377 by z x 489 device pixels, z = min(W / 690, H / 527), measured in a
-# screenshot; F11 again gives the window back at the desktop's scale, pixel for pixel. A window
-# that does not fit its screen starts in full screen.
+# screenshot; a click on the switch gives the window back at the desktop's scale, pixel for pixel.
+# A window that does not fit its screen starts in full screen.
 #
 #   fullscreen-scaled.sh PROGRAM OUTPUT_DIR
 #
@@ -125,8 +125,12 @@ for spec in "${rows[@]}"; do
   measured+=("$row: z $z, board $width x $height (z x 377 = $expectW, z x 489 = $expectH)")
 
   if ((fits)); then
-    xdotool key F11
-    within 5 sizeIs "$beforeW" "$beforeH" || fail "F11 again gave the window back at $(geometryOf), not $beforeW x $beforeH"
+    # Out with a click on the switch (window 640, 16): the pointer meets it at the same scale.
+    read -r sx sy < <(awk -v z="$z" -v w="$screenW" -v h="$screenH" 'BEGIN {
+      ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
+      printf "%d %d\n", int((ox + 640.5) * z), int((oy + 16.5) * z) }')
+    xdotool mousemove "$sx" "$sy" click 1
+    within 5 sizeIs "$beforeW" "$beforeH" || fail "the switch gave the window back at $(geometryOf), not $beforeW x $beforeH"
     sleep 0.5
     import -window "$(visibleWindow "$first")" "$tmp/after.png"
     differing=$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1 || true)
