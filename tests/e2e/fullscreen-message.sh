@@ -31,13 +31,7 @@ fullScreenShown() {
   eval "$(xdotool getwindowgeometry --shell "$w")"
   [[ $WIDTH == "$screenW" && $HEIGHT == "$screenH" ]]
 }
-# The device pixel of a window point: the scale and the centring of fullscreen.sh.
-z=$(awk -v w=$screenW -v h=$screenH 'BEGIN { a = w / 690; b = h / 527; printf "%.6f", (a < b ? a : b) }')
-onScreen() {
-  awk -v x="$1" -v y="$2" -v z="$z" -v w=$screenW -v h=$screenH 'BEGIN {
-    ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
-    printf "%d %d\n", int((ox + x + 0.5) * z), int((oy + y + 0.5) * z) }'
-}
+onScreen() { screenPoint $screenW $screenH "$1" "$2"; }
 
 xdisplay_start ${screenW}x${screenH}
 openbox >"$tmp/openbox.log" 2>&1 &

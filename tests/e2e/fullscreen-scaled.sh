@@ -126,9 +126,7 @@ for spec in "${rows[@]}"; do
 
   if ((fits)); then
     # Out with a click on the switch (window 640, 16): the pointer meets it at the same scale.
-    read -r sx sy < <(awk -v z="$z" -v w="$screenW" -v h="$screenH" 'BEGIN {
-      ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
-      printf "%d %d\n", int((ox + 640.5) * z), int((oy + 16.5) * z) }')
+    read -r sx sy < <(screenPoint "$screenW" "$screenH" 640 16)
     xdotool mousemove "$sx" "$sy" click 1
     within 5 sizeIs "$beforeW" "$beforeH" || fail "the switch gave the window back at $(geometryOf), not $beforeW x $beforeH"
     sleep 0.5
