@@ -110,10 +110,13 @@ void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<qreal>("zoom");
-    QTest::newRow("z 1.5") << "z 1.5" << QSize(1035, 791) << 1.5;
-    QTest::newRow("z 2") << "z 2" << QSize(1380, 1054) << 2.0;
-    QTest::newRow("z 2.78") << "z 2.78" << QSize(1919, 1466) << 1919.0 / 690;
-    QTest::newRow("1920 x 1080") << "board" << QSize(1920, 1080) << 1080.0 / 527;
+    QTest::addColumn<qreal>("desktopRatio");  // the window's device pixels to a window pixel
+    QTest::newRow("z 1.5") << "z 1.5" << QSize(1035, 791) << 1.5 << 1.0;
+    QTest::newRow("z 2") << "z 2" << QSize(1380, 1054) << 2.0 << 1.0;
+    QTest::newRow("z 2.78") << "z 2.78" << QSize(1919, 1466) << 1919.0 / 690 << 1.0;
+    QTest::newRow("1920 x 1080") << "board" << QSize(1920, 1080) << 1080.0 / 527 << 1.0;
+    QTest::newRow("1920 x 1080 at 192 DPI") << "dpi 192" << QSize(1920, 1080) << 1080.0 / 527 << 2.0;
+    QTest::newRow("2070 x 1582, the platform's ratio 2") << "ratio 2" << QSize(2070, 1582) << 3.0 << 2.0;
 }
 
 void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack()
@@ -121,7 +124,9 @@ void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack()
     QFETCH(QString, screen);
     QFETCH(QSize, pixels);
     QFETCH(qreal, zoom);
+    QFETCH(qreal, desktopRatio);
     MazeForm &form = open(screen, 1, false);
+    QCOMPARE(form.devicePixelRatio(), desktopRatio);
     const QMap<QString, QRect> before = places(form);
     const QPoint at = form.pos();
 
@@ -149,7 +154,7 @@ void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack()
     QCOMPARE(form.size(), QSize(690, 527));
     QCOMPARE(form.minimumSize(), QSize(690, 527));
     QCOMPARE(form.maximumSize(), QSize(690, 527));
-    QCOMPARE(form.devicePixelRatio(), 1.0);
+    QCOMPARE(form.devicePixelRatio(), desktopRatio);
     QCOMPARE(form.pos(), at);
     QCOMPARE(places(form), before);
     QCOMPARE(desktop.quits, 0);

@@ -1,6 +1,7 @@
 #include "app/fullscreen.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "levels/board.h"
@@ -12,6 +13,12 @@ qreal fullScreenZoom(QSize screenPixels)
 {
     return std::min(qreal(screenPixels.width()) / levels::windowWidth,
                     qreal(screenPixels.height()) / levels::windowHeight);
+}
+
+bool windowFits(const QScreen &screen)
+{
+    return screen.availableGeometry().width() >= levels::windowWidth &&
+           screen.availableGeometry().height() >= levels::windowHeight;
 }
 
 FullScreenHost::FullScreenHost(QWidget *parent) : QWidget(parent)

@@ -16,9 +16,11 @@ using window::MazeForm;
 
 // The scale of full screen: the window's 690 x 527 pixels as large as the screen allows.
 qreal fullScreenZoom(QSize screenPixels);
+// Whether the 690 x 527 window fits in the screen's free area at the screen's scale.
+bool windowFits(const QScreen &screen);
 
 // The full-screen window: white, the size of the screen, with the maze window held in its middle
-// at the window's own size. Qt's scale on the screen (platform::setScreenScale) makes it large; the
+// at the window's own size. Qt's scale on the screen (platform::scaleScreen) makes it large; the
 // maze window keeps its own pixels, so its margins are outside it for every rule.
 class FullScreenHost : public QWidget {
     Q_OBJECT

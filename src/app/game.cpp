@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "levels/leveldefinition.h"
@@ -23,7 +24,7 @@ Game::~Game()
     delete m_current.data();
     delete m_host.data();
     if (m_scaled)
-        platform::setScreenScale(m_scaled, 1);
+        platform::restoreScreen(m_scaled);
 }
 
 void Game::open(int numeroLivello)
@@ -82,10 +83,10 @@ void Game::enterFullScreen(MazeForm *form)
         m_windowPlaced = true;
     }
     form->hide();
-    // The screen is scaled before the full-screen window exists, so that it is made at its ratio.
-    const qreal platformRatio = screen->devicePixelRatio() / platform::screenScale(screen);
+    // The screen is scaled before the full-screen window exists, so that it is made at its ratio:
+    // the screen's own device pixels over the window's, whatever scale the desktop had set.
     m_zoom = platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
-    platform::setScreenScale(screen, m_zoom / platformRatio);
+    platform::scaleScreen(screen, m_zoom);
     m_scaled = screen;
     m_host = new FullScreenHost;
     m_host->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,7 +108,8 @@ void Game::leaveFullScreen(MazeForm *form)
         m_host->deleteLater();
         m_host = nullptr;
     }
-    platform::setScreenScale(screen, 1);
+    // The window comes back at the desktop's own scale.
+    platform::restoreScreen(screen);
     m_scaled = nullptr;
     m_zoom = 1;
     form->setFixedSize(form->size());
@@ -119,7 +121,9 @@ void Game::leaveFullScreen(MazeForm *form)
 
 void start(Game &game, int numeroLivello, bool fullScreenAsked)
 {
-    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred());
+    // A window larger than its screen would be cut off: full screen shows all of it.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));
     game.open(numeroLivello);
 }
 

@@ -19,8 +19,12 @@
 namespace platform {
 namespace {
 
-// Where the factor we set is kept, so that it can be read back.
-constexpr const char *scaleProperty = "labirintiScreenScale";
+// Qt's ratio on a screen is the platform's own ratio x QT_SCALE_FACTOR x the screen's factor, and
+// the screen's factor is the first of: one set at run time, QT_SCREEN_SCALE_FACTORS, the screen's
+// DPI. A factor set here replaces the other two, so the one Qt had is kept on the screen, found the
+// first time, to be given back.
+constexpr const char *ownFactorProperty = "labirintiOwnScreenFactor";
+constexpr const char *globalFactorProperty = "labirintiGlobalScreenFactor";
 
 }  // namespace
 
@@ -32,28 +36,46 @@ bool screenScaleAvailable()
 QSize screenPixels(const QScreen *screen)
 {
 #if LABIRINTI_SCREEN_FACTOR
-    if (screen->handle())
-        return screen->handle()->geometry().size();
+    // A platform with a ratio of its own (Wayland's scale) gives the geometry in its points.
+    if (const QPlatformScreen *platform = screen->handle())
+        return (QSizeF(platform->geometry().size()) * platform->devicePixelRatio()).toSize();
 #endif
     return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }
 
-void setScreenScale(QScreen *screen, qreal factor)
+void scaleScreen(QScreen *screen, qreal ratio)
 {
-    if (qFuzzyCompare(screenScale(screen), factor))
-        return;
 #if LABIRINTI_SCREEN_FACTOR
-    QHighDpiScaling::setScreenFactor(screen, factor);
-    screen->setProperty(scaleProperty, factor);
+    if (!screen->handle())
+        return;
+    if (!screen->property(ownFactorProperty).isValid()) {
+        // Qt shows the screen's factor only multiplied by the global one, so a known factor set on
+        // the screen tells the global one. It is not 1: Qt takes a set factor of 1 for none at all
+        // and goes on using the DPI's.
+        constexpr qreal probe = 2;
+        const qreal own = QHighDpiScaling::factor(screen);
+        QHighDpiScaling::setScreenFactor(screen, probe);
+        const qreal global = QHighDpiScaling::factor(screen) / probe;
+        screen->setProperty(globalFactorProperty, global);
+        screen->setProperty(ownFactorProperty, own / global);
+    }
+    const qreal global = screen->property(globalFactorProperty).toReal();
+    QHighDpiScaling::setScreenFactor(screen, ratio / (global * screen->handle()->devicePixelRatio()));
 #else
     Q_UNUSED(screen);
+    Q_UNUSED(ratio);
 #endif
 }
 
-qreal screenScale(const QScreen *screen)
+void restoreScreen(QScreen *screen)
 {
-    const QVariant factor = screen->property(scaleProperty);
-    return factor.isValid() ? factor.toReal() : 1.0;
+#if LABIRINTI_SCREEN_FACTOR
+    const QVariant own = screen->property(ownFactorProperty);
+    if (own.isValid() && screen->handle())
+        QHighDpiScaling::setScreenFactor(screen, own.toReal());
+#else
+    Q_UNUSED(screen);
+#endif
 }
 
 }  // namespace platform

@@ -10,6 +10,9 @@
 #                           program's output ($tmp/program.log), and exits with 1
 #   visibleWindow TITLE     the id of a shown window captioned exactly TITLE (empty when none)
 #   hasWindow TITLE, hasNoWindow TITLE
+#   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
+#                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
+#                           window pixels
 
 xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -62,3 +65,9 @@ xdisplay_fail() {
 visibleWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 hasWindow() { [[ -n $(visibleWindow "$1") ]]; }
 hasNoWindow() { [[ -z $(visibleWindow "$1") ]]; }
+screenPoint() {
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+    a = w / 690; b = h / 527; z = (a < b ? a : b)
+    ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
+    printf "%d %d\n", int((ox + x + 0.5) * z), int((oy + y + 0.5) * z) }'
+}

@@ -37,7 +37,7 @@ void useVirtualScreens()
     int x = 0;
     for (const Size &s : sizes) {
         list.append(QJsonObject{{"name", QString::fromLatin1(s.name)}, {"x", x}, {"y", 0}, {"width", s.width},
-                                {"height", s.height}, {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1}});
+                                {"height", s.height}, {"logicalDpi", s.dpi}, {"logicalBaseDpi", 96}, {"dpr", s.ratio}});
         x += s.width;
     }
     const QString path = QDir::temp().filePath(QStringLiteral("labirinti-screens-%1.json").arg(QCoreApplication::applicationPid()));

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSize>
+#include <QtGlobal>
 #include <QString>
 
 class QScreen;
@@ -17,6 +18,8 @@ struct Size {
     const char *name;
     int width;
     int height;
+    int dpi = 96;  // Qt scales a screen by its logical DPI over 96
+    qreal ratio = 1;  // the platform's device pixels to one of its points, as Wayland's scale
 };
 inline constexpr Size sizes[] = {
     {"desk", 1280, 1024},      // the window's own screen
@@ -24,6 +27,9 @@ inline constexpr Size sizes[] = {
     {"z 2", 1380, 1054},       // 1380 / 690 = 2
     {"z 2.78", 1919, 1466},    // 1919 / 690 = 2.781
     {"board", 1920, 1080},     // 1080 / 527 = 2.049
+    // Scaled desktops: the window is 1380 x 1054 device pixels on both.
+    {"dpi 192", 1920, 1080, 192},   // z = 2.049
+    {"ratio 2", 1035, 791, 96, 2},  // 2070 x 1582 device pixels, z = 3
 };
 
 // Makes the offscreen platform start with those screens: call before the application exists.
