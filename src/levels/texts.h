@@ -108,9 +108,11 @@ enum class TextId {
     CommandLineUnexpectedArgument,
     CommandLineMissingLevel,
     CommandLineNoSuchLevel,
+    // Said once, after the instructions, to a child whose first input is a key.
+    KeysHint,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoSuchLevel) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::KeysHint) + 1;
 
 // One row of a language's column.
 struct Text {
