@@ -78,8 +78,8 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
         firstInput(watched, event->type());
     if (watched == &m_form) {
         // The instructions are heard once the window's first frame is out.
-        if (event->type() == QEvent::Paint && !m_greeted) {
-            m_greeted = true;
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
             QTimer::singleShot(0, this, &Narrator::greet);
         }
     } else if (watched == m_form.Command3 || watched == m_form.Command2 || watched == m_form.lblTitolo ||
@@ -102,14 +102,14 @@ void Narrator::firstInput(QObject *receiver, QEvent::Type type)
     if (!key || m_keysTold)
         return;
     m_keysDue = true;
-    // Before the first frame the greeting tells them; after it, the instructions come again, then
-    // the keys.
+    // Before the greeting it tells them; after it, the instructions come again, then the keys.
     if (m_greeted)
         greet();
 }
 
 void Narrator::greet()
 {
+    m_greeted = true;
     if (!m_keysDue) {
         speak(m_form.title());
         return;

@@ -51,7 +51,8 @@ private:
 
     MazeForm &m_form;
     platform::Sound &m_sound;
-    bool m_greeted = false;  // the instructions are spoken once the first frame is out
+    bool m_painted = false;  // the first frame is out: the instructions are on their way
+    bool m_greeted = false;  // and have been spoken
     bool m_input = false;    // the child has pressed a key or the pointer in this window
     bool m_keysDue = false;  // that first input was a key: the keys are told with the instructions
     bool m_keysTold = false;
