@@ -3,6 +3,7 @@
 // the hand go; a focused button keeps its Space; the voice tells the keys once.
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,10 +48,14 @@ Qt::Key arrowAt(const std::vector<QPoint> &route, std::size_t i)
     return keys::arrowFor((route[i + 1] - route[i]) / keys::step);
 }
 
-// The board itself is under this point, not a picture on it (the animal takes no trail).
+// No picture on the board but the hand is under this point (the animal takes no trail).
 bool onBareBoard(const MazeForm &form, QPoint boardPoint)
 {
-    return form.Picture1->childAt(boardPoint) == nullptr;
+    const auto pictures = form.Picture1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::none_of(pictures.begin(), pictures.end(), [&](const QWidget *w) {
+        return w != form.Image1 && w->isVisible() && !w->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+               w->geometry().contains(boardPoint);
+    });
 }
 
 // No control has the focus: the window takes the keys.

@@ -162,10 +162,10 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineMissingLevel, "labirinti: --livello vuole il numero di un labirinto: da %1 a %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
     Text{TextId::KeysHint,
-         "Puoi giocare anche con i tasti! Le frecce muovono la manina, lo spazio la lascia. Poi la "
+         "Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la "
          "freccia in su \u00e8 AVANZA, le frecce a sinistra e a destra fanno ruotare.",
-         "Puoi giocare anche con i tasti! Le frecce muovono la manina, e la barra spaziatrice la "
-         "lascia. Poi, la freccia in su \u00e8 Avanza, e le frecce a sinistra e a destra fanno ruotare.",
+         "Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. "
+         "Poi, la freccia in su \u00e8 Avanza, e le frecce a sinistra e a destra fanno ruotare.",
          "tasti"},
 };
 
