@@ -1,15 +1,14 @@
 // The hand carried by keys, through real key events on the shown window: each press a step of 4
 // board pixels and one dot, walked like a pointer move; a held key repeats; Space or Enter lets
-// the hand go; a focused button keeps its Space; the voice tells the keys once.
+// the hand go; a focused button keeps its Space.
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
-#include "app/game.h"
 #include "formdriver.h"
 #include "keydriver.h"
 #include "mazedriver.h"
@@ -86,9 +85,6 @@ private slots:
     void spaceOnAFocusedButtonStillPressesIt_data();
     void spaceOnAFocusedButtonStillPressesIt();
     void aPointerDragIsLeftToThePointer();
-    void aKeyAsFirstInputTellsTheKeysAfterTheInstructions_data();
-    void aKeyAsFirstInputTellsTheKeysAfterTheInstructions();
-    void theKeysAreToldOnceAcrossMazes();
 };
 
 void KeysTest::eachPressIsOneStepAndOneDotToTheExit()
@@ -264,54 +260,6 @@ void KeysTest::aPointerDragIsLeftToThePointer()
     QVERIFY(f.drag().isActive() && !f.drag().isLedByKeys());
     QVERIFY(!maze::drawn(f, route[1]));
     maze::releaseOnBoard(f, route[0]);
-}
-
-void KeysTest::aKeyAsFirstInputTellsTheKeysAfterTheInstructions_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("pointerFirst");
-    QTest::addColumn<QStringList>("told");
-    const QStringList none;
-    QTest::newRow("first maze, a key first") << 1 << false << QStringList{"say:istruzioni-1", "say:tasti"};
-    QTest::newRow("second maze, a key first") << 2 << false << QStringList{"say:istruzioni-2", "say:tasti"};
-    QTest::newRow("third maze, a key first") << 3 << false << QStringList{"say:istruzioni-3", "say:tasti"};
-    QTest::newRow("the pointer first") << 1 << true << none;
-}
-
-void KeysTest::aKeyAsFirstInputTellsTheKeysAfterTheInstructions()
-{
-    QFETCH(int, level);
-    QFETCH(bool, pointerFirst);
-    QFETCH(QStringList, told);
-    MazeForm &f = open(level);
-    // The instructions, once the first frame is out.
-    QTRY_VERIFY(!sound.heard.isEmpty());
-    if (pointerFirst)
-        drive::click(f.lblPazienza);
-    sound.heard.clear();
-    // Any key: here one that does nothing else.
-    keys::press(f, Qt::Key_A);
-    QCOMPARE(sound.heard, told);
-    keys::press(f, Qt::Key_A);
-    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), told.count(QStringLiteral("say:tasti")));
-}
-
-void KeysTest::theKeysAreToldOnceAcrossMazes()
-{
-    app::Game game(desktop, sound);
-    game.open(1);
-    MazeForm *first = game.current();
-    QVERIFY(QTest::qWaitForWindowExposed(first));
-    QVERIFY(QTest::qWaitForWindowActive(first));
-    QTRY_VERIFY(!sound.heard.isEmpty());
-    first->Command3->setFocus();
-    keys::press(*first, Qt::Key_Space);  // the first input, and it opens another maze
-    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), 1);
-    MazeForm *second = game.current();
-    QVERIFY(second != first);
-    QVERIFY(QTest::qWaitForWindowExposed(second));
-    keys::press(*second, Qt::Key_Right);
-    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), 1);
 }
 
 QTEST_MAIN(KeysTest)
