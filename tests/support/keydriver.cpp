@@ -2,12 +2,19 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "tracingroute.h"
 #include "window/mazeform.h"
 
 namespace keys {
+namespace {
+
+// The window the form is shown in: its own, or the full-screen one that holds it.
+QWindow *shownIn(const window::MazeForm &form) { return form.window()->windowHandle(); }
+
+}  // namespace
 
 Qt::Key arrowFor(QPoint d)
 {
@@ -20,13 +27,13 @@ Qt::Key arrowFor(QPoint d)
 
 void press(window::MazeForm &form, Qt::Key key)
 {
-    QTest::keyClick(form.windowHandle(), key);
+    QTest::keyClick(shownIn(form), key);
 }
 
 void hold(window::MazeForm &form, Qt::Key key, int repeats)
 {
     // Qt's entry for the window system's key events, which can say "repeat".
-    QWindow *window = form.windowHandle();
+    QWindow *window = shownIn(form);
     qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
     for (int i = 0; i < repeats; ++i)
         qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, {}, true);
