@@ -162,9 +162,11 @@ void KeysTest::spaceOrEnterLetsTheHandGoWhereItIs_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("key");
-    QTest::newRow("space") << 1 << int(Qt::Key_Space);
-    QTest::newRow("enter") << 2 << int(Qt::Key_Return);
-    QTest::newRow("keypad enter") << 3 << int(Qt::Key_Enter);
+    for (int level = 1; level <= 3; ++level) {
+        QTest::addRow("maze %d, space", level) << level << int(Qt::Key_Space);
+        QTest::addRow("maze %d, enter", level) << level << int(Qt::Key_Return);
+        QTest::addRow("maze %d, keypad enter", level) << level << int(Qt::Key_Enter);
+    }
 }
 
 void KeysTest::spaceOrEnterLetsTheHandGoWhereItIs()
@@ -221,20 +223,24 @@ void KeysTest::theArrowsWorkWhateverHasTheFocus()
 
 void KeysTest::spaceOnAFocusedButtonStillPressesIt_data()
 {
+    QTest::addColumn<int>("level");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("endsTheDrag");
-    QTest::newRow("AGGIORNA") << "cmdGomma" << true;
-    QTest::newRow("ESCI") << "cmdFine" << false;
-    QTest::newRow("a level button") << "Command3" << true;
-    QTest::newRow("the sound switch") << "cmdSuono" << false;
-    QTest::newRow("full screen") << "cmdSchermo" << false;
+    for (int level = 1; level <= 3; ++level) {
+        QTest::addRow("maze %d, AGGIORNA", level) << level << "cmdGomma" << true;
+        QTest::addRow("maze %d, ESCI", level) << level << "cmdFine" << false;
+        QTest::addRow("maze %d, a level button", level) << level << "Command3" << true;
+        QTest::addRow("maze %d, the sound switch", level) << level << "cmdSuono" << false;
+        QTest::addRow("maze %d, full screen", level) << level << "cmdSchermo" << false;
+    }
 }
 
 void KeysTest::spaceOnAFocusedButtonStillPressesIt()
 {
+    QFETCH(int, level);
     QFETCH(QString, control);
     QFETCH(bool, endsTheDrag);
-    MazeForm &f = open(1);
+    MazeForm &f = open(level);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     auto *button = f.findChild<QAbstractButton *>(control);
     button->setFocus();
