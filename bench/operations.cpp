@@ -148,6 +148,16 @@ int main(int argc, char *argv[])
     };
     ok &= row("pointer move, 2-pixel step", shuttle({300, 370}, {302, 370}), 0.2);
     ok &= row("pointer move, 100-pixel jump", shuttle({275, 345}, {362, 395}), 0.2);
+    // A key's step there: the same walk over 4 pixels, a dot, and the hand shown where it went.
+    QTest::keyClick(window, Qt::Key_Right);  // picks the hand up at its centre
+    const double keyStep = medianMs(
+        many, [&](int) {}, [&](int i) { QTest::keyClick(window, i % 2 ? Qt::Key_Right : Qt::Key_Left); });
+    if (!form->drag().isLedByKeys())
+        qFatal("the keys bumped: the drag ended");
+    QTest::keyClick(window, Qt::Key_Return);
+    ok &= row("key step of the hand (4 pixels)", keyStep, 0.2);
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(form->Image1, form->Image1->rect().center()));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(form->Picture1, {275, 345}));
 
     reachExit(*form);
     const auto startPen = [&](std::int16_t x, std::int16_t y) {

@@ -25,7 +25,7 @@ private slots:
     void readsEachForm();
     void wrongFormIsFollowedByTheUsage_data();
     void wrongFormIsFollowedByTheUsage();
-    void helpNamesEveryOptionAndTheSoundSetting_data();
+    void helpNamesEveryOptionAndTheSoundSetting_data();  // and the keys
     void helpNamesEveryOptionAndTheSoundSetting();
     void languageFollowsTheMessagesLocale_data();
     void languageFollowsTheMessagesLocale();
@@ -156,18 +156,29 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("soundLine");
-    QTest::newRow("en") << Language::English << "  LABIRINTI_SOUND=0  Starts with the sound off.";
-    QTest::newRow("it") << Language::Italian << "  LABIRINTI_SOUND=0  Parte con il suono spento.";
+    QTest::addColumn<QStringList>("keyLines");
+    QTest::newRow("en") << Language::English << "  LABIRINTI_SOUND=0  Starts with the sound off."
+                        << QStringList{"  arrows           Carry the hand, 4 pixels a press; held down, they repeat.",
+                                       "  Space, Enter     Let the hand go where it is.",
+                                       "  Up               In the second part: AVANZA (forward)."};
+    QTest::newRow("it") << Language::Italian << "  LABIRINTI_SOUND=0  Parte con il suono spento."
+                        << QStringList{"  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.",
+                                       "  Spazio, Invio    Lasciano la manina dove si trova.",
+                                       "  su               Nella seconda parte: AVANZA."};
 }
 
 void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
 {
     QFETCH(Language, language);
     QFETCH(QString, soundLine);
+    QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
     for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
+    // The keys that play the game without a mouse.
+    for (const QString &line : keyLines)
+        QVERIFY2(help.split(u'\n').contains(line), qPrintable(line));
 }
 
 void CommandLineTest::languageFollowsTheMessagesLocale_data()

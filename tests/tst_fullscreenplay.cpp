@@ -14,10 +14,12 @@
 #include <memory>
 
 #include "levels/leveldefinition.h"
+#include "platform/autodrag.h"
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "fullscreendriver.h"
+#include "keydriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "screengame.h"
@@ -40,6 +42,8 @@ private slots:
     void init();
     void wholeGameAtScale_data();
     void wholeGameAtScale();
+    void theWholeGameByKeysInFullScreen_data();
+    void theWholeGameByKeysInFullScreen();
     void aMessageIsCentredOverTheGameAndScaledWithIt();
     void theMarginsAreOutsideTheWindowForTheDrag();
     void drawingsAreRedrawnAtEachScaleAndComeBackExact();
@@ -117,6 +121,33 @@ void FullScreenPlayTest::wholeGameAtScale()
              QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(2, shot.height() / 2), QColor(255, 255, 255));
     QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(255, 255, 255));
+}
+
+void FullScreenPlayTest::theWholeGameByKeysInFullScreen_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= 3; ++level)
+        QTest::addRow("z 2.78, maze %d", level) << level;
+}
+
+void FullScreenPlayTest::theWholeGameByKeysInFullScreen()
+{
+    QFETCH(int, level);
+    MazeForm &form = open(QStringLiteral("z 2.78"), level, true);
+    QVERIFY(form.window() != &form);
+    // The keys carry the hand in board pixels, whatever the scale.
+    const std::vector<QPoint> route = keys::routeToExit(form);
+    keys::press(form, keys::arrowFor((route[1] - route[0]) / keys::step));
+    QCOMPARE(form.drag().at(), QPointF(form.Picture1->mapTo(&form, route[1])));
+    keys::traceToExit(form, std::vector<QPoint>(route.begin() + 1, route.end()));
+    QCOMPARE(desktop.messages, QStringList());
+    QCOMPARE(form.phase(), window::Phase::Replay);
+    const auto turtle = search::fewestRotations(form.level());
+    QVERIFY(turtle);
+    keys::play(form, *turtle);
+    QCOMPARE(desktop.messages, QStringList());
+    QCOMPARE(form.lblTitolo->text(),
+             QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
 }
 
 void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()

@@ -9,6 +9,7 @@
 #include "platform/screenscale.h"
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
+#include "window/narrator.h"
 #include "window/screenfit.h"
 #include "window/switches.h"
 
@@ -44,6 +45,9 @@ void Game::open(int numeroLivello)
     connect(form, &MazeForm::levelRequested, this, &Game::open);
     connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
+    if (m_keysTold)
+        built.narrator->keysAlreadyTold();
+    connect(built.narrator, &window::Narrator::keysTold, this, [this] { m_keysTold = true; });
     m_current = form;
     if (m_fullScreen && m_host) {
         m_host->hold(form);

@@ -48,6 +48,7 @@ private:
     QPointer<MazeForm> m_current;
     QPointer<FullScreenHost> m_host;
     bool m_fullScreen = false;
+    bool m_keysTold = false;  // the voice told the keys in an earlier window
     qreal m_zoom = 1;
     QPointer<QScreen> m_scaled;  // the screen full screen scaled, until it is given back
     QPoint m_windowPos;  // where the window was before full screen

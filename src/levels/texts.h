@@ -110,9 +110,11 @@ enum class TextId {
     CommandLineNoSuchLevel,
     CommandLineNoValue,  // %3: the option, without its value
     CommandLineNoDisplay,
+    // Said once, after the instructions, to a child whose first input is a key.
+    KeysHint,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoDisplay) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::KeysHint) + 1;
 
 // One row of a language's column.
 struct Text {

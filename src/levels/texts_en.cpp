@@ -16,6 +16,15 @@ constexpr Text rows[] = {
          "  --fullscreen     Starts in full screen.\n"
          "  --livello N      Opens maze N first (%1 to %2).\n"
          "\n"
+         "Keys:\n"
+         "  arrows           Carry the hand, 4 pixels a press; held down, they repeat.\n"
+         "  Space, Enter     Let the hand go where it is.\n"
+         "  Up               In the second part: AVANZA (forward).\n"
+         "  Left, Right      In the second part: a quarter turn anticlockwise, clockwise (RUOTA).\n"
+         "  F11              Full screen on and off.\n"
+         "  Esc              Leave full screen.\n"
+         "  M                Voice and sounds off and on.\n"
+         "\n"
          "Environment:\n"
          "  LABIRINTI_SOUND=0  Starts with the sound off.\n",
          nullptr, nullptr},

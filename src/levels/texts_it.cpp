@@ -145,6 +145,15 @@ constexpr Text rows[] = {
          "  --fullscreen     Parte a schermo intero.\n"
          "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
          "\n"
+         "Tasti:\n"
+         "  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.\n"
+         "  Spazio, Invio    Lasciano la manina dove si trova.\n"
+         "  su               Nella seconda parte: AVANZA.\n"
+         "  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).\n"
+         "  F11              Schermo intero s\u00ec e no.\n"
+         "  Esc              Lascia lo schermo intero.\n"
+         "  M                Voce e suoni spenti e accesi.\n"
+         "\n"
          "Ambiente:\n"
          "  LABIRINTI_SOUND=0  Parte con il suono spento.\n",
          nullptr, nullptr},
@@ -154,6 +163,12 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoValue, "labirinti: %3 non vuole un valore.", nullptr, nullptr},
     Text{TextId::CommandLineNoDisplay, "labirinti: non c'\u00e8 uno schermo su cui mostrare il gioco (DISPLAY \u00e8 impostato?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la "
+         "freccia in su \u00e8 AVANZA, le frecce a sinistra e a destra fanno ruotare.",
+         "Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. "
+         "Poi, la freccia in su \u00e8 Avanza, e le frecce a sinistra e a destra fanno ruotare.",
+         "tasti"},
 };
 
 #undef PRAISE

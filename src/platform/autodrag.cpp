@@ -51,6 +51,30 @@ void AutoDrag::start(QWidget *source, QPointF windowPos)
     m_window->grabMouse();
 }
 
+void AutoDrag::pickUpByKeys(QWidget *source, QPointF windowPos)
+{
+    if (isActive() || !m_sources.contains(source))
+        return;
+    m_source = source;
+    m_current = source;
+    m_currentAt = windowPos;
+    m_pointer = windowPos;
+    m_ledByKeys = true;
+    source->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void AutoDrag::moveBy(QPointF offset)
+{
+    if (isLedByKeys())
+        moveTo(m_pointer + offset);
+}
+
+void AutoDrag::letGo()
+{
+    if (isLedByKeys())
+        dropAt(m_pointer);
+}
+
 void AutoDrag::cancel()
 {
     QWidget *source = m_source;
@@ -69,6 +93,9 @@ void AutoDrag::dismiss()
 
 void AutoDrag::end()
 {
+    if (m_ledByKeys && m_source)
+        m_source->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_ledByKeys = false;
     m_source = nullptr;
     m_current = nullptr;
     if (QWidget::mouseGrabber() == m_window)
@@ -187,16 +214,16 @@ bool AutoDrag::eventFilter(QObject *watched, QEvent *event)
             start(widget, widget->mapTo(m_window, mouse->position()));
             return true;
         }
-        return isActive() && watched == m_window;
+        return isActive() && !m_ledByKeys && watched == m_window;
     }
     case QEvent::MouseMove:
-        if (isActive() && watched == m_window) {
+        if (isActive() && !m_ledByKeys && watched == m_window) {
             moveTo(static_cast<QMouseEvent *>(event)->position());
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (isActive() && watched == m_window) {
+        if (isActive() && !m_ledByKeys && watched == m_window) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton)
                 dropAt(mouse->position());

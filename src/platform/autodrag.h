@@ -24,6 +24,11 @@ enum class DragState { Enter, Leave, Over };
 // from and the one it ends on, is told Leave/Enter at the first point of it, as if the pointer had
 // moved there slowly; the move's own point then gets its DragOver as usual. The walk stops as soon
 // as a handler ends the drag. So each move tells the control under its own point at most once.
+//
+// A drag can also be led by keys: the same walk and handlers from a point the caller moves, with
+// neither the pointer's grab nor its cursor; pointer moves and releases leave it alone. Nothing
+// carries the source's picture then, so the caller shows it, and while carried the source is kept
+// out of the hit test (as Qt::WA_TransparentForMouseEvents keeps it out of childAt).
 class AutoDrag : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +46,16 @@ public:
     void onEndedWithoutDrop(std::function<void(QWidget *source)> handler);
 
     bool isActive() const { return m_source != nullptr; }
+    bool isLedByKeys() const { return isActive() && m_ledByKeys; }
+    // Where the drag is, in window pixels.
+    QPointF at() const { return m_pointer; }
     QWidget *source() const { return m_source; }
+
+    // A drag led by keys: picked up at this window point, as a press there would; each move walked
+    // like a pointer move by that much; let go where it is, as a release there would.
+    void pickUpByKeys(QWidget *source, QPointF windowPos);
+    void moveBy(QPointF offset);
+    void letGo();
 
     // Ends the drag under way without a drop: the pointer is released and looks normal again, and
     // the ended-without-drop handler runs.
@@ -72,6 +86,7 @@ private:
     QPointF m_pointer;            // the pointer's last position, in window pixels
     std::function<void(QWidget *)> m_endedWithoutDrop;
     bool m_overrideCursor = false;
+    bool m_ledByKeys = false;
 };
 
 }  // namespace platform

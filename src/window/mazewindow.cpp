@@ -18,7 +18,7 @@ MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Des
     w.turtle = new Turtle(*w.form);
     w.narrator = new Narrator(*w.form, sound);
     w.narrator->follow(*w.tracing, *w.turtle);
-    w.switches = new Switches(*w.form, sound);
+    w.switches = new Switches(*w.form, sound, *w.tracing);
     w.siteLink = new SiteLink(*w.form);
     return w;
 }

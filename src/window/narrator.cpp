@@ -1,5 +1,6 @@
 #include "window/narrator.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,10 +19,9 @@ Narrator::Narrator(MazeForm &form, platform::Sound &sound) : QObject(&form), m_f
     connect(&m_form, &MazeForm::phaseChanged, this, &Narrator::phaseBegan);
     connect(&m_form, &MazeForm::messageOpened, this, &Narrator::messageOpened);
     connect(&m_form, &MazeForm::messageClosed, this, &Narrator::messageClosed);
-    for (QWidget *w : {static_cast<QWidget *>(&m_form), static_cast<QWidget *>(m_form.Command3),
-                       static_cast<QWidget *>(m_form.Command2), static_cast<QWidget *>(m_form.lblTitolo),
-                       static_cast<QWidget *>(m_form.lblConta), static_cast<QWidget *>(m_form.lblNumero)})
-        w->installEventFilter(this);
+    // The controls it listens to, and the first input, which may reach any control (the keys even
+    // before the keymap takes them).
+    qApp->installEventFilter(this);
 }
 
 void Narrator::follow(const Tracing &tracing, const Turtle &turtle)
@@ -74,16 +74,54 @@ void Narrator::messageClosed()
 
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_input)
+        firstInput(watched, event->type());
     if (watched == &m_form) {
         // The instructions are heard once the window's first frame is out.
-        if (event->type() == QEvent::Paint && !m_greeted) {
-            m_greeted = true;
-            QTimer::singleShot(0, this, [this] { speak(m_form.title()); });
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, &Narrator::greet);
         }
-    } else {
+    } else if (watched == m_form.Command3 || watched == m_form.Command2 || watched == m_form.lblTitolo ||
+               watched == m_form.lblConta || watched == m_form.lblNumero) {
         pointed(watched, event);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Narrator::firstInput(QObject *receiver, QEvent::Type type)
+{
+    // A key reaches the focused control first as a ShortcutOverride, before any shortcut or the
+    // keymap acts on it; a key held as the window opened comes as a release alone.
+    const bool key = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    const bool pointer = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                         type == QEvent::TouchBegin;
+    if (!(key || pointer) || !receiver->isWidgetType() || static_cast<QWidget *>(receiver)->window() != m_form.window())
+        return;
+    m_input = true;
+    if (!key || m_keysTold)
+        return;
+    m_keysDue = true;
+    // Before the greeting it tells them; after it, the instructions come again, then the keys.
+    if (m_greeted)
+        greet();
+}
+
+void Narrator::greet()
+{
+    m_greeted = true;
+    if (!m_keysDue) {
+        speak(m_form.title());
+        return;
+    }
+    m_keysDue = false;
+    m_keysTold = true;
+    QStringList clips;
+    for (levels::TextId id : {m_form.title(), levels::TextId::KeysHint})
+        if (const char *clip = levels::clip(id))
+            clips << QString::fromUtf8(clip);
+    m_sound.speak(clips);
+    emit keysTold();
 }
 
 void Narrator::pointed(QObject *control, QEvent *event)

@@ -1,17 +1,26 @@
 #include "window/switches.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 
 #include "platform/sound.h"
 #include "window/mazeform.h"
 #include "window/soundswitch.h"
+#include "window/tracing.h"
 
 namespace window {
 
-Switches::Switches(MazeForm &form, platform::Sound &sound) : QObject(&form), m_form(form), m_sound(sound)
+Switches::Switches(MazeForm &form, platform::Sound &sound, Tracing &tracing)
+    : QObject(&form), m_form(form), m_sound(sound), m_tracing(tracing)
 {
+    // Keys go to whichever control has the focus, and a focused option takes the arrows itself:
+    // the keymap sees them first.
+    qApp->installEventFilter(this);
     m_form.cmdSuono->showOn(m_sound.isEnabled());
     connect(m_form.cmdSuono, &SoundSwitch::clicked, this, &Switches::switchSound);
     connect(m_form.cmdSchermo, &QPushButton::clicked, this, &Switches::toggleFullScreen);
@@ -45,6 +54,78 @@ void Switches::leaveFullScreen()
     // Esc only ever leaves full screen; in the window it does nothing.
     if (!m_form.isWindow())
         emit fullScreenRequested(false);
+}
+
+bool Switches::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // This window's keys only: not another window's, nor those of a message box it opened.
+    if (static_cast<QWidget *>(watched)->window() != m_form.window())
+        return false;
+    return gameKey(watched, static_cast<const QKeyEvent &>(*event));
+}
+
+bool Switches::gameKey(QObject *receiver, const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (m_form.phase()) {
+    case Phase::Tracing:
+        return tracingKey(receiver, key);
+    case Phase::Replay:
+        return replayKey(key);
+    case Phase::Finished:
+        break;
+    }
+    return false;
+}
+
+bool Switches::tracingKey(QObject *receiver, const QKeyEvent &key)
+{
+    // A drag by the pointer belongs to the pointer.
+    const platform::AutoDrag &drag = m_form.drag();
+    if (drag.isActive() && !drag.isLedByKeys())
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up: m_tracing.stepHand({0, -1}); return true;
+    case Qt::Key_Down: m_tracing.stepHand({0, 1}); return true;
+    case Qt::Key_Left: m_tracing.stepHand({-1, 0}); return true;
+    case Qt::Key_Right: m_tracing.stepHand({1, 0}); return true;
+    case Qt::Key_Space:
+        if (qobject_cast<QAbstractButton *>(receiver))
+            return false;  // a focused button keeps its Space
+        [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!drag.isLedByKeys())
+            return false;
+        m_tracing.letGoHand();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Switches::replayKey(const QKeyEvent &key)
+{
+    QRadioButton *direction = nullptr;
+    switch (key.key()) {
+    case Qt::Key_Up: break;
+    case Qt::Key_Left: direction = m_form.optAntiorario; break;
+    case Qt::Key_Right: direction = m_form.optOrario; break;
+    default: return false;
+    }
+    // Each press stands for clicks, and a held mouse button clicks once: a held key acts once.
+    if (key.isAutoRepeat())
+        return true;
+    if (!direction) {
+        m_form.Command1->click();
+    } else {
+        direction->click();
+        m_form.cmdRuota->click();
+    }
+    return true;
 }
 
 }  // namespace window

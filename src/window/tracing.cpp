@@ -31,6 +31,40 @@ Tracing::Tracing(MazeForm &form) : QObject(&form), m_form(form)
     drag.onEndedWithoutDrop([this](QWidget *) { handNotDropped(); });
 }
 
+void Tracing::stepHand(QPoint direction)
+{
+    platform::AutoDrag &drag = m_form.drag();
+    if (!drag.isActive())
+        drag.pickUpByKeys(m_form.Image1, m_form.Image1->mapTo(&m_form, QPointF(m_form.Image1->rect().center())));
+    if (!drag.isLedByKeys())
+        return;
+    drag.moveBy(QPointF(direction * keyStep));
+    if (!drag.isLedByKeys())
+        return;  // a wall or the window's background ended the drag
+    if (m_form.phase() != Phase::Tracing) {
+        // The exit: the keys now drive the turtle, so the hand is let go there, as a release
+        // over the exit would, which leaves it hidden.
+        m_form.Image1->hide();
+        drag.letGo();
+        return;
+    }
+    showHandAtDrag();
+}
+
+void Tracing::letGoHand()
+{
+    m_form.drag().letGo();
+}
+
+void Tracing::showHandAtDrag()
+{
+    QLabel *hand = m_form.Image1;
+    const QPointF centre = QPointF(hand->rect().center());
+    const QPointF onBoard = m_form.Picture1->mapFrom(&m_form, m_form.drag().at());
+    hand->move((onBoard - centre).toPoint());
+    hand->show();
+}
+
 void Tracing::boardDragOver(QPointF at)
 {
     m_form.Image1->hide();

@@ -20,6 +20,12 @@ public:
 
     void avviso();  // a wall was touched
 
+    // The hand led by keys: one step this way (a unit along one axis), picking it up first at the
+    // centre of its picture, as a press there would; let go where it is, as a release would.
+    void stepHand(QPoint direction);
+    void letGoHand();
+    static constexpr int keyStep = 4;  // board pixels a key press moves the hand
+
 signals:
     // Before the message that each brings.
     void bumped();
@@ -33,6 +39,7 @@ private:
     void handNotDropped();
     // The message, a clean board, the hand shown again at `handBack`.
     void scold(levels::TextId message, levels::PointF handBack);
+    void showHandAtDrag();  // nothing else shows a hand led by keys
 
     MazeForm &m_form;
     QPoint m_handBack;  // where a drop at the last board point would put the hand

@@ -24,8 +24,10 @@ bool inZone(const levels::RectF &zone, QPoint p, int margin)
            p.y() <= zone.bottom() - margin;
 }
 
+// Moves of `stride` pixels along an axis, every pixel on the way clear of the walls.
 template <typename Goal, typename Open>
-std::vector<QPoint> search(const levels::LevelDefinition &level, QPoint from, int margin, Goal isGoal, Open isOpen)
+std::vector<QPoint> search(const levels::LevelDefinition &level, QPoint from, int margin, Goal isGoal, Open isOpen,
+                           int stride = 1)
 {
     const auto index = [](QPoint p) { return static_cast<std::size_t>(p.y() * boardWidth + p.x()); };
     std::vector<int> previous(boardWidth * boardHeight, -2);  // -2 unseen, -1 the start
@@ -42,10 +44,15 @@ std::vector<QPoint> search(const levels::LevelDefinition &level, QPoint from, in
             return route;
         }
         for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint n = p + d;
-            if (n.x() < 0 || n.y() < 0 || n.x() >= boardWidth || n.y() >= boardHeight)
+            const QPoint n = p + d * stride;
+            if (n.x() < 0 || n.y() < 0 || n.x() >= boardWidth || n.y() >= boardHeight || previous[index(n)] != -2)
                 continue;
-            if (previous[index(n)] != -2 || nearWall(level.muri, n.x(), n.y(), margin) || !isOpen(n))
+            bool clear = true;
+            for (int k = 1; k <= stride && clear; ++k) {
+                const QPoint on = p + d * k;
+                clear = !nearWall(level.muri, on.x(), on.y(), margin) && isOpen(on);
+            }
+            if (!clear)
                 continue;
             previous[index(n)] = static_cast<int>(index(p));
             queue.push_back(n);
@@ -60,6 +67,13 @@ std::vector<QPoint> handRoute(const levels::LevelDefinition &level, QPoint from,
 {
     return search(
         level, from, margin, [&](QPoint p) { return inZone(level.zonaUscita, p, margin); }, [](QPoint) { return true; });
+}
+
+std::vector<QPoint> handKeyRoute(const levels::LevelDefinition &level, QPoint from, int margin, int stride)
+{
+    return search(
+        level, from, margin, [&](QPoint p) { return inZone(level.zonaUscita, p, 0); }, [](QPoint) { return true; },
+        stride);
 }
 
 std::vector<QPoint> handRouteTo(const levels::LevelDefinition &level, QPoint from, QPoint to, int margin)

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Plays the first maze of the real program with the keyboard alone, through real X key presses on
+# a virtual display of its own: the arrows carry the hand from its start to the exit, then Up,
+# Left and Right drive the turtle out with the fewest turns, to the praise.
+#
+#   play-by-keys.sh PROGRAM OUTPUT_DIR
+#
+# Exits 77 (skipped) without Xvfb or xdotool. On a failure it saves a screenshot of the whole
+# display in OUTPUT_DIR and prints its path.
+set -euo pipefail
+program=$1 outdir=$2
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: apt-get install xvfb xdotool)"; exit 77; }
+done
+for tool in import convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
+done
+
+first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+messageTitle="Labirinti di GIROSFERA"
+
+# shellcheck source=xdisplay.sh
+source "$(dirname "$0")/xdisplay.sh"
+mkdir -p "$outdir"
+xdisplay_setup
+
+fail() { xdisplay_fail "$outdir/e2e-keys-failure.png" "$@"; }
+
+# "r g b" of one pixel of a window, in window coordinates.
+pixel() {
+  import -window "$1" "$tmp/window.png" 2>/dev/null &&
+    convert "$tmp/window.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
+}
+# The AVANZA button, shown only in the replay phase, is green where the window is white before.
+avanzaShown() {
+  local r g b
+  read -r r g b < <(pixel "$win" 600 168) || return 1
+  ((g > 200 && r < 170 && b < 170))
+}
+# "width height" of the red text in a box of the window ("WxH+X+Y"): "0 0" where there is none.
+redText() {
+  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
+  local box
+  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
+    -format '%@' info: 2>/dev/null) || return 1
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
+  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
+}
+# The title's box (416, 192, 265 x 102) shows red text at the end only.
+finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
+
+# Presses the keys of a run-length list ("U6 L1 ..."), each after the one before has been handled.
+press() {
+  local run key count keys=()
+  for run in "$@"; do
+    key=${run:0:1} count=${run:1}
+    case $key in U) key=Up ;; D) key=Down ;; L) key=Left ;; R) key=Right ;; esac
+    for ((i = 0; i < count; i++)); do keys+=("$key"); done
+  done
+  xdotool key --delay 8 "${keys[@]}"
+}
+
+xdisplay_start 1280x1024
+
+"$program" >"$tmp/program.log" 2>&1 &
+app=$!
+
+within 15 hasWindow "$first" || fail "no window captioned \"$first\""
+win=$(visibleWindow "$first")
+# The pointer away from the window: the keys alone play.
+xdotool mousemove 1200 1000
+timeout 5 xdotool windowfocus --sync "$win" || fail "the maze window took no keyboard focus"
+avanzaShown && fail "AVANZA is shown before the exit is reached"
+
+# From the hand's centre, 4 pixels a press, at least 3 pixels clear of every wall, into the exit.
+press L2 U33 L25 D4 L16 U32 R16 U40 L36 D13 L5 D74
+sleep 0.3
+hasWindow "$messageTitle" && fail "the way by keys bumped: a message window opened"
+within 5 avanzaShown || fail "the replay phase did not begin: no green AVANZA at (600, 168)"
+finished && fail "the title is red before the replay"
+
+# The fewest turns, 10: Up is AVANZA, Left and Right a quarter turn each way.
+press U6 L1 U6 L1 U1 R1 U3 R1 U9 R1 U3 L1 U6 L1 U7 L1 U5 R1 U1 L1 U13
+sleep 0.3
+hasWindow "$messageTitle" && fail "the turtle bumped: a message window opened"
+within 5 finished || fail "the game did not end: the title is not red"
+# Both end texts take four lines; the praise's last, "NUOVO CON ME", is about 140 pixels wide, the
+# other's, "NUMERO DI ROTAZIONI!", about 215.
+read -r width _ < <(redText 265x20+416+250)
+((width > 60 && width < 180)) || fail "the end text's last line is $width pixels wide: not the praise"
+import -window "$win" "$outdir/keys-praise.png" 2>/dev/null || true
+
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+app=
+echo "PASS: the first maze played by keys alone, to the praise"

@@ -1,0 +1,80 @@
+#include "keydriver.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <map>
+
+#include "tracingroute.h"
+#include "window/mazeform.h"
+
+namespace keys {
+namespace {
+
+// The window the form is shown in: its own, or the full-screen one that holds it.
+QWindow *shownIn(const window::MazeForm &form) { return form.window()->windowHandle(); }
+
+}  // namespace
+
+Qt::Key arrowFor(QPoint d)
+{
+    if (d.x() > 0)
+        return Qt::Key_Right;
+    if (d.x() < 0)
+        return Qt::Key_Left;
+    return d.y() > 0 ? Qt::Key_Down : Qt::Key_Up;
+}
+
+void press(window::MazeForm &form, Qt::Key key)
+{
+    QTest::keyClick(shownIn(form), key);
+}
+
+void hold(window::MazeForm &form, Qt::Key key, int repeats)
+{
+    // Qt's entry for the window system's key events, which can say "repeat".
+    QWindow *window = shownIn(form);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+    for (int i = 0; i < repeats; ++i)
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, {}, true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+}
+
+QPoint handCentre(const window::MazeForm &form)
+{
+    return form.Image1->geometry().center();
+}
+
+std::vector<QPoint> routeToExit(const window::MazeForm &form)
+{
+    // The search is slow beside the keys: once a start.
+    static std::map<std::pair<int, std::pair<int, int>>, std::vector<QPoint>> routes;
+    const QPoint from = handCentre(form);
+    auto &route = routes[{form.level().numeroLivello, {from.x(), from.y()}}];
+    if (route.empty())
+        route = handKeyRoute(form.level(), from, 3, step);
+    if (route.empty())
+        qFatal("no way by keys from (%d, %d)", from.x(), from.y());
+    return route;
+}
+
+int traceToExit(window::MazeForm &form, const std::vector<QPoint> &route)
+{
+    int presses = 0;
+    for (std::size_t i = 1; i < route.size() && form.phase() == window::Phase::Tracing; ++i, ++presses)
+        press(form, arrowFor((route[i] - route[i - 1]) / step));
+    return presses;
+}
+
+void play(window::MazeForm &form, const search::Route &route)
+{
+    for (search::Move move : route.moves) {
+        switch (move) {
+        case search::Move::Forward: press(form, Qt::Key_Up); break;
+        case search::Move::Clockwise: press(form, Qt::Key_Right); break;
+        case search::Move::CounterClockwise: press(form, Qt::Key_Left); break;
+        }
+    }
+}
+
+}  // namespace keys
