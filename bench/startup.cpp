@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     app::setUpApplication(app);
 
     platform::QtDesktop desktop(QStringLiteral("Labirinti di GIROSFERA"));
-    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
     // The program reads the child's last choice before its first window: read here too, so that

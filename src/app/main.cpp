@@ -26,11 +26,16 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     app::setUpApplication(app);
+    // The command line's language, else the one chosen last time; Italian whatever the locale.
+    levels::setLanguage(commandLine.options.language.value_or(
+        levels::languageOfCode(platform::languagePreferred().toStdString()).value_or(levels::Language::Italian)));
 
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
-    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
+    QObject::connect(&game, &app::Game::languageSwitched, &game,
+                     [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
     app::start(game, commandLine.options.level, commandLine.options.fullscreen);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());

@@ -8,6 +8,7 @@ namespace {
 
 const QString schermoIntero = QStringLiteral("schermoIntero");
 const QString suono = QStringLiteral("suono");
+const QString lingua = QStringLiteral("lingua");
 
 QSettings settings()
 {
@@ -45,6 +46,18 @@ void setSoundPreferred(bool on)
 {
     QSettings s = settings();
     s.setValue(suono, on);
+}
+
+QString languagePreferred()
+{
+    const QSettings s = settings();
+    return s.status() == QSettings::NoError ? s.value(lingua).toString() : QString();
+}
+
+void setLanguagePreferred(const QString &code)
+{
+    QSettings s = settings();
+    s.setValue(lingua, code);
 }
 
 bool soundOnAtStart()

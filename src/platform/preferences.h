@@ -2,6 +2,8 @@
 
 // The settings the game remembers across runs, in the user's settings folder. An unreadable or
 // nonsensical settings file gives the defaults.
+#include <QString>
+
 namespace platform {
 
 bool fullScreenPreferred();  // default: the window
@@ -9,6 +11,10 @@ void setFullScreenPreferred(bool on);
 
 bool soundPreferred();  // default: on
 void setSoundPreferred(bool on);
+// The code of the language chosen last ("en"), empty when none was; the caller checks it.
+QString languagePreferred();
+void setLanguagePreferred(const QString &code);
+
 // Whether the sound starts on: the remembered choice, unless LABIRINTI_SOUND=0 asks for silence.
 bool soundOnAtStart();
 
