@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "levels/texts.h"
+#include "platform/preferences.h"
 #include "platform/sound.h"
 #include "platform/style.h"
 
@@ -41,6 +42,13 @@ QString voiceFolder(levels::Language language)
 QString voiceName(levels::Language language)
 {
     return QString::fromLatin1(levels::info(language).voice);
+}
+
+levels::Language startingLanguage(std::optional<levels::Language> asked)
+{
+    if (asked)
+        return *asked;
+    return levels::languageOfCode(platform::languagePreferred().toStdString()).value_or(levels::Language::Italian);
 }
 
 void speakIn(platform::Sound &sound, levels::Language language)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include "levels/texts.h"
 
@@ -25,6 +26,9 @@ QHash<QString, QString> spokenForms(levels::Language language = levels::language
 QString voiceFolder(levels::Language language = levels::language());
 // espeak-ng's name of the language's voice.
 QString voiceName(levels::Language language = levels::language());
+// The language the game starts in: the one asked on the command line, else the one chosen last
+// time, else Italian (whatever the desktop's locale).
+levels::Language startingLanguage(std::optional<levels::Language> asked);
 // The sound speaks this language from now on: its voice, its spoken forms, its recordings.
 void speakIn(platform::Sound &sound, levels::Language language);
 

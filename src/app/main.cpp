@@ -26,9 +26,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     app::setUpApplication(app);
-    // The command line's language, else the one chosen last time; Italian whatever the locale.
-    levels::setLanguage(commandLine.options.language.value_or(
-        levels::languageOfCode(platform::languagePreferred().toStdString()).value_or(levels::Language::Italian)));
+    levels::setLanguage(app::startingLanguage(commandLine.options.language));
 
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());

@@ -54,7 +54,7 @@ constexpr Text rows[] = {
          "Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu "
          "ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit "
          "nur sechzehn Drehungen!", nullptr},
-    Text{TextId::WallBurnt, "BRRRR! Das war heiß!", "Brruu! Das war heiß!", nullptr},
+    Text{TextId::WallBurnt, "BRRRR! Das war heiß!", "Autsch! Das war heiß!", nullptr},
     Text{TextId::OffBoard, "Bleib auf der Tafel!", "Bleib auf der Tafel!", nullptr},
     Text{TextId::MustTurn, "hier musst du drehen!", "Hier musst du drehen!", nullptr},
     Text{TextId::MustTurnSeven, "hier musst du drehen!", "Hier musst du drehen!", nullptr},

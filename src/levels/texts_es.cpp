@@ -45,7 +45,7 @@ constexpr Text rows[] = {
          "¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, "
          "elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo "
          "dieciséis giros!", nullptr},
-    Text{TextId::WallBurnt, "¡BRRRR! ¡te has quemado!", "¡Brruu! ¡Te has quemado!", nullptr},
+    Text{TextId::WallBurnt, "¡BRRRR! ¡te has quemado!", "¡Ay! ¡Te has quemado!", nullptr},
     Text{TextId::OffBoard, "¡No salgas de la pizarra!", "¡No salgas de la pizarra!", nullptr},
     Text{TextId::MustTurn, "¡aquí tienes que girar!", "¡Aquí tienes que girar!", nullptr},
     Text{TextId::MustTurnSeven, "¡aquí tienes que girar!", "¡Aquí tienes que girar!", nullptr},

@@ -1,4 +1,5 @@
 // The French column of the text table.
+// The voice reads "labyrinthe" as an English word: the spoken forms write it "labirinte".
 // A no-break space stands before ! and : as French writes it. The voice says the names as an
 // Italian would ("Artchi", "Djidja", "Broumila").
 
@@ -11,24 +12,24 @@ constexpr Text rows[] = {
     Text{TextId::InstructionsFirst,
          "Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
          "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
-         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labyrinthe ! Attrape la petite "
+         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labirinte ! Attrape la petite "
          "main avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
          "patience !", nullptr},
     Text{TextId::InstructionsFirstAgain,
          "Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
          "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
-         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labyrinthe ! Attrape la petite "
+         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labirinte ! Attrape la petite "
          "main avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
          "patience !", nullptr},
     Text{TextId::InstructionsSecond,
          "Montre le chemin au lapin Tappo, qui ne sait pas sortir du labyrinthe ! Attrape la petite main avec "
          "la souris et va jusqu'à la sortie !",
-         "Montre le chemin au lapin Tappo, qui ne sait pas sortir du labyrinthe ! Attrape la petite main avec "
+         "Montre le chemin au lapin Tappo, qui ne sait pas sortir du labirinte ! Attrape la petite main avec "
          "la souris, et va jusqu'à la sortie !", nullptr},
     Text{TextId::InstructionsThird,
          "Montre le chemin à la tortue Gigia, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
          "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
-         "Montre le chemin à la tortue Djidja, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
+         "Montre le chemin à la tortue Djidja, qui ne sait pas sortir du labirinte ! Attrape la petite main "
          "avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
          "patience !", nullptr},
     Text{TextId::PraiseFirst,
@@ -63,9 +64,9 @@ constexpr Text rows[] = {
     Text{TextId::ResultTryFewer,
          "MERCI !! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI, ET ESSAIE AVEC MOINS DE ROTATIONS !",
          "Merci ! Appuie sur Recommence pour jouer encore avec moi. Et essaie avec moins de rotations !", nullptr},
-    Text{TextId::LevelFirst, "Labyrinthe 1", "Premier labyrinthe", nullptr},
-    Text{TextId::LevelSecond, "Labyrinthe 2", "Deuxième labyrinthe", nullptr},
-    Text{TextId::LevelThird, "Labyrinthe 3", "Troisième labyrinthe", nullptr},
+    Text{TextId::LevelFirst, "Labyrinthe 1", "Premier labirinte", nullptr},
+    Text{TextId::LevelSecond, "Labyrinthe 2", "Deuxième labirinte", nullptr},
+    Text{TextId::LevelThird, "Labyrinthe 3", "Troisième labirinte", nullptr},
     Text{TextId::CaptionFirst, "Premier labyrinthe de GIROSFERA", nullptr, nullptr},
     Text{TextId::CaptionSecond, "Deuxième labyrinthe de GIROSFERA", nullptr, nullptr},
     Text{TextId::CaptionThird, "Troisième labyrinthe de GIROSFERA", nullptr, nullptr},

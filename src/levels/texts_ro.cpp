@@ -1,6 +1,6 @@
 // The Romanian column of the text table.
-// ș and ț with the comma below, as Romanian writes them. The voice reads Arci and Gigia as an
-// Italian would; "maus" is how it should say "mouse".
+// ș and ț with the comma below, as Romanian writes them. The spoken forms write Gigia "Gigea"
+// and "mouse-ul" "mausul": the voice says them as a child hears them.
 
 #include "levels/textcolumns.h"
 
@@ -26,7 +26,7 @@ constexpr Text rows[] = {
     Text{TextId::InstructionsThird,
          "Arată-i drumul broscuței țestoase Gigia, care nu știe să iasă din labirint! Prinde mânuța cu "
          "mouse-ul și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!",
-         "Arată-i drumul broscuței țestoase Gigia, care nu știe să iasă din labirint! Prinde mânuța cu "
+         "Arată-i drumul broscuței țestoase Gigea, care nu știe să iasă din labirint! Prinde mânuța cu "
          "mausul, și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!", nullptr},
     Text{TextId::PraiseFirst,
          "BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire "
