@@ -2,6 +2,7 @@
 // its own voice; a choice builds the maze anew in the language, with its voice, and is kept.
 
 #include <QAction>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include "app/application.h"
 #include "app/game.h"
 #include "levels/leveldefinition.h"
+#include "mazedriver.h"
+#include "turtlesearch.h"
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
@@ -23,6 +26,8 @@
 #include "window/switches.h"
 
 using levels::Language;
+
+Q_DECLARE_METATYPE(levels::Language)
 
 namespace {
 
@@ -186,6 +191,55 @@ private slots:
         QCOMPARE(sound.voice, QStringLiteral("it"));
         QVERIFY(sound.voiceFolder.endsWith(QLatin1String("/voce")));
         QCOMPARE(platform::languagePreferred(), QStringLiteral("it"));
+    }
+
+    void wholeGameIsPlayedInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("praise");  // how the first maze's praise begins
+        QTest::addColumn<QString>("end");     // the end text at the fewest turns
+        QTest::newRow("en") << Language::English << "WELL DONE! Now take the same path"
+                            << "THANK YOU!! YOU DID GREAT!! PRESS RESTART TO PLAY WITH ME AGAIN";
+        QTest::newRow("es") << Language::Spanish << "¡MUY BIEN! Ahora repite el mismo camino"
+                            << "¡¡GRACIAS!! ¡¡LO HAS HECHO GENIAL!! PULSA REINICIAR PARA JUGAR OTRA VEZ CONMIGO";
+        QTest::newRow("fr") << Language::French << "BRAVO\u00a0! Maintenant, refais le même chemin"
+                            << "MERCI\u00a0!! TU AS TRÈS BIEN JOUÉ\u00a0!! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI";
+        QTest::newRow("de") << Language::German << "SUPER! Jetzt geh denselben Weg"
+                            << "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN";
+        QTest::newRow("ro") << Language::Romanian << "BRAVO! Acum fă același drum"
+                            << "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE";
+        QTest::newRow("sq") << Language::Albanian << "TË LUMTË! Tani bëje të njëjtën rrugë"
+                            << "FALEMINDERIT!! E BËRE SHUMË MIRË!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA";
+        QTest::newRow("uk") << Language::Ukrainian << "МОЛОДЕЦЬ! Тепер пройди той самий шлях"
+                            << "ДЯКУЮ!! ТОБІ ВДАЛОСЯ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
+    }
+
+    // The first maze traced and replayed at the fewest turns, its texts in the language. With
+    // LABIRINTI_PICTURES naming a folder, the window at the start and at the end is kept there
+    // (<code>-first.png, <code>-end.png) to be looked at.
+    void wholeGameIsPlayedInTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, praise);
+        QFETCH(QString, end);
+        levels::setLanguage(language);
+        const levels::LevelDefinition &level = levels::levelDefinition(1);
+        const auto owner = maze::shown(1, desktop, sound);
+        window::MazeForm &form = *owner;
+        const QString pictures = qEnvironmentVariable("LABIRINTI_PICTURES");
+        const auto keep = [&](const char *moment) {
+            if (!pictures.isEmpty())
+                QVERIFY(form.grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, levels::info(language).code, moment)));
+        };
+        keep("first");
+        maze::traceToExit(form);
+        QVERIFY2(form.lblTitolo->text().startsWith(praise), qPrintable(form.lblTitolo->text()));
+        const auto route = search::routeWithRotations(level, level.rotazioniObiettivo);
+        QVERIFY(route);
+        search::play(form, *route);
+        QCOMPARE(desktop.messages, QStringList());
+        QCOMPARE(form.lblTitolo->text(), end);
+        keep("end");
     }
 
     void startsInTheAskedThenTheKeptLanguage_data()

@@ -71,7 +71,7 @@ constexpr Text rows[] = {
     Text{TextId::RotationPanel, "Elige el sentido del giro", nullptr, nullptr},
     Text{TextId::PanelHint, "Luego pulsa el botón", nullptr, nullptr},
     Text{TextId::Clockwise, " - (horario)", nullptr, nullptr},
-    Text{TextId::CounterClockwise, "+ (antihorario)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (contrario)", nullptr, nullptr},
     Text{TextId::SiteCaption, "Toda la información en la web", nullptr, nullptr},
     Text{TextId::ApplicationTitle, "Laberintos de GIROSFERA", nullptr, nullptr},
     Text{TextId::CaptionBy, " - de ", nullptr, nullptr},

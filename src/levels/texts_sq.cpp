@@ -75,7 +75,7 @@ constexpr Text rows[] = {
     Text{TextId::RotationPanel, "Zgjidh kahun e rrotullimit", nullptr, nullptr},
     Text{TextId::PanelHint, "Pastaj shtyp butonin", nullptr, nullptr},
     Text{TextId::Clockwise, " - (orar)", nullptr, nullptr},
-    Text{TextId::CounterClockwise, "+ (kundërorar)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (kundër)", nullptr, nullptr},
     Text{TextId::SiteCaption, "Të gjitha në faqen e internetit", nullptr, nullptr},
     Text{TextId::ApplicationTitle, "Labirintet e GIROSFERA", nullptr, nullptr},
     Text{TextId::CaptionBy, " - nga ", nullptr, nullptr},
