@@ -27,7 +27,7 @@ exec_line=$(grep '^Exec=' "$tmp/root/usr/share/applications/$id.desktop")
 # The manual page is a section 6 page for the program, and man reads it without complaint.
 gzip -dc "$tmp/root/usr/share/man/man6/labirinti.6.gz" >"$tmp/labirinti.6"
 grep -q '^\.TH LABIRINTI 6 ' "$tmp/labirinti.6" || fail "the manual page is not the section 6 page of labirinti"
-for option in help version fullscreen livello; do
+for option in help version fullscreen livello lingua; do
   grep -qF -- "\\-\\-$option" "$tmp/labirinti.6" || fail "the manual page does not describe --$option"
 done
 if command -v man >/dev/null; then
