@@ -7,26 +7,15 @@
 
 namespace window {
 
-LanguageSwitch::LanguageSwitch(QWidget *parent) : QAbstractButton(parent)
+LanguageSwitch::LanguageSwitch(QWidget *parent) : StripButton("cmdLingua", place, parent)
 {
-    setObjectName(QStringLiteral("cmdLingua"));
-    setAttribute(Qt::WA_NoMousePropagation);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setGeometry(place);
     setToolTip(window::text(levels::TextId::LanguageSwitchName));
     setAccessibleName(window::text(levels::TextId::LanguageSwitchName));
     setAccessibleDescription(window::text(levels::TextId::LanguageSwitchDescription));
 }
 
-void LanguageSwitch::paintEvent(QPaintEvent *)
+void LanguageSwitch::paintSymbol(QPainter &p)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(isDown() ? QColor(200, 200, 200) : QColor(240, 240, 240));
-    p.drawRoundedRect(r, 5, 5);
     // The globe: a blue sea, its outline, two meridians, the equator and two parallels.
     const QPointF centre(14, 14);
     constexpr qreal radius = 9;
@@ -41,10 +30,6 @@ void LanguageSwitch::paintEvent(QPaintEvent *)
     for (const qreal dy : {-4.8, 4.8}) {
         const qreal half = std::sqrt(radius * radius - dy * dy);
         p.drawLine(QPointF(centre.x() - half, centre.y() + dy), QPointF(centre.x() + half, centre.y() + dy));
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0, 90, 200), 1, Qt::DotLine));
-        p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
     }
 }
 

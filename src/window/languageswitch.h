@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "window/stripbutton.h"
 
 namespace window {
 
-// The language switch in the top-right strip, left of the full-screen switch: a globe, drawn
-// here with no picture file. A click asks for the list of languages; the switch itself changes
-// nothing.
-class LanguageSwitch final : public QAbstractButton {
+// The language switch in the top-right strip, left of the full-screen switch: a globe. A click
+// asks for the list of languages; the switch itself changes nothing.
+class LanguageSwitch final : public StripButton {
     Q_OBJECT
 public:
     static constexpr QRect place{594, 2, 28, 28};
@@ -15,7 +14,7 @@ public:
     explicit LanguageSwitch(QWidget *parent);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintSymbol(QPainter &p) override;
 };
 
 }  // namespace window
