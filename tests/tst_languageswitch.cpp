@@ -20,6 +20,7 @@
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "stripcontrol.h"
 #include "window/languageswitch.h"
 #include "window/mazeform.h"
 #include "window/mazewindow.h"
@@ -101,25 +102,10 @@ private slots:
     // Against the same window without the globe: no other pixel changes.
     void onlyTheGlobeDiffersFromTheFirstMaze()
     {
-        const auto picture = [&](bool withGlobe) {
-            const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
-            window::MazeForm &form = *formOwner;
-            if (!withGlobe)
-                delete form.cmdLingua;
-            form.show();
-            if (!QTest::qWaitForWindowExposed(&form))
-                qFatal("the maze window is not shown");
-            return form.grab().toImage();
-        };
-        const QImage without = picture(false), with = picture(true);
-        QCOMPARE(with.size(), without.size());
-        int inside = 0, outside = 0;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y))
-                    ++(QRect(594, 2, 28, 28).contains(x, y) ? inside : outside);
-        QCOMPARE(outside, 0);
-        QVERIFY(inside > 100);  // the globe is there
+        const strip::Difference d =
+            strip::withoutControl(desktop, sound, QRect(594, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdLingua; });
+        QCOMPARE(d.outside, 0);
+        QVERIFY(d.inside > 100);  // the globe is there
     }
 
     void listNamesEachLanguageInItself()
