@@ -16,6 +16,7 @@ class QuietSound final : public platform::Sound {
 public:
     void speak(const QStringList &) override {}
     void stopSpeaking() override {}
+    void setLanguage(const QString &, const QHash<QString, QString> &, const QString &) override {}
     void play(platform::Effect) override {}
     void setEnabled(bool) override {}
     bool isEnabled() const override { return false; }

@@ -14,12 +14,13 @@ int main(int argc, char *argv[])
     app::setUpApplication(app);
 
     platform::QtDesktop desktop(QStringLiteral("Labirinti di GIROSFERA"));
-    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
     // The program reads the child's last choice before its first window: read here too, so that
     // its cost is measured, then set aside, so that the window is measured whatever it says.
     (void)platform::fullScreenPreferred();
+    (void)app::startingLanguage(std::nullopt);
     game.open(1);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::setUpApplication(app);
     ClosingDesktop desktop;
-    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     app::Game game(desktop, sound);
     game.open(1);
     const bool silent = argc > 1 && QByteArray(argv[1]) == "--no-sound";

@@ -41,7 +41,7 @@ done
 for page in man6 it/man6; do
   gzip -dc "$tmp/root/usr/share/man/$page/labirinti.6.gz" >"$tmp/labirinti.6"
   grep -q '^\.TH LABIRINTI 6 ' "$tmp/labirinti.6" || fail "the manual page $page is not the section 6 page of labirinti"
-  for option in help version fullscreen livello; do
+  for option in help version fullscreen livello lingua; do
     grep -qF -- "\\-\\-$option" "$tmp/labirinti.6" || fail "the manual page $page does not describe --$option"
   done
   if command -v man >/dev/null; then

@@ -23,6 +23,8 @@ class CommandLineTest : public QObject {
 private slots:
     void readsEachForm_data();
     void readsEachForm();
+    void linguaChoosesTheLanguage_data();
+    void linguaChoosesTheLanguage();
     void wrongFormIsFollowedByTheUsage_data();
     void wrongFormIsFollowedByTheUsage();
     void helpNamesEveryOptionAndTheSoundSetting_data();  // and the keys
@@ -51,12 +53,12 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("last livello counts") << QStringList{"--livello", "3", "--livello", "2"} << en << runs << 2 << false << "";
 
     QTest::newRow("help en") << QStringList{"--help"} << en << 0 << 1 << false
-                             << "Usage: labirinti [--fullscreen] [--livello N]";
+                             << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
     QTest::newRow("help it") << QStringList{"--help"} << it << 0 << 1 << false
-                             << "Uso: labirinti [--fullscreen] [--livello N]";
-    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N]";
+                             << "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]";
+    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
     QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
-                                            << "Usage: labirinti [--fullscreen] [--livello N]";
+                                            << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
     QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.1.0";
     QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.1.0";
 
@@ -129,13 +131,65 @@ void CommandLineTest::readsEachForm()
     }
 }
 
+void CommandLineTest::linguaChoosesTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("chosen");     // the code of the language the game starts in; "": none asked
+    QTest::addColumn<QString>("firstLine");  // of standard error after a wrong form
+
+    const auto en = Language::English;
+    const auto it = Language::Italian;
+    QTest::newRow("none") << QStringList{"--livello", "2"} << en << runs << "" << "";
+    for (const char *code : {"it", "en", "es", "fr", "de", "ro", "sq", "uk"})
+        QTest::newRow(code) << QStringList{"--lingua", code} << en << runs << code << "";
+    QTest::newRow("lingua=ro") << QStringList{"--lingua=ro"} << it << runs << "ro" << "";
+    QTest::newRow("last lingua counts") << QStringList{"--lingua", "de", "--lingua", "sq"} << en << runs << "sq" << "";
+    QTest::newRow("with a level") << QStringList{"--livello", "3", "--lingua", "uk"} << it << runs << "uk" << "";
+    QTest::newRow("wrong en") << QStringList{"--lingua", "xx"} << en << 2 << ""
+                              << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("wrong it") << QStringList{"--lingua", "ar"} << it << 2 << ""
+                              << "labirinti: la lingua 'ar' non c'è: scegli tra it en es fr de ro sq uk.";
+    QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << 2 << ""
+                              << "labirinti: there is no language 'EN': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("a name, not a code") << QStringList{"--lingua=english"} << en << 2 << ""
+                                        << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("empty") << QStringList{"--lingua="} << en << 2 << ""
+                           << "labirinti: there is no language '': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("without value") << QStringList{"--lingua"} << it << 2 << ""
+                                   << "labirinti: la lingua '' non c'è: scegli tra it en es fr de ro sq uk.";
+    QTest::newRow("a wrong one among good") << QStringList{"--lingua", "fr", "--lingua", "fr_FR"} << en << 2 << ""
+                                            << "labirinti: there is no language 'fr_FR': choose one of it en es fr de ro sq uk.";
+}
+
+void CommandLineTest::linguaChoosesTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(int, exit);
+    QFETCH(QString, chosen);
+    QFETCH(QString, firstLine);
+
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, language);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    if (exit == runs) {
+        QCOMPARE(read.options.language.has_value(), !chosen.isEmpty());
+        if (read.options.language)
+            QCOMPARE(QString::fromLatin1(levels::info(*read.options.language).code), chosen);
+    } else {
+        QCOMPARE(::firstLine(read.standardError), firstLine);
+        QCOMPARE(read.standardOutput, QString());
+    }
+}
+
 void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N]";
-    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N]";
+    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
+    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]";
 }
 
 void CommandLineTest::wrongFormIsFollowedByTheUsage()
@@ -173,7 +227,7 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
     QFETCH(QString, soundLine);
     QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
-    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N"})
+    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N", "--lingua"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
     // The keys that play the game without a mouse.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "levels/leveldefinition.h"
@@ -89,13 +90,15 @@ const QColor red(255, 0, 0), yellow(255, 255, 0), green(0, 255, 0), blue(0, 0, 2
 
 }  // namespace
 
+Q_DECLARE_METATYPE(levels::Language)
+
 class MazeFormTest : public QObject {
     Q_OBJECT
 private slots:
     void levels_data();
     void everyControlIsBuiltAsDesigned_data() { levels_data(); }
     void everyControlIsBuiltAsDesigned();
-    void everyWordComesFromTheTextTable_data() { levels_data(); }
+    void everyWordComesFromTheTextTable_data();
     void everyWordComesFromTheTextTable();
     void meterIsDrawnAtItsDesignGeometry_data() { levels_data(); }
     void meterIsDrawnAtItsDesignGeometry();
@@ -387,14 +390,29 @@ void MazeFormTest::rotationPanelIsExactlyYellow()
     QCOMPARE(offYellow, 0);
 }
 
+void MazeFormTest::everyWordComesFromTheTextTable_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<levels::Language>("language");
+    for (const levels::LevelDefinition *level : levels::allLevels())
+        for (std::size_t i = 0; i < levels::languageCount; ++i) {
+            const auto language = static_cast<levels::Language>(i);
+            QTest::addRow("maze %d, %s", level->numeroLivello, levels::info(language).code) << level->numeroLivello << language;
+        }
+}
+
 // Every caption, tooltip, accessible name and description that the window holds, in each phase, is
-// a text of the table (a row with %1 standing for a number or a name), the counter's number and the
-// site's address aside: none is written anywhere else.
+// a text of the table in the language chosen (a row with %1 standing for a number or a name), the
+// counter's number and the site's address aside: none is written anywhere else, none is left in
+// another language.
 void MazeFormTest::everyWordComesFromTheTextTable()
 {
     QFETCH(int, level);
+    QFETCH(levels::Language, language);
+    levels::setLanguage(language);
+    const auto italianAgain = qScopeGuard([] { levels::setLanguage(levels::Language::Italian); });
     QList<QRegularExpression> table;
-    for (const levels::Text &t : levels::allTexts()) {
+    for (const levels::Text &t : levels::allTexts(language)) {
         QString pattern = QRegularExpression::escape(QString::fromUtf8(t.shown));
         pattern.replace(QStringLiteral("\\%1"), QStringLiteral(".+"));  // escape() escapes the %
         table << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(pattern));

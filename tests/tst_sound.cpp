@@ -28,6 +28,8 @@
 #include "platform/audio/speech.h"
 #include "platform/audio/wavfile.h"
 
+Q_DECLARE_METATYPE(levels::Language)
+
 using platform::Effect;
 
 namespace {
@@ -110,6 +112,16 @@ QByteArray pcm16(std::initializer_list<qint16> values)
 }
 
 // Seconds of the samples whose 20 ms windows have an RMS of at least `level` (full scale 1).
+// What the voice says for each clip in a language, as the game hands it to the sound.
+QHash<QString, QString> spokenForms(levels::Language language)
+{
+    QHash<QString, QString> forms;
+    for (const levels::Text &t : levels::allTexts())
+        if (t.clip)
+            forms.insert(QString::fromUtf8(t.clip), QString::fromUtf8(levels::spokenIn(language, t.id)));
+    return forms;
+}
+
 double loudSeconds(const std::vector<std::int16_t> &s, int rate, double level)
 {
     const std::size_t window = std::size_t(rate / 50);
@@ -162,7 +174,7 @@ private slots:
         const QString socket = m_serverDir.filePath(QStringLiteral("native"));
         QVERIFY(m_server.listen(socket));
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
-        platform::Speech speech;
+        platform::Speech speech(QStringLiteral("it"));
         QVERIFY(speech.isReady());
         QVERIFY(!speech.synthesize(QStringLiteral("ciao")).empty());
         QVERIFY(!m_server.waitForNewConnection(200));
@@ -201,7 +213,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "a word from another thread");
         QTest::ignoreMessage(QtWarningMsg, "a word from the game");
         const QString printed = stderrOf([&] {
-            platform::SoundEngine engine({}, QString());
+            platform::SoundEngine engine({}, QString(), QStringLiteral("it"));
             engine.open();
             engine.play(Effect::Tick);
             std::thread([] { qWarning("a word from another thread"); }).join();
@@ -354,19 +366,27 @@ private slots:
         QVERIFY2(largestStep <= 4096, qPrintable(QString::number(largestStep)));
     }
 
+    void everySpokenClipIsHeard_data()
+    {
+        QTest::addColumn<levels::Language>("language");
+        for (std::size_t i = 0; i < levels::languageCount; ++i) {
+            const auto language = static_cast<levels::Language>(i);
+            QTest::newRow(levels::info(language).code) << language;
+        }
+    }
+
+    // Each clip through the voice of each language: at least 0.3 s at speech level, numbers too.
     void everySpokenClipIsHeard()
     {
-        QHash<QString, QString> forms;
-        for (const levels::Text &t : levels::allTexts())
-            if (t.clip)
-                forms.insert(QString::fromUtf8(t.clip), QString::fromUtf8(t.spoken));
+        QFETCH(levels::Language, language);
+        const QHash<QString, QString> forms = spokenForms(language);
         // The voice clip names of every spoken text, written out.
         const QStringList clips{"istruzioni-1", "istruzioni-2", "istruzioni-3", "bravissimo-1", "bravissimo-2",
                                 "bravissimo-3", "bruciato", "fuori-lavagna", "ruotare", "grazie-bravissimo",
                                 "grazie-riprova", "primo-labirinto", "secondo-labirinto", "terzo-labirinto",
-                                "rotazione-numero", "tasti"};
+                                "rotazione-numero", "tasti", "lingua"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
-        platform::SoundEngine engine(forms, QString());
+        platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));
         engine.prepare();
         for (const QString &clip : clips) {
             const auto s = engine.clipSamples(clip);
@@ -374,9 +394,10 @@ private slots:
             QVERIFY2(loudSeconds(*s, engine.rate(), 0.02) >= 0.3, qPrintable(clip));
             QVERIFY2(peak(*s) <= platform::peakLimit + 0.001, qPrintable(clip + u' ' + QString::number(peak(*s))));
         }
+        // A number of one syllable ("sept", "сім") takes less than a clip.
         for (const char *number : {"0", "7", "32767"}) {
             const auto s = engine.clipSamples(QString::fromLatin1(number));
-            QVERIFY2(s && loudSeconds(*s, engine.rate(), 0.02) >= 0.3, number);
+            QVERIFY2(s && loudSeconds(*s, engine.rate(), 0.02) >= 0.2, number);
         }
         // Longer numbers take longer to say: "trentaduemila settecentosessantasette" against "sette".
         QVERIFY(engine.clipSamples(QStringLiteral("32767"))->size() > 2 * engine.clipSamples(QStringLiteral("7"))->size());
@@ -394,7 +415,8 @@ private slots:
         // A good recording at 11025 Hz of 1000 samples, heard at the voice's rate.
         write(QStringLiteral("bruciato.wav"), wav(1, 11025, 16, QByteArray(2000, '\x10')));
         write(QStringLiteral("ruotare.wav"), QByteArray("not a wav at all"));
-        platform::SoundEngine engine({{"bruciato", "Brruu! Hai bruciato!"}, {"ruotare", "Qui devi ruotare!"}}, dir.path());
+        platform::SoundEngine engine({{"bruciato", "Brruu! Hai bruciato!"}, {"ruotare", "Qui devi ruotare!"}}, dir.path(),
+                                     QStringLiteral("it"));
         engine.prepare();
         std::shared_ptr<const platform::Samples> recorded, voice;
         const QString printed = stderrOf([&] {
@@ -426,7 +448,7 @@ private slots:
         QFETCH(double, gain);
         QFETCH(int, bits);
         const QString words = QStringLiteral("Brruu! Hai bruciato!");
-        platform::SoundEngine voice({{"bruciato", words}}, QString());
+        platform::SoundEngine voice({{"bruciato", words}}, QString(), QStringLiteral("it"));
         const auto said = voice.clipSamples(QStringLiteral("bruciato"));
         QByteArray pcm;
         for (std::int16_t v : *said) {
@@ -440,7 +462,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(wav(1, voice.rate(), bits, pcm));
         f.close();
-        platform::SoundEngine engine({{"bruciato", words}}, dir.path());
+        platform::SoundEngine engine({{"bruciato", words}}, dir.path(), QStringLiteral("it"));
         platform::Mixer mixer;
         mixer.speak(engine.clipSamples(QStringLiteral("bruciato")));
         std::vector<std::int16_t> played(said->size() + 100);
@@ -455,7 +477,7 @@ private slots:
     void recordingIsLookedForEachTime()
     {
         QTemporaryDir dir;
-        platform::SoundEngine engine({{"ruotare", "Qui devi ruotare!"}}, dir.path());
+        platform::SoundEngine engine({{"ruotare", "Qui devi ruotare!"}}, dir.path(), QStringLiteral("it"));
         const QString path = dir.filePath(QStringLiteral("ruotare.wav"));
         // The voice says it in more than a second; the recording is 200 samples.
         const auto isVoice = [&] { return engine.clipSamples(QStringLiteral("ruotare"))->size() > std::size_t(engine.rate()); };
@@ -474,6 +496,34 @@ private slots:
         });
         QCOMPARE(printed.count(u'\n'), 1);
         QVERIFY2(printed.contains(QLatin1String("ruotare.wav skipped (a symbolic link to nothing)")), qPrintable(printed));
+    }
+
+    // A language switch changes the words, the voice that says them and the recordings' folder.
+    // espeak-ng's samples differ a little from one call to the next: lengths tell the voices apart.
+    void languageSwitchChangesVoiceFormsAndRecordings()
+    {
+        QTemporaryDir english;
+        QFile f(english.filePath(QStringLiteral("bruciato.wav")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav(1, 11025, 16, QByteArray(2000, '\x10')));
+        f.close();
+        const auto length = [](const std::shared_ptr<const platform::Samples> &s) { return s ? double(s->size()) : 0.0; };
+        platform::SoundEngine engine({{"ruotare", "Qui"}, {"bruciato", "Ahi"}}, QString(), QStringLiteral("it"));
+        engine.prepare();
+        const double sette = length(engine.clipSamples(QStringLiteral("7")));
+        const double qui = length(engine.clipSamples(QStringLiteral("ruotare")));
+        QVERIFY(sette > 0 && qui > 0);
+
+        engine.setLanguage(QStringLiteral("uk"), {{"ruotare", "Тут треба повернути, і ще раз повернути!"}, {"bruciato", "Ой"}},
+                           english.path());
+        // "сім" is half as long as "sette".
+        QVERIFY2(length(engine.clipSamples(QStringLiteral("7"))) < 0.75 * sette, "the voice is still Italian");
+        QVERIFY(length(engine.clipSamples(QStringLiteral("ruotare"))) > 3 * qui);
+        QCOMPARE(length(engine.clipSamples(QStringLiteral("bruciato"))), double(1000 * engine.rate() / 11025));
+
+        engine.setLanguage(QStringLiteral("it"), {{"ruotare", "Qui"}, {"bruciato", "Ahi"}}, QString());
+        QVERIFY(std::abs(length(engine.clipSamples(QStringLiteral("7"))) - sette) < 0.1 * sette);
+        QVERIFY(length(engine.clipSamples(QStringLiteral("bruciato"))) > 2000);
     }
 
     void mixerCutsSpeechAndKeepsEffectsUnder()

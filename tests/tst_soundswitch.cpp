@@ -16,6 +16,7 @@
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "stripcontrol.h"
 #include "window/mazeform.h"
 #include "window/mazewindow.h"
 #include "window/switches.h"
@@ -69,26 +70,11 @@ void SoundSwitchTest::onlyTheSwitchDiffersFromTheFirstMaze()
     RecordingDesktop desktop;
     RecordingSound sound;
     sound.setEnabled(on);
-    const auto picture = [&](bool withSwitch) {
-        const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), desktop, sound);
-        window::MazeForm &form = *formOwner;
-        if (!withSwitch)
-            delete form.cmdSuono;
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("the maze window is not shown");
-        return form.grab().toImage();
-    };
-    const QImage without = picture(false), with = picture(true);
-    QCOMPARE(with.size(), QSize(690, 527));
-    QCOMPARE(with.size(), without.size());
-    int inside = 0, outside = 0;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ++(QRect(658, 2, 28, 28).contains(x, y) ? inside : outside);
-    QCOMPARE(outside, 0);
-    QVERIFY(inside > 100);  // the speaker is there
+    const strip::Difference d =
+        strip::withoutControl(desktop, sound, QRect(658, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdSuono; });
+    QCOMPARE(d.size, QSize(690, 527));
+    QCOMPARE(d.outside, 0);
+    QVERIFY(d.inside > 100);  // the speaker is there
 }
 
 

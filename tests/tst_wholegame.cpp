@@ -4,10 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
-#include "formdriver.h"
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
@@ -16,35 +14,6 @@
 #include "mazedriver.h"
 #include "turtlesearch.h"
 #include "window/text.h"
-
-namespace {
-
-void choose(QRadioButton *option)
-{
-    if (!option->isChecked())
-        drive::click(option);
-    QVERIFY(option->isChecked());
-}
-
-void play(window::MazeForm &form, const search::Route &route)
-{
-    for (search::Move move : route.moves) {
-        switch (move) {
-        case search::Move::Forward:
-            drive::click(form.Command1);
-            continue;
-        case search::Move::Clockwise:
-            choose(form.optOrario);
-            break;
-        case search::Move::CounterClockwise:
-            choose(form.optAntiorario);
-            break;
-        }
-        drive::click(form.cmdRuota);
-    }
-}
-
-}  // namespace
 
 class WholeGameTest : public QObject {
     Q_OBJECT
@@ -105,7 +74,7 @@ void WholeGameTest::traceThenDriveTheTurtleOut()
     QVERIFY(route);
     const QStringList expected = search::wallMessages(def, *route);
     QCOMPARE(expected.isEmpty(), !bumps);
-    play(form, *route);
+    search::play(form, *route);
 
     QCOMPARE(desktop.messages, expected);
     QCOMPARE(form.lblConta->text(), QString::number(turns));

@@ -5,6 +5,8 @@
 
 #include "assets/pictures.h"
 #include "levels/texts.h"
+#include "platform/preferences.h"
+#include "platform/sound.h"
 #include "platform/style.h"
 
 namespace app {
@@ -19,19 +21,39 @@ void setUpApplication(QApplication &application)
     platform::applyStyle(application);
 }
 
-QHash<QString, QString> spokenForms()
+QHash<QString, QString> spokenForms(levels::Language language)
 {
     QHash<QString, QString> forms;
     for (const levels::Text &t : levels::allTexts())
         if (t.clip && t.spoken)
-            forms.insert(QString::fromUtf8(t.clip), QString::fromUtf8(t.spoken));
+            forms.insert(QString::fromUtf8(t.clip), QString::fromUtf8(levels::spokenIn(language, t.id)));
     return forms;
 }
 
-QString voiceFolder()
+QString voiceFolder(levels::Language language)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return data.isEmpty() ? QString() : data + QStringLiteral("/voce");
+    if (data.isEmpty())
+        return {};
+    const QString folder = data + QStringLiteral("/voce");
+    return language == levels::Language::Italian ? folder : folder + u'/' + QString::fromLatin1(levels::info(language).code);
+}
+
+QString voiceName(levels::Language language)
+{
+    return QString::fromLatin1(levels::info(language).voice);
+}
+
+levels::Language startingLanguage(std::optional<levels::Language> asked)
+{
+    if (asked)
+        return *asked;
+    return levels::languageOfCode(platform::languagePreferred().toStdString()).value_or(levels::Language::Italian);
+}
+
+void speakIn(platform::Sound &sound, levels::Language language)
+{
+    sound.setLanguage(voiceName(language), spokenForms(language), voiceFolder(language));
 }
 
 }  // namespace app

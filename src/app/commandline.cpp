@@ -18,8 +18,17 @@ namespace {
 
 constexpr int wrongUsageStatus = 2;
 
+// The codes of the languages, as --lingua takes them: "it en ...".
+QString languageCodes()
+{
+    QStringList codes;
+    for (std::size_t i = 0; i < levels::languageCount; ++i)
+        codes << QString::fromLatin1(levels::info(static_cast<levels::Language>(i)).code);
+    return codes.join(u' ');
+}
+
 // A text of the command line in the language of its messages: %1 and %2 the first and the last
-// maze's number, %3 what was written.
+// maze's number, %3 what was written, %4 the languages' codes.
 QString say(Language language, levels::TextId id, const QString &written = {})
 {
     const levels::Language column = language == Language::Italian ? levels::Language::Italian : levels::Language::English;
@@ -27,6 +36,7 @@ QString say(Language language, levels::TextId id, const QString &written = {})
     return QString::fromUtf8(levels::shownIn(column, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
+        .replace(QLatin1String("%4"), languageCodes())
         .replace(QLatin1String("%3"), written);
 }
 
@@ -60,8 +70,9 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
     const QCommandLineOption level(QStringLiteral("livello"), QString(), QStringLiteral("N"));
+    const QCommandLineOption lingua(QStringLiteral("lingua"), QString(), QStringLiteral("CODE"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, fullscreen, level});
+    parser.addOptions({help, version, fullscreen, level, lingua});
 
     // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
     // would only say that something was wrong.
@@ -80,6 +91,8 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
             return wrongUsage(language, say(language, levels::TextId::CommandLineUnknownOption, dashes + name));
         }
         // The only other failure: an option that takes a value came last, without one.
+        if (arguments.constLast() == QLatin1String("--lingua"))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage));
         return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
@@ -104,6 +117,12 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         if (!isNumber || !levels::hasLevel(number))
             return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLevel, value));
         result.options.level = number;
+    }
+    if (parser.isSet(lingua)) {
+        const QString code = parser.values(lingua).constLast();
+        result.options.language = levels::languageOfCode(code.toStdString());
+        if (!result.options.language)
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage, code));
     }
     result.options.fullscreen = parser.isSet(fullscreen);
     return result;

@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <optional>
 
+#include "levels/texts.h"
+
 namespace app {
 
 // What the command line chooses for the game.
 struct Options {
     int level = 1;  // the maze opened first
     bool fullscreen = false;
+    std::optional<levels::Language> language;  // --lingua; none: the remembered one, else Italian
 };
 
 // The command line, read before any window exists: either the game starts with its options,

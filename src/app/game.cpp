@@ -7,6 +7,8 @@
 #include "platform/drawingboard.h"
 #include "platform/preferences.h"
 #include "platform/screenscale.h"
+#include "platform/sound.h"
+#include "app/application.h"
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
@@ -48,6 +50,12 @@ void Game::open(int numeroLivello)
     if (m_keysTold)
         built.narrator->keysAlreadyTold();
     connect(built.narrator, &window::Narrator::keysTold, this, [this] { m_keysTold = true; });
+    connect(built.switches, &window::Switches::languagePointed, this, [this](levels::Language language) {
+        speakIn(m_sound, language);
+        m_sound.speak({QString::fromUtf8(levels::clip(levels::TextId::LanguageName))});
+    });
+    connect(built.switches, &window::Switches::languageListClosed, this, [this] { speakIn(m_sound, levels::language()); });
+    connect(built.switches, &window::Switches::languageRequested, this, &Game::languageChosen);
     m_current = form;
     if (m_fullScreen && m_host) {
         m_host->hold(form);
@@ -64,6 +72,23 @@ void Game::chosen(bool on)
 {
     setFullScreen(on);
     platform::setFullScreenPreferred(on);
+}
+
+void Game::languageChosen(levels::Language language)
+{
+    setLanguage(language);
+    platform::setLanguagePreferred(QString::fromLatin1(levels::info(language).code));
+}
+
+void Game::setLanguage(levels::Language language)
+{
+    if (language == levels::language())
+        return;
+    levels::setLanguage(language);
+    speakIn(m_sound, language);
+    if (m_current)
+        open(m_current->level().numeroLivello);
+    emit languageSwitched();
 }
 
 void Game::setFullScreen(bool on)

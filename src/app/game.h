@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "levels/texts.h"
 #include "window/mazeform.h"
 
 namespace platform {
@@ -38,10 +39,19 @@ public:
     // The scale of full screen on the screen the game is shown on, 1 in the window.
     qreal zoom() const { return m_zoom; }
 
+    // The words and the voice of this language from now on: the maze shown is built anew in it,
+    // as a level button builds one. The child's own choice in the list is also remembered.
+    void setLanguage(levels::Language language);
+
+signals:
+    // The game's language changed; the maze window is already the new one.
+    void languageSwitched();
+
 private:
     void enterFullScreen(MazeForm *form);
     void leaveFullScreen(MazeForm *form);
     void chosen(bool on);
+    void languageChosen(levels::Language language);
 
     platform::Desktop &m_desktop;
     platform::Sound &m_sound;

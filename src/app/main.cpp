@@ -28,11 +28,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::releaseStartupMessages();
     app::setUpApplication(app);
+    levels::setLanguage(app::startingLanguage(commandLine.options.language));
 
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
-    platform::QtSound sound(app::spokenForms(), app::voiceFolder());
+    platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
+    QObject::connect(&game, &app::Game::languageSwitched, &game,
+                     [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
     app::start(game, commandLine.options.level, commandLine.options.fullscreen);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());

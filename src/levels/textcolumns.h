@@ -27,5 +27,11 @@ constexpr bool inTextOrder(std::span<const Text> rows, bool complete)
 
 extern const TextColumn italian;
 extern const TextColumn english;
+extern const TextColumn spanish;
+extern const TextColumn french;
+extern const TextColumn german;
+extern const TextColumn romanian;
+extern const TextColumn albanian;
+extern const TextColumn ukrainian;
 
 }  // namespace levels

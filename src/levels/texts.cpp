@@ -12,7 +12,17 @@ Language current = Language::Italian;
 
 const TextColumn &column(Language language)
 {
-    return language == Language::English ? english : italian;
+    switch (language) {
+    case Language::Italian: break;
+    case Language::English: return english;
+    case Language::Spanish: return spanish;
+    case Language::French: return french;
+    case Language::German: return german;
+    case Language::Romanian: return romanian;
+    case Language::Albanian: return albanian;
+    case Language::Ukrainian: return ukrainian;
+    }
+    return italian;
 }
 
 const Text *row(Language language, TextId id)
@@ -52,6 +62,14 @@ const Text &inCurrent(TextId id)
 
 const LanguageInfo &info(Language language) { return column(language).info; }
 void setLanguage(Language language) { current = language; }
+
+std::optional<Language> languageOfCode(std::string_view code)
+{
+    for (std::size_t i = 0; i < languageCount; ++i)
+        if (code == info(static_cast<Language>(i)).code)
+            return static_cast<Language>(i);
+    return std::nullopt;
+}
 Language language() { return current; }
 
 const char *shown(TextId id) { return inCurrent(id).shown; }
@@ -61,7 +79,12 @@ const char *shownIn(Language language, TextId id)
     const Text *t = row(language, id);
     return t ? t->shown : nullptr;
 }
-const char *spoken(TextId id) { return inCurrent(id).spoken ? inCurrent(id).spoken : entry(id).spoken; }
+const char *spoken(TextId id) { return spokenIn(current, id); }
+const char *spokenIn(Language language, TextId id)
+{
+    const Text *t = row(language, id);
+    return t && t->spoken ? t->spoken : entry(id).spoken;
+}
 const char *clip(TextId id) { return entry(id).clip; }
 
 std::span<const Text> allTexts(Language language) { return column(language).rows; }

@@ -5,7 +5,9 @@
 // (the file a parent may record), the same in every language.
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace levels {
 
@@ -112,9 +114,15 @@ enum class TextId {
     CommandLineNoDisplay,
     // Said once, after the instructions, to a child whose first input is a key.
     KeysHint,
+    // Choosing the language: the globe of the top-right strip, the language's own name (written in
+    // its list, and said in its voice), and the command line's wrong code (%3; %4 the codes).
+    LanguageSwitchName,
+    LanguageSwitchDescription,
+    LanguageName,
+    CommandLineNoSuchLanguage,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::KeysHint) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoSuchLanguage) + 1;
 
 // One row of a language's column.
 struct Text {
@@ -125,9 +133,10 @@ struct Text {
                          // column only: the clip names are the same in every language)
 };
 
-// The languages of the table. Italian is the game's own and the default; a text that another
-// language lacks is shown in Italian.
-enum class Language { Italian, English };
+// The languages of the table, in the order of the globe's list. Italian is the game's own and the
+// default; a text that another language lacks is shown in Italian.
+enum class Language { Italian, English, Spanish, French, German, Romanian, Albanian, Ukrainian };
+inline constexpr std::size_t languageCount = static_cast<std::size_t>(Language::Ukrainian) + 1;
 
 struct LanguageInfo {
     const char *code;   // "it": the command line's and the settings' name of the language
@@ -135,6 +144,8 @@ struct LanguageInfo {
     const char *name;   // the language's name in itself
 };
 const LanguageInfo &info(Language language);
+// The language of a code ("en"), none for a code that is not one of the table's.
+std::optional<Language> languageOfCode(std::string_view code);
 
 // The language of what shown() and spoken() return; Italian until set.
 void setLanguage(Language language);
@@ -146,6 +157,8 @@ const char *shown(TextId id);
 const char *shownIn(Language language, TextId id);
 // The spoken form and its clip name, nullptr for a text that is never spoken.
 const char *spoken(TextId id);
+// The spoken form in a given language, the Italian one where that language lacks it.
+const char *spokenIn(Language language, TextId id);
 const char *clip(TextId id);
 
 // A language's column, in the order of TextId (the Italian one has every id).

@@ -1,13 +1,122 @@
-// The English column of the text table: for now the command line's own words.
+// The English column of the text table.
 
 #include "levels/textcolumns.h"
 
 namespace levels {
 namespace {
 
+constexpr const char *instructionsFirst =
+    "Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse "
+    "and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!";
+// The voice reads the names as an Italian would say them.
+constexpr const char *spokenFirst =
+    "Show Archie the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse, "
+    "and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!";
+constexpr const char *mustTurn = "you must turn here!";
+
+#define PRAISE(n)                                                                                    \
+    "WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose " \
+    "which way to turn, then press the TURN button. You can do the whole path with only " n " turns!"
+#define SPOKEN_PRAISE(n)                                                                              \
+    "Well done! Now take the same path, by clicking the Forward button. To change direction, choose " \
+    "which way to turn, and then press the Turn button. You can do the whole path with only " n " turns!"
+
 constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst, instructionsFirst, spokenFirst, nullptr},
+    Text{TextId::InstructionsFirstAgain, instructionsFirst, spokenFirst, nullptr},
+    Text{TextId::InstructionsSecond,
+         "Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the "
+         "mouse and take it to the exit!",
+         "Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the "
+         "mouse, and take it to the exit!",
+         nullptr},
+    Text{TextId::InstructionsThird,
+         "Show Gigia the turtle the way out of the maze: she cannot find it! Grab the little hand with the "
+         "mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!",
+         "Show Jeeja the turtle the way out of the maze: she cannot find it! Grab the little hand with the "
+         "mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!",
+         nullptr},
+    Text{TextId::PraiseFirst, PRAISE("10"), SPOKEN_PRAISE("ten"), nullptr},
+    Text{TextId::PraiseSecond, PRAISE("11"), SPOKEN_PRAISE("eleven"), nullptr},
+    Text{TextId::PraiseThird, PRAISE("16"), SPOKEN_PRAISE("sixteen"), nullptr},
+    Text{TextId::WallBurnt, "BRRRR! you got burnt!", "Ouch! You got burnt!", nullptr},
+    Text{TextId::OffBoard, "Stay on the board!", "Stay on the board!", nullptr},
+    Text{TextId::MustTurn, mustTurn, "You must turn here!", nullptr},
+    Text{TextId::MustTurnSeven, mustTurn, "You must turn here!", nullptr},
+    Text{TextId::MustTurnTrailing, mustTurn, "You must turn here!", nullptr},
+    Text{TextId::ResultPraised, "THANK YOU!! YOU DID GREAT!! PRESS RESTART TO PLAY WITH ME AGAIN",
+         "Thank you! You did great! Press Restart to play with me again.", nullptr},
+    Text{TextId::ResultTryFewer, "THANK YOU!! PRESS RESTART TO PLAY WITH ME AGAIN, MAYBE WITH FEWER TURNS!",
+         "Thank you! Press Restart to play with me again. Maybe with fewer turns!", nullptr},
+    Text{TextId::LevelFirst, "First maze", "First maze", nullptr},
+    Text{TextId::LevelSecond, "Second maze", "Second maze", nullptr},
+    Text{TextId::LevelThird, "Third maze", "Third maze", nullptr},
+    Text{TextId::CaptionFirst, "First maze of GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Second maze of GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Third maze of GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "RESTART", nullptr, nullptr},
+    Text{TextId::Quit, "EXIT", nullptr, nullptr},
+    Text{TextId::Forward, "FORWARD", nullptr, nullptr},
+    Text{TextId::Turn, "TURN", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "BRUMILLA'S PATIENCE", nullptr, nullptr},
+    Text{TextId::CounterCaption, "This is turn number", "This is turn number", nullptr},
+    Text{TextId::RotationPanel, "Choose the way to turn", nullptr, nullptr},
+    Text{TextId::PanelHint, "Then press the button", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (right)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (left)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Find out more on the website", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "GIROSFERA's mazes", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - by ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla and her friends", nullptr, nullptr},
+    Text{TextId::OpensLevel, "Opens the %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Starts this maze again from the beginning", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Closes the game", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "The turtle takes one step forward", nullptr, nullptr},
+    Text{TextId::PanelDescription, "The way TURN turns the turtle", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Clockwise", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "TURN turns the turtle clockwise", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Anticlockwise", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "TURN turns the turtle anticlockwise", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Clockwise arrow", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "Clockwise is chosen", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Anticlockwise arrow", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "Anticlockwise is chosen", nullptr, nullptr},
+    Text{TextId::TurnDescription, "The turtle makes a quarter turn the chosen way", nullptr, nullptr},
+    Text{TextId::TitleDescription, "What to do now", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Opens the website in the browser", nullptr, nullptr},
+    Text{TextId::CounterDescription, "How many times you pressed TURN", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Sad face", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "Brumilla has run out of patience", nullptr, nullptr},
+    Text{TextId::MeterName, "Brumilla's patience", nullptr, nullptr},
+    Text{TextId::MeterDescription, "The green bar gets shorter each time the little hand touches a wall", nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Patience frame", nullptr, nullptr},
+    Text{TextId::BoardName, "Maze board", nullptr, nullptr},
+    Text{TextId::BoardDescription, "Take the little hand from the animal to the exit without touching the walls", nullptr, nullptr},
+    Text{TextId::HandName, "Little hand with a pencil", nullptr, nullptr},
+    Text{TextId::HandDescription, "Hold it with the mouse button and take it to the exit", nullptr, nullptr},
+    Text{TextId::SmileName, "Smiling face", nullptr, nullptr},
+    Text{TextId::SmileDescription, "The little hand has found the exit", nullptr, nullptr},
+    Text{TextId::AnimalDog, "The puppy", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "The rabbit", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "The turtle", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Jumps onto the exit when the turtle gets there", nullptr, nullptr},
+    Text{TextId::ExitName, "Maze exit", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Bring the little hand here", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Turtle facing up", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Turtle facing down", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Turtle facing right", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Turtle facing left", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "FORWARD moves it one step this way", nullptr, nullptr},
+    Text{TextId::WallName, "Wall %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Do not touch it with the little hand", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Full screen", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "Makes the game fill the whole screen, or smaller again", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Voice and sounds (M key)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Sound on", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Sound off", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Turns the voice and the sounds on and off; the M key too", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Usage: labirinti [--fullscreen] [--livello N]\n"
+         "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]\n"
          "Mazes for young children: trace the way out, then steer the turtle along it.\n"
          "\n"
          "Options:\n"
@@ -15,6 +124,7 @@ constexpr Text rows[] = {
          "  -v, --version    Shows the version and ends.\n"
          "  --fullscreen     Starts in full screen.\n"
          "  --livello N      Opens maze N first (%1 to %2).\n"
+         "  --lingua CODE    Starts in this language: %4.\n"
          "\n"
          "Keys:\n"
          "  arrows           Carry the hand, 4 pixels a press; held down, they repeat.\n"
@@ -34,7 +144,20 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineNoSuchLevel, "labirinti: there is no maze '%3': choose %1 to %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoValue, "labirinti: %3 takes no value.", nullptr, nullptr},
     Text{TextId::CommandLineNoDisplay, "labirinti: there is no display to show the game on (is DISPLAY set?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "You can play with the keys too! The arrows move the little hand, Enter lets it go. Then the up "
+         "arrow is FORWARD, and the left and right arrows turn.",
+         "You can play with the keys too! The arrows move the little hand, and the Enter key lets it go. "
+         "Then, the up arrow is forward, and the left and right arrows turn.",
+         nullptr},
+    Text{TextId::LanguageSwitchName, "Language", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Chooses the language of the words and of the voice", nullptr, nullptr},
+    Text{TextId::LanguageName, "English", "English", nullptr},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti: there is no language '%3': choose one of %4.", nullptr, nullptr},
 };
+
+#undef PRAISE
+#undef SPOKEN_PRAISE
 
 static_assert(inTextOrder(rows, false), "the English column lists its ids once, in order");
 

@@ -136,7 +136,7 @@ constexpr Text rows[] = {
     Text{TextId::SoundDescription, "Accende e spegne la voce e i suoni; anche il tasto M", nullptr, nullptr},
     // The command line's help and errors. %1 and %2: the first and the last maze's number.
     Text{TextId::CommandLineHelp,
-         "Uso: labirinti [--fullscreen] [--livello N]\n"
+         "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]\n"
          "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
          "\n"
          "Opzioni:\n"
@@ -144,6 +144,7 @@ constexpr Text rows[] = {
          "  -v, --version    Mostra la versione ed esce.\n"
          "  --fullscreen     Parte a schermo intero.\n"
          "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
+         "  --lingua CODICE  Parte in questa lingua: %4.\n"
          "\n"
          "Tasti:\n"
          "  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.\n"
@@ -169,6 +170,10 @@ constexpr Text rows[] = {
          "Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. "
          "Poi, la freccia in su \u00e8 Avanza, e le frecce a sinistra e a destra fanno ruotare.",
          "tasti"},
+    Text{TextId::LanguageSwitchName, "Lingua", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Sceglie la lingua delle scritte e della voce", nullptr, nullptr},
+    Text{TextId::LanguageName, "Italiano", "Italiano", "lingua"},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti: la lingua '%3' non c'\u00e8: scegli tra %4.", nullptr, nullptr},
 };
 
 #undef PRAISE

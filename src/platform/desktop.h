@@ -24,6 +24,8 @@ class QtDesktop final : public Desktop {
 public:
     // `title` is the caption of every message: the application's title.
     explicit QtDesktop(QString title) : m_title(std::move(title)) {}
+    // The caption from now on (the game's language changed).
+    void setTitle(QString title) { m_title = std::move(title); }
     void message(QWidget *owner, const QString &text) override;
     void openUrl(const QUrl &url) override;
     void quit() override;

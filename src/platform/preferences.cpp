@@ -10,6 +10,7 @@ namespace {
 
 const QString schermoIntero = QStringLiteral("schermoIntero");
 const QString suono = QStringLiteral("suono");
+const QString lingua = QStringLiteral("lingua");
 
 // ~/.config/girosfera/labirinti.ini, where earlier versions kept the same keys. Without a home
 // there is no such folder: Qt would name one under /, which is no user's.
@@ -48,6 +49,10 @@ void setFullScreenPreferred(bool on) { setChoice(schermoIntero, on); }
 bool soundPreferred() { return choice(suono, true); }
 
 void setSoundPreferred(bool on) { setChoice(suono, on); }
+
+QString languagePreferred() { return settings().value(lingua).value_or(QString()); }
+
+void setLanguagePreferred(const QString &code) { settings().setValue(lingua, code); }
 
 bool soundOnAtStart()
 {

@@ -3,6 +3,8 @@
 // The settings the game remembers across runs, in ~/.config/girosfera/labirinti.ini (a
 // SettingsFile). An unreadable or nonsensical settings file gives the defaults; a choice that
 // cannot be saved holds until the game ends.
+#include <QString>
+
 namespace platform {
 
 bool fullScreenPreferred();  // default: the window
@@ -10,6 +12,10 @@ void setFullScreenPreferred(bool on);
 
 bool soundPreferred();  // default: on
 void setSoundPreferred(bool on);
+// The code of the language chosen last ("en"), empty when none was; the caller checks it.
+QString languagePreferred();
+void setLanguagePreferred(const QString &code);
+
 // Whether the sound starts on: the remembered choice, unless LABIRINTI_SOUND=0 asks for silence.
 bool soundOnAtStart();
 

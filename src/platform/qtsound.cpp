@@ -26,15 +26,15 @@ constexpr int closeMilliseconds = 500;
 // The worker thread's end: holds the backend once the module is loaded, and forwards to it.
 class SoundWorker final : public QObject {
 public:
-    SoundWorker(QHash<QString, QString> spokenForms, QString voiceFolder)
-        : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
+    SoundWorker(QHash<QString, QString> spokenForms, QString voiceFolder, QString voice)
+        : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder)), m_voice(std::move(voice))
     {
     }
 
     void open()
     {
         if (const MakeSoundBackend make = findModule())
-            m_backend.reset(make(m_spokenForms, m_voiceFolder));
+            m_backend.reset(make(m_spokenForms, m_voiceFolder, m_voice));
         else
             std::fprintf(stderr, "labirinti: the sound module cannot be loaded, the game goes on without sound\n");
     }
@@ -43,6 +43,11 @@ public:
 
     void speak(const QStringList &clips) { if (m_backend) m_backend->speak(clips); }
     void stopSpeaking() { if (m_backend) m_backend->stopSpeaking(); }
+    void setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms, const QString &voiceFolder)
+    {
+        if (m_backend)
+            m_backend->setLanguage(voice, spokenForms, voiceFolder);
+    }
     void play(Effect effect) { if (m_backend) m_backend->play(effect); }
     void silence() { if (m_backend) m_backend->silence(); }
 
@@ -65,6 +70,7 @@ private:
 
     QHash<QString, QString> m_spokenForms;
     QString m_voiceFolder;
+    QString m_voice;
     std::unique_ptr<SoundBackend> m_backend;
 };
 
@@ -91,8 +97,8 @@ private:
 
 }  // namespace
 
-QtSound::QtSound(QHash<QString, QString> spokenForms, QString voiceFolder)
-    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
+QtSound::QtSound(QHash<QString, QString> spokenForms, QString voiceFolder, QString voice)
+    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder)), m_voice(std::move(voice))
 {
 }
 
@@ -131,7 +137,7 @@ void QtSound::open()
         return;
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("sound"));
-    m_worker = new SoundWorker(std::move(m_spokenForms), std::move(m_voiceFolder));
+    m_worker = new SoundWorker(std::move(m_spokenForms), std::move(m_voiceFolder), std::move(m_voice));
     m_worker->moveToThread(m_thread.get());
     // Opening runs first in the worker, before any request posted to it.
     QObject::connect(m_thread.get(), &QThread::started, m_worker, [w = m_worker] { w->open(); }, Qt::DirectConnection);
@@ -159,6 +165,19 @@ void QtSound::stopSpeaking()
 {
     if (m_worker || m_enabled)
         post([](SoundWorker &w) { w.stopSpeaking(); });
+}
+
+void QtSound::setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms, const QString &voiceFolder)
+{
+    // Before the worker exists, the language it will open with; after, a request in its turn,
+    // so that what was asked before is said in the voice it was asked in.
+    if (!m_worker) {
+        m_voice = voice;
+        m_spokenForms = spokenForms;
+        m_voiceFolder = voiceFolder;
+        return;
+    }
+    post([voice, spokenForms, voiceFolder](SoundWorker &w) { w.setLanguage(voice, spokenForms, voiceFolder); });
 }
 
 void QtSound::play(Effect effect)

@@ -22,9 +22,9 @@ class SoundWorker;
 // silent, with one line on standard error.
 class QtSound final : public Sound {
 public:
-    // `spokenForms`: what the voice says for each clip name. `voiceFolder`: where recorded
-    // `<clip>.wav` files replace the synthetic voice, clip by clip.
-    QtSound(QHash<QString, QString> spokenForms, QString voiceFolder);
+    // `spokenForms`: what the voice says for each clip name, in espeak-ng's `voice`.
+    // `voiceFolder`: where recorded `<clip>.wav` files replace the synthetic voice, clip by clip.
+    QtSound(QHash<QString, QString> spokenForms, QString voiceFolder, QString voice);
     ~QtSound() override;
 
     // Opens the sound off the interface thread once `window` has painted its first frame, so the
@@ -36,6 +36,7 @@ public:
 
     void speak(const QStringList &clips) override;
     void stopSpeaking() override;
+    void setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms, const QString &voiceFolder) override;
     void play(Effect effect) override;
     void setEnabled(bool on) override;
     bool isEnabled() const override { return m_enabled; }
@@ -46,6 +47,7 @@ private:
 
     QHash<QString, QString> m_spokenForms;
     QString m_voiceFolder;
+    QString m_voice;
     // Made by open(), after the first frame: not even the thread's object costs the start-up.
     std::unique_ptr<QThread> m_thread;
     SoundWorker *m_worker = nullptr;  // lives in m_thread

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QStringList>
 
 namespace platform {
@@ -27,6 +29,10 @@ public:
     virtual void speak(const QStringList &clips) = 0;
     // Ends the speech at once (a message box was closed).
     virtual void stopSpeaking() = 0;
+    // What is said from now on: `spokenForms` (clip name to text) in espeak-ng's `voice`, and a
+    // parent's recordings from `voiceFolder`. What is being said goes on.
+    virtual void setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms,
+                             const QString &voiceFolder) = 0;
     // Plays an effect over whatever plays, quieter than speech.
     virtual void play(Effect effect) = 0;
     // Off silences voice and effects at once and keeps them silent until switched on again;

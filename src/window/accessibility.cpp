@@ -13,6 +13,7 @@
 
 #include "platform/drawingboard.h"
 #include "window/controls.h"
+#include "window/languageswitch.h"
 #include "window/mazeform.h"
 #include "window/text.h"
 
@@ -158,7 +159,8 @@ void makeAccessible(MazeForm &form)
 
     // The level buttons and the column under them, then the rotation panel, then AVANZA below it.
     // Hidden controls are skipped by Tab, so each phase visits only what it shows.
-    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdSchermo, form.cmdSuono,
+    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdLingua, form.cmdSchermo,
+                              form.cmdSuono,
                               form.optOrario, form.optAntiorario, form.cmdRuota, form.Command1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

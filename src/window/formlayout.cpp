@@ -14,6 +14,7 @@
 #include "window/controls.h"
 #include "window/look.h"
 #include "window/formlayout.h"
+#include "window/languageswitch.h"
 #include "window/mazeform.h"
 #include "window/soundswitch.h"
 #include "window/text.h"
@@ -215,9 +216,10 @@ void buildRotationPanel(MazeForm &f)
     f.cmdRuota = button(f.Frame1, "cmdRuota", text(TextId::Turn), yellow, panelPoints, {16, 88, 105, 17});
 }
 
-// The top-right strip: full screen, then sound.
+// The top-right strip: the language, full screen, then sound.
 void buildSwitches(MazeForm &f)
 {
+    f.cmdLingua = new LanguageSwitch(&f);
     auto *screen = named(new FullScreenButton(&f), "cmdSchermo");
     screen->setGeometry(626, 2, 28, 28);
     QPalette p = screen->palette();

@@ -23,6 +23,7 @@ namespace window {
 // The three phases of a maze.
 enum class Phase { Tracing, Replay, Finished };
 
+class LanguageSwitch;
 class LineControl;
 class ShapeControl;
 class SoundSwitch;
@@ -126,6 +127,7 @@ public:
     QLabel *lblSito = nullptr;
     QPushButton *cmdSchermo = nullptr;  // full screen on and off
     SoundSwitch *cmdSuono = nullptr;    // the sound switch, top right
+    LanguageSwitch *cmdLingua = nullptr;  // the globe: the list of languages
     // Children of the board.
     QLabel *imgTarta = nullptr;
     std::array<QLabel *, 4> img{};

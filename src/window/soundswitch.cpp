@@ -2,21 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "window/text.h"
 
 namespace window {
 
-SoundSwitch::SoundSwitch(QWidget *parent) : QAbstractButton(parent)
+SoundSwitch::SoundSwitch(QWidget *parent) : StripButton("cmdSuono", place, parent)
 {
-    setObjectName(QStringLiteral("cmdSuono"));
-    setAttribute(Qt::WA_NoMousePropagation);
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setGeometry(place);
     setToolTip(window::text(levels::TextId::SoundTooltip));
     showOn(true);
 }
@@ -29,14 +22,8 @@ void SoundSwitch::showOn(bool on)
     update();
 }
 
-void SoundSwitch::paintEvent(QPaintEvent *)
+void SoundSwitch::paintSymbol(QPainter &p)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(isDown() ? QColor(200, 200, 200) : QColor(240, 240, 240));
-    p.drawRoundedRect(r, 5, 5);
     // The loudspeaker: a box and its cone.
     QPainterPath speaker;
     speaker.moveTo(6, 11);
@@ -58,10 +45,6 @@ void SoundSwitch::paintEvent(QPaintEvent *)
         p.setPen(QPen(QColor(200, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(17.5, 10.5), QPointF(23.5, 17.5));
         p.drawLine(QPointF(23.5, 10.5), QPointF(17.5, 17.5));
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0, 90, 200), 1, Qt::DotLine));
-        p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
     }
 }
 

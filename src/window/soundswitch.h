@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "window/stripbutton.h"
 
 namespace window {
 
 // The sound switch in the top-right strip: a loudspeaker with waves when the sound is on, the
 // loudspeaker crossed out when it is off. Drawn here, with no picture file.
-class SoundSwitch final : public QAbstractButton {
+class SoundSwitch final : public StripButton {
     Q_OBJECT
 public:
     static constexpr QRect place{658, 2, 28, 28};
@@ -16,7 +16,7 @@ public:
     void showOn(bool on);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintSymbol(QPainter &p) override;
 };
 
 }  // namespace window

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
+
+#include "levels/texts.h"
 
 class QKeyEvent;
 
@@ -14,23 +18,34 @@ class MazeForm;
 
 class Tracing;
 
-// The full-screen and sound switches of the top-right strip, and the window's one keymap: F11
-// toggles full screen, Esc leaves it, M switches the sound, each acting once when held down.
-// While tracing, the arrows carry the hand (held down, they repeat) and Space or Enter lets it go;
-// in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA. These keys work
-// whatever control has the focus, but Space on a focused button presses that button.
+// The language, full-screen and sound switches of the top-right strip, and the window's one
+// keymap: F11 toggles full screen, Esc leaves it, M switches the sound, each acting once when held
+// down. While tracing, the arrows carry the hand (held down, they repeat) and Space or Enter lets it
+// go; in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA. These keys
+// work whatever control has the focus, but Space on a focused button presses that button. The
+// globe opens the list of the languages, each named in itself.
 class Switches : public QObject {
     Q_OBJECT
 public:
     Switches(MazeForm &form, platform::Sound &sound, Tracing &tracing);
 
     void switchSound();
+    // Opens the list of languages below the globe.
+    void showLanguages();
+    // The list while it is open, else null.
+    QMenu *languageList() const { return m_languages; }
 
 signals:
     // F11 or the full-screen button (toggle), Esc (leave): the shell changes the mode.
     void fullScreenRequested(bool on);
     // The sound was switched, by its button or the key M.
     void soundSwitched(bool on);
+    // A language of the list is pointed at: the shell says its name in its voice.
+    void languagePointed(levels::Language language);
+    // The list closed, a language chosen or not: the voice goes back to the game's language.
+    void languageListClosed();
+    // A language was chosen in the list (the one in use too).
+    void languageRequested(levels::Language language);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,6 +61,7 @@ private:
     MazeForm &m_form;
     platform::Sound &m_sound;
     Tracing &m_tracing;
+    QPointer<QMenu> m_languages;
 };
 
 }  // namespace window

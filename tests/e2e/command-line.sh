@@ -35,8 +35,8 @@ check() {
   fi
 }
 
-check 0 out "Usage: labirinti [--fullscreen] [--livello N]" C.UTF-8 --help
-check 0 out "Uso: labirinti [--fullscreen] [--livello N]" it_IT.UTF-8 --help
+check 0 out "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]" C.UTF-8 --help
+check 0 out "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]" it_IT.UTF-8 --help
 check 0 out "labirinti 1.1.0" C.UTF-8 --version
 check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 9
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
@@ -46,6 +46,7 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 # A game with no display: one line and status 1, not Qt's abort.
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
+check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk." C.UTF-8 --lingua xx
 ((failures == 0)) || exit 1
 
 for tool in Xvfb xdotool; do
@@ -68,13 +69,47 @@ for _ in $(seq 200); do [[ -s $outdir/display ]] && break; sleep 0.05; done
 [[ -s $outdir/display ]] || { cat "$outdir/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$outdir/display")
 export QT_QPA_PLATFORM=xcb
-"$program" --livello 3 >"$outdir/program.log" 2>&1 &
-app=$!
+# Waits until a window of the program is named $1 and prints its id.
+window_named() {
+  for _ in $(seq 200); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended" >&2; cat "$outdir/program.log" >&2; return 1; }
+    sleep 0.05
+  done
+  echo "FAIL: no window named '$1'" >&2
+  return 1
+}
+# Starts the program with these arguments, in a settings folder kept between starts.
+start() {
+  [[ -n $app ]] && { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true; }
+  HOME="$outdir/home" XDG_CONFIG_HOME="$outdir/home/.config" "$program" "$@" >"$outdir/program.log" 2>&1 &
+  app=$!
+}
+rm -rf "$outdir/home"
+
+start --livello 3
 third="Terzo labirinto di GIROSFERA - di Brumilla e i suoi amici"
-for _ in $(seq 200); do
-  [[ -n $(xdotool search --onlyvisible --name "^$third\$" 2>/dev/null) ]] && { echo "ok: --livello 3 shows '$third'"; exit 0; }
-  kill -0 "$app" 2>/dev/null || { echo "FAIL: the program ended"; cat "$outdir/program.log"; exit 1; }
-  sleep 0.05
-done
-echo "FAIL: --livello 3 showed no window named '$third'"
-exit 1
+window_named "$third" >/dev/null || exit 1
+echo "ok: --livello 3 shows '$third'"
+
+start --lingua uk --livello 2
+second_uk="Другий лабіринт GIROSFERA - Brumilla та її друзі"
+window_named "$second_uk" >/dev/null || exit 1
+echo "ok: --lingua uk shows '$second_uk'"
+
+# The globe, then English in its list by the keyboard: the maze is built anew in English, and the
+# next start, without --lingua, is in English too.
+start
+first=$(window_named "Primo labirinto di GIROSFERA - di Brumilla e i suoi amici") || exit 1
+xdotool mousemove --window "$first" 608 16 click 1
+sleep 0.3
+xdotool key Down Down Return
+first_en="First maze of GIROSFERA - by Brumilla and her friends"
+window_named "$first_en" >/dev/null || exit 1
+echo "ok: English chosen in the globe's list shows '$first_en'"
+start
+window_named "$first_en" >/dev/null || exit 1
+echo "ok: the next start is in English"
+exit 0

@@ -5,8 +5,9 @@
 #include "platform/sound.h"
 
 // A loudspeaker that remembers what would be heard, in order: "say:<clip>" for each clip of a
-// spoken text, "stop" when speech is cut short, "play:<effect>" for an effect. While switched off
-// nothing is heard, so nothing is recorded.
+// spoken text, "stop" when speech is cut short, "play:<effect>" for an effect, "voice:<name>"
+// when the language changes. While switched off nothing is heard, so nothing is recorded; the
+// language is kept all the same.
 class RecordingSound final : public platform::Sound {
 public:
     void speak(const QStringList &clips) override
@@ -19,6 +20,14 @@ public:
     {
         if (m_enabled)
             heard << QStringLiteral("stop");
+    }
+    void setLanguage(const QString &name, const QHash<QString, QString> &forms, const QString &folder) override
+    {
+        voice = name;
+        spokenForms = forms;
+        voiceFolder = folder;
+        if (m_enabled)
+            heard << QStringLiteral("voice:") + name;
     }
     void play(platform::Effect effect) override
     {
@@ -35,6 +44,9 @@ public:
     }
 
     QStringList heard;
+    QString voice;  // the last language set: empty until one is
+    QHash<QString, QString> spokenForms;
+    QString voiceFolder;
 
 private:
     bool m_enabled = true;

@@ -1,5 +1,12 @@
 #include "turtlesearch.h"
 
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "formdriver.h"
+#include "window/mazeform.h"
+
 #include "rules/step.h"
 #include "rules/walls.h"
 #include "window/text.h"
@@ -22,4 +29,33 @@ QStringList search::wallMessages(const levels::LevelDefinition &level, const Rou
               }).pen;
     }
     return messages;
+}
+
+namespace {
+
+void choose(QRadioButton *option)
+{
+    if (!option->isChecked())
+        drive::click(option);
+    QVERIFY(option->isChecked());
+}
+
+}  // namespace
+
+void search::play(window::MazeForm &form, const Route &route)
+{
+    for (Move move : route.moves) {
+        switch (move) {
+        case Move::Forward:
+            drive::click(form.Command1);
+            continue;
+        case Move::Clockwise:
+            choose(form.optOrario);
+            break;
+        case Move::CounterClockwise:
+            choose(form.optAntiorario);
+            break;
+        }
+        drive::click(form.cmdRuota);
+    }
 }

@@ -5,6 +5,10 @@
 #include "rules/turtlesearch.h"
 
 // The tests' names for the game's turtle search, and what playing a route shows.
+namespace window {
+class MazeForm;
+}
+
 namespace search {
 
 using rules::Bumps;
@@ -17,5 +21,9 @@ using rules::routeWithRotations;
 
 // The wall messages that playing the route shows, in order: one per wall under each hit point.
 QStringList wallMessages(const levels::LevelDefinition &level, const Route &route);
+
+// Plays the route in a window in its replay phase, with clicks on AVANZA, the direction options
+// and RUOTA, as a child would.
+void play(window::MazeForm &form, const Route &route);
 
 }  // namespace search

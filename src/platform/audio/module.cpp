@@ -6,13 +6,14 @@
 #include <malloc.h>
 
 extern "C" Q_DECL_EXPORT platform::SoundBackend *labirinti_make_sound_backend(const QHash<QString, QString> &spokenForms,
-                                                                              const QString &voiceFolder)
+                                                                              const QString &voiceFolder,
+                                                                              const QString &voice)
 {
     // glibc raises its mmap threshold after the first large free, and from then on a spoken
     // text's buffer (half a megabyte for the longest) comes from the heap and stays resident
     // once freed; a fixed threshold hands each one back to the system when it has been heard.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    auto *engine = new platform::SoundEngine(spokenForms, voiceFolder);
+    auto *engine = new platform::SoundEngine(spokenForms, voiceFolder, voice);
     engine->open();
     return engine;
 }

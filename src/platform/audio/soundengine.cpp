@@ -40,8 +40,8 @@ void reportSilent(const char *why)
     std::fprintf(stderr, "labirinti: %s, the game goes on without sound\n", why);
 }
 
-SoundEngine::SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder)
-    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder))
+SoundEngine::SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder, QString voice)
+    : m_spokenForms(std::move(spokenForms)), m_voiceFolder(std::move(voiceFolder)), m_voice(std::move(voice))
 {
 }
 
@@ -51,11 +51,12 @@ void SoundEngine::prepare()
 {
     if (m_speech)
         return;
-    m_speech = std::make_unique<Speech>();
-    if (m_speech->isReady())
+    m_speech = std::make_unique<Speech>(m_voice);
+    if (m_speech->rate() > 0)
         m_rate = m_speech->rate();
-    else
-        std::fprintf(stderr, "labirinti: the Italian voice of espeak-ng is missing: texts are not spoken\n");
+    if (!m_speech->isReady())
+        std::fprintf(stderr, "labirinti: the voice '%s' of espeak-ng is missing: texts are not spoken\n",
+                     qPrintable(m_voice));
     for (int e = 0; e < effectCount; ++e)
         m_effects[std::size_t(e)] = std::make_shared<const Samples>(effectSamples(Effect(e), m_rate));
     m_recordings = std::make_unique<VoiceFolder>(m_voiceFolder, m_rate, [this] { return voiceLoudness(); });
@@ -196,6 +197,20 @@ void SoundEngine::stopSpeaking()
 {
     const std::lock_guard guard(m_mixerLock);
     m_mixer.stopSpeaking();
+}
+
+void SoundEngine::setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms, const QString &voiceFolder)
+{
+    m_spokenForms = spokenForms;
+    if (voiceFolder != m_voiceFolder && m_recordings)  // another language's recordings
+        m_recordings = std::make_unique<VoiceFolder>(voiceFolder, m_rate, [this] { return voiceLoudness(); });
+    m_voiceFolder = voiceFolder;
+    if (voice == m_voice)
+        return;
+    m_voice = voice;
+    if (m_speech && !m_speech->setVoice(voice))
+        std::fprintf(stderr, "labirinti: the voice '%s' of espeak-ng is missing: texts are spoken as before\n",
+                     qPrintable(voice));
 }
 
 void SoundEngine::play(Effect effect)

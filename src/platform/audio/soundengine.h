@@ -30,7 +30,7 @@ class SoundEngine final : public QObject, public SoundBackend {
 public:
     static constexpr double maxRecordedSeconds = VoiceFolder::maxRecordedSeconds;
 
-    SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder);
+    SoundEngine(QHash<QString, QString> spokenForms, QString voiceFolder, QString voice);
     ~SoundEngine() override;
 
     // The voice and the effects, without a sound server (open() does it first).
@@ -41,6 +41,7 @@ public:
     void close();
     void speak(const QStringList &clips) override;
     void stopSpeaking() override;
+    void setLanguage(const QString &voice, const QHash<QString, QString> &spokenForms, const QString &voiceFolder) override;
     void play(Effect effect) override;
     void silence() override;
 
@@ -61,6 +62,7 @@ private:
 
     QHash<QString, QString> m_spokenForms;
     QString m_voiceFolder;
+    QString m_voice;  // espeak-ng's name of the voice
     int m_rate = 22050;
     std::unique_ptr<Speech> m_speech;
     std::unique_ptr<VoiceFolder> m_recordings;

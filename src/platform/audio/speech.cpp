@@ -33,7 +33,7 @@ int initialisedRate()
 {
     static const int rate = [] {
         const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (r <= 0 || espeak_SetVoiceByName("it") != EE_OK)
+        if (r <= 0)
             return 0;
         espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
         espeak_SetSynthCallback(collect);
@@ -44,7 +44,22 @@ int initialisedRate()
 
 }  // namespace
 
-Speech::Speech() : m_rate(initialisedRate()) {}
+Speech::Speech(const QString &voice) : m_rate(initialisedRate())
+{
+    setVoice(voice);
+}
+
+bool Speech::setVoice(const QString &voice)
+{
+    if (m_rate <= 0)
+        return false;
+    if (espeak_SetVoiceByName(voice.toUtf8().constData()) != EE_OK)
+        return false;
+    // A voice file may bring a speed of its own: ours holds for every voice.
+    espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+    m_voice = voice;
+    return true;
+}
 
 Speech::~Speech() = default;
 
@@ -64,7 +79,7 @@ std::vector<std::int16_t> Speech::synthesize(const QString &text) const
 
 void Speech::synthesizeInto(const QString &text, std::vector<std::int16_t> &out) const
 {
-    if (m_rate <= 0)
+    if (!isReady())
         return;
     const QByteArray utf8 = text.toUtf8();
     espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);

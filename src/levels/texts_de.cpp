@@ -1,0 +1,174 @@
+// The German column of the text table.
+// The voice says the names as an Italian would ("Artschi", "Dschidscha").
+
+#include "levels/textcolumns.h"
+
+namespace levels {
+namespace {
+
+constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst,
+         "Zeig dem Hündchen Arci den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit "
+         "der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die "
+         "Geduld!",
+         "Zeig dem Hündchen Artschi den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand "
+         "mit der Maus, und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die "
+         "Geduld!", nullptr},
+    Text{TextId::InstructionsFirstAgain,
+         "Zeig dem Hündchen Arci den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit "
+         "der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die "
+         "Geduld!",
+         "Zeig dem Hündchen Artschi den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand "
+         "mit der Maus, und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die "
+         "Geduld!", nullptr},
+    Text{TextId::InstructionsSecond,
+         "Zeig dem Hasen Tappo den Weg, er findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit "
+         "der Maus und geh bis zum Ausgang!",
+         "Zeig dem Hasen Tappo den Weg, er findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit "
+         "der Maus, und geh bis zum Ausgang!", nullptr},
+    Text{TextId::InstructionsThird,
+         "Zeig der Schildkröte Gigia den Weg, sie findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand "
+         "mit der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die "
+         "Geduld!",
+         "Zeig der Schildkröte Dschidscha den Weg, sie findet nicht aus dem Labyrinth heraus! Nimm die kleine "
+         "Hand mit der Maus, und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla "
+         "die Geduld!", nullptr},
+    Text{TextId::PraiseFirst,
+         "SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit "
+         "nur 10 Drehungen!",
+         "Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit "
+         "nur zehn Drehungen!", nullptr},
+    Text{TextId::PraiseSecond,
+         "SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit "
+         "nur 11 Drehungen!",
+         "Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit "
+         "nur elf Drehungen!", nullptr},
+    Text{TextId::PraiseThird,
+         "SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit "
+         "nur 16 Drehungen!",
+         "Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu "
+         "ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit "
+         "nur sechzehn Drehungen!", nullptr},
+    Text{TextId::WallBurnt, "BRRRR! Das war heiß!", "Autsch! Das war heiß!", nullptr},
+    Text{TextId::OffBoard, "Bleib auf der Tafel!", "Bleib auf der Tafel!", nullptr},
+    Text{TextId::MustTurn, "hier musst du drehen!", "Hier musst du drehen!", nullptr},
+    Text{TextId::MustTurnSeven, "hier musst du drehen!", "Hier musst du drehen!", nullptr},
+    Text{TextId::MustTurnTrailing, "hier musst du drehen!", "Hier musst du drehen!", nullptr},
+    Text{TextId::ResultPraised,
+         "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN",
+         "Danke! Das hast du super gemacht! Drück Nochmal, um wieder mit mir zu spielen.", nullptr},
+    Text{TextId::ResultTryFewer,
+         "DANKE!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!",
+         "Danke! Drück Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!", nullptr},
+    Text{TextId::LevelFirst, "Erstes Labyrinth", "Erstes Labyrinth", nullptr},
+    Text{TextId::LevelSecond, "Zweites Labyrinth", "Zweites Labyrinth", nullptr},
+    Text{TextId::LevelThird, "Drittes Labyrinth", "Drittes Labyrinth", nullptr},
+    Text{TextId::CaptionFirst, "Erstes Labyrinth von GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Zweites Labyrinth von GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Drittes Labyrinth von GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "NOCHMAL", nullptr, nullptr},
+    Text{TextId::Quit, "ENDE", nullptr, nullptr},
+    Text{TextId::Forward, "VOR", nullptr, nullptr},
+    Text{TextId::Turn, "DREHEN", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "GEDULD VON BRUMILLA", nullptr, nullptr},
+    Text{TextId::CounterCaption, "Das ist Drehung Nummer", "Das ist Drehung Nummer", nullptr},
+    Text{TextId::RotationPanel, "Wähle die Drehrichtung", nullptr, nullptr},
+    Text{TextId::PanelHint, "Dann drück den Knopf", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (rechts)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (links)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Alles Weitere auf der Website", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "Labyrinthe von GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - von ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla und ihren Freunden", nullptr, nullptr},
+    Text{TextId::OpensLevel, "Öffnet das %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Beginnt dieses Labyrinth von vorn", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Beendet das Spiel", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "Die Schildkröte macht einen Schritt nach vorn", nullptr, nullptr},
+    Text{TextId::PanelDescription, "Die Richtung, in die DREHEN die Schildkröte dreht", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Rechtsherum", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "DREHEN dreht die Schildkröte im Uhrzeigersinn", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Linksherum", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "DREHEN dreht die Schildkröte gegen den Uhrzeigersinn", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Pfeil rechtsherum", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "Rechtsherum ist gewählt", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Pfeil linksherum", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "Linksherum ist gewählt", nullptr, nullptr},
+    Text{TextId::TurnDescription,
+         "Die Schildkröte dreht sich eine Vierteldrehung in die gewählte Richtung",
+         nullptr, nullptr},
+    Text{TextId::TitleDescription, "Was jetzt zu tun ist", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Öffnet die Website im Browser", nullptr, nullptr},
+    Text{TextId::CounterDescription, "Wie oft du DREHEN gedrückt hast", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Trauriges Gesicht", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "Brumilla hat keine Geduld mehr", nullptr, nullptr},
+    Text{TextId::MeterName, "Geduld von Brumilla", nullptr, nullptr},
+    Text{TextId::MeterDescription,
+         "Der grüne Balken wird jedes Mal kürzer, wenn die kleine Hand eine Wand berührt",
+         nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Rahmen der Geduld", nullptr, nullptr},
+    Text{TextId::BoardName, "Tafel des Labyrinths", nullptr, nullptr},
+    Text{TextId::BoardDescription,
+         "Bring die kleine Hand vom Tier bis zum Ausgang, ohne die Wände zu berühren",
+         nullptr, nullptr},
+    Text{TextId::HandName, "Kleine Hand mit Stift", nullptr, nullptr},
+    Text{TextId::HandDescription, "Halte sie mit der Maus gedrückt und bring sie bis zum Ausgang", nullptr, nullptr},
+    Text{TextId::SmileName, "Lächelndes Gesicht", nullptr, nullptr},
+    Text{TextId::SmileDescription, "Die kleine Hand hat den Ausgang gefunden", nullptr, nullptr},
+    Text{TextId::AnimalDog, "Das Hündchen", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "Der Hase", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "Die Schildkröte", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Springt auf den Ausgang, wenn die Schildkröte ihn erreicht", nullptr, nullptr},
+    Text{TextId::ExitName, "Ausgang des Labyrinths", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Bring die kleine Hand hierher", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Schildkröte schaut nach oben", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Schildkröte schaut nach unten", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Schildkröte schaut nach rechts", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Schildkröte schaut nach links", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "VOR bringt sie einen Schritt in diese Richtung", nullptr, nullptr},
+    Text{TextId::WallName, "Wand %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Nicht mit der kleinen Hand berühren", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Vollbild", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "Macht das Spiel so groß wie den Bildschirm, oder wieder klein", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Stimme und Töne (Taste M)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Ton an", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Ton aus", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Schaltet Stimme und Töne an und aus; auch mit der Taste M", nullptr, nullptr},
+    Text{TextId::CommandLineHelp,
+         "Aufruf: labirinti [--fullscreen] [--livello N] [--lingua CODE]\nLabyrinthe für kleine Kinder: den "
+         "Weg hinaus zeichnen, dann die Schildkröte lenken.\n\nOptionen:\n  -h, --help       Zeigt diese "
+         "Hilfe und endet.\n  -v, --version    Zeigt die Version und endet.\n  --fullscreen     Startet im "
+         "Vollbild.\n  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).\n  --lingua CODE    "
+         "Startet in dieser Sprache: %4.\n\nUmgebung:\n  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.\n",
+         nullptr, nullptr},
+    Text{TextId::CommandLineUnknownOption, "labirinti: unbekannte Option '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineUnexpectedArgument, "labirinti: unerwartetes Argument '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingLevel,
+         "labirinti: --livello braucht die Nummer eines Labyrinths: %1 bis %2.",
+         nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchLevel, "labirinti: es gibt kein Labyrinth '%3': wähle %1 bis %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 nimmt keinen Wert.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: kein Bildschirm, um das Spiel zu zeigen (ist DISPLAY gesetzt?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "Du kannst auch mit den Tasten spielen! Die Pfeile bewegen die kleine Hand, Enter lässt sie los. "
+         "Dann ist der Pfeil nach oben VOR, und die Pfeile nach links und rechts drehen.",
+         "Du kannst auch mit den Tasten spielen! Die Pfeile bewegen die kleine Hand, und die Eingabetaste "
+         "lässt sie los. Dann ist der Pfeil nach oben vor, und die Pfeile nach links und rechts drehen.",
+         nullptr},
+    Text{TextId::LanguageSwitchName, "Sprache", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Wählt die Sprache der Texte und der Stimme", nullptr, nullptr},
+    Text{TextId::LanguageName, "Deutsch", "Deutsch", nullptr},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti: es gibt keine Sprache '%3': wähle aus %4.", nullptr, nullptr},
+};
+
+static_assert(inTextOrder(rows, false), "the German column lists its ids once, in order");
+
+}  // namespace
+
+const TextColumn german{{"de", "de", "Deutsch"}, rows};
+
+}  // namespace levels

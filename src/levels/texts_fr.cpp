@@ -1,0 +1,176 @@
+// The French column of the text table.
+// The voice reads "labyrinthe" as an English word: the spoken forms write it "labirinte".
+// A no-break space stands before ! and : as French writes it. The voice says the names as an
+// Italian would ("Artchi", "Djidja", "Broumila").
+
+#include "levels/textcolumns.h"
+
+namespace levels {
+namespace {
+
+constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst,
+         "Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
+         "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
+         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labirinte ! Attrape la petite "
+         "main avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
+         "patience !", nullptr},
+    Text{TextId::InstructionsFirstAgain,
+         "Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
+         "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
+         "Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labirinte ! Attrape la petite "
+         "main avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
+         "patience !", nullptr},
+    Text{TextId::InstructionsSecond,
+         "Montre le chemin au lapin Tappo, qui ne sait pas sortir du labyrinthe ! Attrape la petite main avec "
+         "la souris et va jusqu'à la sortie !",
+         "Montre le chemin au lapin Tappo, qui ne sait pas sortir du labirinte ! Attrape la petite main avec "
+         "la souris, et va jusqu'à la sortie !", nullptr},
+    Text{TextId::InstructionsThird,
+         "Montre le chemin à la tortue Gigia, qui ne sait pas sortir du labyrinthe ! Attrape la petite main "
+         "avec la souris et va jusqu'à la sortie ! Si tu te cognes trop souvent, Brumilla va perdre patience !",
+         "Montre le chemin à la tortue Djidja, qui ne sait pas sortir du labirinte ! Attrape la petite main "
+         "avec la souris, et va jusqu'à la sortie ! Si tu te cognes trop souvent, Broumila va perdre "
+         "patience !", nullptr},
+    Text{TextId::PraiseFirst,
+         "BRAVO ! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le "
+         "chemin avec seulement 10 rotations !",
+         "Bravo ! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le "
+         "chemin avec seulement dix rotations !", nullptr},
+    Text{TextId::PraiseSecond,
+         "BRAVO ! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le "
+         "chemin avec seulement 11 rotations !",
+         "Bravo ! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le "
+         "chemin avec seulement onze rotations !", nullptr},
+    Text{TextId::PraiseThird,
+         "BRAVO ! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le "
+         "chemin avec seulement 16 rotations !",
+         "Bravo ! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le "
+         "chemin avec seulement seize rotations !", nullptr},
+    Text{TextId::WallBurnt, "BRRRR ! ça brûle !", "Brruu ! Ça brûle !", nullptr},
+    Text{TextId::OffBoard, "Ne sors pas du tableau !", "Ne sors pas du tableau !", nullptr},
+    Text{TextId::MustTurn, "ici, tu dois tourner !", "Ici, tu dois tourner !", nullptr},
+    Text{TextId::MustTurnSeven, "ici, tu dois tourner !", "Ici, tu dois tourner !", nullptr},
+    Text{TextId::MustTurnTrailing, "ici, tu dois tourner !", "Ici, tu dois tourner !", nullptr},
+    Text{TextId::ResultPraised,
+         "MERCI !! TU AS TRÈS BIEN JOUÉ !! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI",
+         "Merci ! Tu as très bien joué ! Appuie sur Recommence pour jouer encore avec moi.", nullptr},
+    Text{TextId::ResultTryFewer,
+         "MERCI !! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI, ET ESSAIE AVEC MOINS DE ROTATIONS !",
+         "Merci ! Appuie sur Recommence pour jouer encore avec moi. Et essaie avec moins de rotations !", nullptr},
+    Text{TextId::LevelFirst, "Labyrinthe 1", "Premier labirinte", nullptr},
+    Text{TextId::LevelSecond, "Labyrinthe 2", "Deuxième labirinte", nullptr},
+    Text{TextId::LevelThird, "Labyrinthe 3", "Troisième labirinte", nullptr},
+    Text{TextId::CaptionFirst, "Premier labyrinthe de GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Deuxième labyrinthe de GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Troisième labyrinthe de GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "RECOMMENCE", nullptr, nullptr},
+    Text{TextId::Quit, "QUITTER", nullptr, nullptr},
+    Text{TextId::Forward, "AVANCE", nullptr, nullptr},
+    Text{TextId::Turn, "TOURNE", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "PATIENCE DE BRUMILLA", nullptr, nullptr},
+    Text{TextId::CounterCaption, "Tu en es à la rotation", "Tu en es à la rotation numéro", nullptr},
+    Text{TextId::RotationPanel, "Choisis le sens de rotation", nullptr, nullptr},
+    Text{TextId::PanelHint, "Puis appuie sur le bouton", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (droite)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (gauche)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Tout savoir sur le site", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "Labyrinthes de GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - de ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla et ses amis", nullptr, nullptr},
+    Text{TextId::OpensLevel, "Ouvre le %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Recommence ce labyrinthe depuis le début", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Ferme le jeu", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "La tortue fait un pas en avant", nullptr, nullptr},
+    Text{TextId::PanelDescription, "Le sens dans lequel TOURNE fait tourner la tortue", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Sens horaire", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "TOURNE fait tourner la tortue dans le sens horaire", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Sens antihoraire", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "TOURNE fait tourner la tortue dans le sens antihoraire", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Flèche horaire", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "Le sens horaire est choisi", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Flèche antihoraire", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "Le sens antihoraire est choisi", nullptr, nullptr},
+    Text{TextId::TurnDescription, "La tortue fait un quart de tour dans le sens choisi", nullptr, nullptr},
+    Text{TextId::TitleDescription, "Que faire maintenant", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Ouvre le site dans le navigateur", nullptr, nullptr},
+    Text{TextId::CounterDescription, "Combien de fois tu as appuyé sur TOURNE", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Visage triste", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "Brumilla n'a plus de patience", nullptr, nullptr},
+    Text{TextId::MeterName, "Patience de Brumilla", nullptr, nullptr},
+    Text{TextId::MeterDescription,
+         "La barre verte raccourcit chaque fois que la petite main touche un mur",
+         nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Cadre de la patience", nullptr, nullptr},
+    Text{TextId::BoardName, "Tableau du labyrinthe", nullptr, nullptr},
+    Text{TextId::BoardDescription,
+         "Emmène la petite main de l'animal jusqu'à la sortie sans toucher les murs",
+         nullptr, nullptr},
+    Text{TextId::HandName, "Petite main avec un crayon", nullptr, nullptr},
+    Text{TextId::HandDescription,
+         "Garde-la appuyée avec la souris et emmène-la jusqu'à la sortie",
+         nullptr, nullptr},
+    Text{TextId::SmileName, "Visage souriant", nullptr, nullptr},
+    Text{TextId::SmileDescription, "La petite main a trouvé la sortie", nullptr, nullptr},
+    Text{TextId::AnimalDog, "Le petit chien", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "Le lapin", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "La tortue", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Saute sur la sortie quand la tortue y arrive", nullptr, nullptr},
+    Text{TextId::ExitName, "Sortie du labyrinthe", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Amène la petite main ici", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Tortue tournée vers le haut", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Tortue tournée vers le bas", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Tortue tournée vers la droite", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Tortue tournée vers la gauche", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "AVANCE la fait avancer d'un pas dans cette direction", nullptr, nullptr},
+    Text{TextId::WallName, "Mur %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Ne le touche pas avec la petite main", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Plein écran", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "Agrandit le jeu à tout l'écran, ou le rapetisse", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Voix et sons (touche M)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Son allumé", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Son éteint", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Allume et éteint la voix et les sons ; aussi la touche M", nullptr, nullptr},
+    Text{TextId::CommandLineHelp,
+         "Utilisation : labirinti [--fullscreen] [--livello N] [--lingua CODE]\nDes labyrinthes pour les "
+         "petits : trace le chemin de sortie, puis guide la tortue.\n\nOptions :\n  -h, --help       Affiche "
+         "cette aide et s'arrête.\n  -v, --version    Affiche la version et s'arrête.\n  --fullscreen     "
+         "Démarre en plein écran.\n  --livello N      Ouvre d'abord le labyrinthe N (de %1 à %2).\n  --lingua "
+         "CODE    Démarre dans cette langue : %4.\n\nEnvironnement :\n  LABIRINTI_SOUND=0  Démarre avec le "
+         "son éteint.\n",
+         nullptr, nullptr},
+    Text{TextId::CommandLineUnknownOption, "labirinti : option inconnue '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineUnexpectedArgument, "labirinti : argument inattendu '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingLevel,
+         "labirinti : --livello demande le numéro d'un labyrinthe : de %1 à %2.",
+         nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchLevel,
+         "labirinti : il n'y a pas de labyrinthe '%3' : choisis de %1 à %2.",
+         nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 ne prend pas de valeur.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: aucun écran pour afficher le jeu (DISPLAY est-il défini ?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, Entrée la lâche. "
+         "Ensuite la flèche du haut, c'est AVANCE, et les flèches gauche et droite font tourner.",
+         "Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, et la touche Entrée la "
+         "lâche. Ensuite, la flèche du haut, c'est avance, et les flèches gauche et droite font tourner.",
+         nullptr},
+    Text{TextId::LanguageSwitchName, "Langue", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Choisit la langue des textes et de la voix", nullptr, nullptr},
+    Text{TextId::LanguageName, "Français", "Français", nullptr},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti : il n'y a pas de langue '%3' : choisis parmi %4.", nullptr, nullptr},
+};
+
+static_assert(inTextOrder(rows, false), "the French column lists its ids once, in order");
+
+}  // namespace
+
+const TextColumn french{{"fr", "fr", "Français"}, rows};
+
+}  // namespace levels

@@ -1,0 +1,160 @@
+// The Romanian column of the text table.
+// ș and ț with the comma below, as Romanian writes them. The spoken forms write Gigia "Gigea"
+// and "mouse-ul" "mausul": the voice says them as a child hears them.
+
+#include "levels/textcolumns.h"
+
+namespace levels {
+namespace {
+
+constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst,
+         "Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și "
+         "du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!",
+         "Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și "
+         "du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!", nullptr},
+    Text{TextId::InstructionsFirstAgain,
+         "Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și "
+         "du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!",
+         "Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și "
+         "du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!", nullptr},
+    Text{TextId::InstructionsSecond,
+         "Arată-i drumul iepurașului Tappo, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și "
+         "du-o până la ieșire!",
+         "Arată-i drumul iepurașului Tappo, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și "
+         "du-o până la ieșire!", nullptr},
+    Text{TextId::InstructionsThird,
+         "Arată-i drumul broscuței țestoase Gigia, care nu știe să iasă din labirint! Prinde mânuța cu "
+         "mouse-ul și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!",
+         "Arată-i drumul broscuței țestoase Gigea, care nu știe să iasă din labirint! Prinde mânuța cu "
+         "mausul, și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!", nullptr},
+    Text{TextId::PraiseFirst,
+         "BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire "
+         "și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 10 rotiri!",
+         "Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de "
+         "rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar zece rotiri!", nullptr},
+    Text{TextId::PraiseSecond,
+         "BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire "
+         "și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 11 rotiri!",
+         "Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de "
+         "rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar unsprezece rotiri!", nullptr},
+    Text{TextId::PraiseThird,
+         "BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire "
+         "și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 16 rotiri!",
+         "Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de "
+         "rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar șaisprezece rotiri!", nullptr},
+    Text{TextId::WallBurnt, "BRRRR! te-ai ars!", "Brruu! Te-ai ars!", nullptr},
+    Text{TextId::OffBoard, "Nu ieși de pe tablă!", "Nu ieși de pe tablă!", nullptr},
+    Text{TextId::MustTurn, "aici trebuie să te rotești!", "Aici trebuie să te rotești!", nullptr},
+    Text{TextId::MustTurnSeven, "aici trebuie să te rotești!", "Aici trebuie să te rotești!", nullptr},
+    Text{TextId::MustTurnTrailing, "aici trebuie să te rotești!", "Aici trebuie să te rotești!", nullptr},
+    Text{TextId::ResultPraised,
+         "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE",
+         "Mulțumesc! Ai reușit de minune! Apasă Din nou ca să mai joci cu mine.", nullptr},
+    Text{TextId::ResultTryFewer,
+         "MULȚUMESC!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!",
+         "Mulțumesc! Apasă Din nou ca să mai joci cu mine. Poate cu mai puține rotiri!", nullptr},
+    Text{TextId::LevelFirst, "Primul labirint", "Primul labirint", nullptr},
+    Text{TextId::LevelSecond, "Labirintul doi", "Al doilea labirint", nullptr},
+    Text{TextId::LevelThird, "Labirintul trei", "Al treilea labirint", nullptr},
+    Text{TextId::CaptionFirst, "Primul labirint GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Al doilea labirint GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Al treilea labirint GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "DIN NOU", nullptr, nullptr},
+    Text{TextId::Quit, "IEȘIRE", nullptr, nullptr},
+    Text{TextId::Forward, "ÎNAINTE", nullptr, nullptr},
+    Text{TextId::Turn, "ROTEȘTE", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "RĂBDAREA LUI BRUMILLA", nullptr, nullptr},
+    Text{TextId::CounterCaption, "Ești la rotirea numărul", "Ești la rotirea numărul", nullptr},
+    Text{TextId::RotationPanel, "Alege sensul de rotire", nullptr, nullptr},
+    Text{TextId::PanelHint, "Apoi apasă butonul", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (orar)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (antiorar)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Toate informațiile pe site", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "Labirinturile GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - de ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla și prietenii ei", nullptr, nullptr},
+    Text{TextId::OpensLevel, "Deschide %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Începe acest labirint de la capăt", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Închide jocul", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "Broasca țestoasă face un pas înainte", nullptr, nullptr},
+    Text{TextId::PanelDescription, "Sensul în care ROTEȘTE întoarce broasca țestoasă", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Sens orar", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "ROTEȘTE întoarce broasca țestoasă în sens orar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Sens antiorar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "ROTEȘTE întoarce broasca țestoasă în sens antiorar", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Săgeată în sens orar", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "Este ales sensul orar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Săgeată în sens antiorar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "Este ales sensul antiorar", nullptr, nullptr},
+    Text{TextId::TurnDescription, "Broasca țestoasă se întoarce un sfert de tură în sensul ales", nullptr, nullptr},
+    Text{TextId::TitleDescription, "Ce ai de făcut acum", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Deschide site-ul în browser", nullptr, nullptr},
+    Text{TextId::CounterDescription, "De câte ori ai apăsat ROTEȘTE", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Față tristă", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "Brumilla a rămas fără răbdare", nullptr, nullptr},
+    Text{TextId::MeterName, "Răbdarea lui Brumilla", nullptr, nullptr},
+    Text{TextId::MeterDescription,
+         "Bara verde se scurtează de fiecare dată când mânuța atinge un zid",
+         nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Rama răbdării", nullptr, nullptr},
+    Text{TextId::BoardName, "Tabla labirintului", nullptr, nullptr},
+    Text{TextId::BoardDescription, "Du mânuța de la animal până la ieșire fără să atingi zidurile", nullptr, nullptr},
+    Text{TextId::HandName, "Mânuță cu creion", nullptr, nullptr},
+    Text{TextId::HandDescription, "Ține-o apăsată cu mouse-ul și du-o până la ieșire", nullptr, nullptr},
+    Text{TextId::SmileName, "Față zâmbitoare", nullptr, nullptr},
+    Text{TextId::SmileDescription, "Mânuța a găsit ieșirea", nullptr, nullptr},
+    Text{TextId::AnimalDog, "Cățelușul", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "Iepurașul", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "Broasca țestoasă", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Sare pe ieșire când broasca țestoasă ajunge acolo", nullptr, nullptr},
+    Text{TextId::ExitName, "Ieșirea labirintului", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Adu mânuța aici", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Broasca țestoasă privește în sus", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Broasca țestoasă privește în jos", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Broasca țestoasă privește la dreapta", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Broasca țestoasă privește la stânga", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "ÎNAINTE o mută un pas în această direcție", nullptr, nullptr},
+    Text{TextId::WallName, "Zidul %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Nu-l atinge cu mânuța", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Ecran complet", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "Mărește jocul pe tot ecranul, sau îl micșorează la loc", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Voce și sunete (tasta M)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Sunet pornit", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Sunet oprit", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Pornește și oprește vocea și sunetele; și tasta M", nullptr, nullptr},
+    Text{TextId::CommandLineHelp,
+         "Folosire: labirinti [--fullscreen] [--livello N] [--lingua COD]\nLabirinturi pentru copii mici: "
+         "desenează drumul spre ieșire, apoi condu broasca țestoasă.\n\nOpțiuni:\n  -h, --help       Arată "
+         "acest ajutor și se oprește.\n  -v, --version    Arată versiunea și se oprește.\n  --fullscreen     "
+         "Pornește pe ecran complet.\n  --livello N      Deschide întâi labirintul N (de la %1 la %2).\n  "
+         "--lingua COD     Pornește în această limbă: %4.\n\nMediu:\n  LABIRINTI_SOUND=0  Pornește cu sunetul "
+         "oprit.\n",
+         nullptr, nullptr},
+    Text{TextId::CommandLineUnknownOption, "labirinti: opțiune necunoscută '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineUnexpectedArgument, "labirinti: argument neașteptat '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingLevel,
+         "labirinti: --livello cere numărul unui labirint: de la %1 la %2.",
+         nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchLevel, "labirinti: nu există labirintul '%3': alege de la %1 la %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 nu primește o valoare.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: nu există niciun ecran pe care să se arate jocul (este setat DISPLAY?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "Poți să te joci și cu tastele! Săgețile mută mânuța, Enter o lasă. Apoi săgeata în sus este "
+         "ÎNAINTE, iar săgețile la stânga și la dreapta rotesc.",
+         "Poți să te joci și cu tastele! Săgețile mută mânuța, iar tasta Enter o lasă. Apoi, săgeata în sus "
+         "este înainte, iar săgețile la stânga și la dreapta rotesc.",
+         nullptr},
+    Text{TextId::LanguageSwitchName, "Limba", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Alege limba textelor și a vocii", nullptr, nullptr},
+    Text{TextId::LanguageName, "Română", "Română", nullptr},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti: nu există limba '%3': alege dintre %4.", nullptr, nullptr},
+};
+
+static_assert(inTextOrder(rows, false), "the Romanian column lists its ids once, in order");
+
+}  // namespace
+
+const TextColumn romanian{{"ro", "ro", "Română"}, rows};
+
+}  // namespace levels

@@ -1,0 +1,165 @@
+// The Albanian column of the text table.
+// The names stay in the nominative, so that they stay as they are. The voice says them as an
+// Italian would ("Arçi", "Xhixha").
+
+#include "levels/textcolumns.h"
+
+namespace levels {
+namespace {
+
+constexpr Text rows[] = {
+    Text{TextId::InstructionsFirst,
+         "Tregoji rrugën qenushit Arci, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun dhe shko "
+         "deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!",
+         "Tregoji rrugën qenushit Arçi, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun, dhe shko "
+         "deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!", nullptr},
+    Text{TextId::InstructionsFirstAgain,
+         "Tregoji rrugën qenushit Arci, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun dhe shko "
+         "deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!",
+         "Tregoji rrugën qenushit Arçi, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun, dhe shko "
+         "deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!", nullptr},
+    Text{TextId::InstructionsSecond,
+         "Tregoji rrugën lepurit Tappo, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun dhe shko "
+         "deri te dalja!",
+         "Tregoji rrugën lepurit Tappo, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun, dhe shko "
+         "deri te dalja!", nullptr},
+    Text{TextId::InstructionsThird,
+         "Tregoji rrugën breshkës Gigia, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun dhe shko "
+         "deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!",
+         "Tregoji rrugën breshkës Xhixha, që nuk di të dalë nga labirinti! Kape dorën e vogël me miun, dhe "
+         "shko deri te dalja! Nëse përplasesh shumë herë, Brumilla do të humbasë durimin!", nullptr},
+    Text{TextId::PraiseFirst,
+         "TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 10 "
+         "rrotullime!",
+         "Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm dhjetë "
+         "rrotullime!", nullptr},
+    Text{TextId::PraiseSecond,
+         "TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 11 "
+         "rrotullime!",
+         "Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm "
+         "njëmbëdhjetë rrotullime!", nullptr},
+    Text{TextId::PraiseThird,
+         "TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 16 "
+         "rrotullime!",
+         "Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh "
+         "kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm "
+         "gjashtëmbëdhjetë rrotullime!", nullptr},
+    Text{TextId::WallBurnt, "BRRRR! u dogje!", "Brruu! U dogje!", nullptr},
+    Text{TextId::OffBoard, "Mos dil nga dërrasa!", "Mos dil nga dërrasa!", nullptr},
+    Text{TextId::MustTurn, "këtu duhet të rrotullohesh!", "Këtu duhet të rrotullohesh!", nullptr},
+    Text{TextId::MustTurnSeven, "këtu duhet të rrotullohesh!", "Këtu duhet të rrotullohesh!", nullptr},
+    Text{TextId::MustTurnTrailing, "këtu duhet të rrotullohesh!", "Këtu duhet të rrotullohesh!", nullptr},
+    Text{TextId::ResultPraised,
+         "FALEMINDERIT!! E BËRE SHUMË MIRË!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA",
+         "Faleminderit! E bëre shumë mirë! Shtyp Rifillo për të luajtur përsëri me mua.", nullptr},
+    Text{TextId::ResultTryFewer,
+         "FALEMINDERIT!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA, NDOSHTA ME MË PAK RROTULLIME!",
+         "Faleminderit! Shtyp Rifillo për të luajtur përsëri me mua. Ndoshta me më pak rrotullime!", nullptr},
+    Text{TextId::LevelFirst, "Labirinti i parë", "Labirinti i parë", nullptr},
+    Text{TextId::LevelSecond, "Labirinti i dytë", "Labirinti i dytë", nullptr},
+    Text{TextId::LevelThird, "Labirinti i tretë", "Labirinti i tretë", nullptr},
+    Text{TextId::CaptionFirst, "Labirinti i parë i GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionSecond, "Labirinti i dytë i GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionThird, "Labirinti i tretë i GIROSFERA", nullptr, nullptr},
+    Text{TextId::Reset, "RIFILLO", nullptr, nullptr},
+    Text{TextId::Quit, "DIL", nullptr, nullptr},
+    Text{TextId::Forward, "PARA", nullptr, nullptr},
+    Text{TextId::Turn, "RROTULLO", nullptr, nullptr},
+    Text{TextId::PatienceMeter, "SA DURIM KA BRUMILLA", nullptr, nullptr},
+    Text{TextId::CounterCaption, "Je te rrotullimi numër", "Je te rrotullimi numër", nullptr},
+    Text{TextId::RotationPanel, "Zgjidh kahun e rrotullimit", nullptr, nullptr},
+    Text{TextId::PanelHint, "Pastaj shtyp butonin", nullptr, nullptr},
+    Text{TextId::Clockwise, " - (orar)", nullptr, nullptr},
+    Text{TextId::CounterClockwise, "+ (kundër)", nullptr, nullptr},
+    Text{TextId::SiteCaption, "Të gjitha në faqen e internetit", nullptr, nullptr},
+    Text{TextId::ApplicationTitle, "Labirintet e GIROSFERA", nullptr, nullptr},
+    Text{TextId::CaptionBy, " - nga ", nullptr, nullptr},
+    Text{TextId::AuthorsCredit, "Brumilla dhe miqtë e saj", nullptr, nullptr},
+    Text{TextId::OpensLevel, "Hap %1", nullptr, nullptr},
+    Text{TextId::ResetDescription, "Fillon këtë labirint nga e para", nullptr, nullptr},
+    Text{TextId::QuitDescription, "Mbyll lojën", nullptr, nullptr},
+    Text{TextId::ForwardDescription, "Breshka bën një hap përpara", nullptr, nullptr},
+    Text{TextId::PanelDescription, "Kahu në të cilin RROTULLO kthen breshkën", nullptr, nullptr},
+    Text{TextId::ClockwiseName, "Kahu orar", nullptr, nullptr},
+    Text{TextId::ClockwiseDescription, "RROTULLO kthen breshkën në kahun orar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseName, "Kahu kundërorar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseDescription, "RROTULLO kthen breshkën në kahun kundërorar", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowName, "Shigjeta orare", nullptr, nullptr},
+    Text{TextId::ClockwiseArrowDescription, "Është zgjedhur kahu orar", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowName, "Shigjeta kundërorare", nullptr, nullptr},
+    Text{TextId::CounterClockwiseArrowDescription, "Është zgjedhur kahu kundërorar", nullptr, nullptr},
+    Text{TextId::TurnDescription, "Breshka kthehet një çerek rrotullimi në kahun e zgjedhur", nullptr, nullptr},
+    Text{TextId::TitleDescription, "Çfarë të bësh tani", nullptr, nullptr},
+    Text{TextId::SiteDescription, "Hap faqen në shfletues", nullptr, nullptr},
+    Text{TextId::CounterDescription, "Sa herë ke shtypur RROTULLO", nullptr, nullptr},
+    Text{TextId::SadFaceName, "Fytyrë e trishtuar", nullptr, nullptr},
+    Text{TextId::SadFaceDescription, "Brumilla e humbi durimin", nullptr, nullptr},
+    Text{TextId::MeterName, "Sa durim ka Brumilla", nullptr, nullptr},
+    Text{TextId::MeterDescription,
+         "Shiriti i gjelbër shkurtohet sa herë që dora e vogël prek një mur",
+         nullptr, nullptr},
+    Text{TextId::MeterFrameName, "Korniza e durimit", nullptr, nullptr},
+    Text{TextId::BoardName, "Dërrasa e labirintit", nullptr, nullptr},
+    Text{TextId::BoardDescription, "Çoje dorën e vogël nga kafsha deri te dalja pa prekur muret", nullptr, nullptr},
+    Text{TextId::HandName, "Dorë e vogël me laps", nullptr, nullptr},
+    Text{TextId::HandDescription, "Mbaje të shtypur me miun dhe çoje deri te dalja", nullptr, nullptr},
+    Text{TextId::SmileName, "Fytyrë e qeshur", nullptr, nullptr},
+    Text{TextId::SmileDescription, "Dora e vogël e gjeti daljen", nullptr, nullptr},
+    Text{TextId::AnimalDog, "Qenushi", nullptr, nullptr},
+    Text{TextId::AnimalRabbit, "Lepuri", nullptr, nullptr},
+    Text{TextId::AnimalTurtle, "Breshka", nullptr, nullptr},
+    Text{TextId::AnimalDescription, "Kërcen te dalja kur breshka arrin atje", nullptr, nullptr},
+    Text{TextId::ExitName, "Dalja e labirintit", nullptr, nullptr},
+    Text{TextId::ExitDescription, "Sille dorën e vogël këtu", nullptr, nullptr},
+    Text{TextId::MarkerUp, "Breshka e kthyer lart", nullptr, nullptr},
+    Text{TextId::MarkerDown, "Breshka e kthyer poshtë", nullptr, nullptr},
+    Text{TextId::MarkerRight, "Breshka e kthyer djathtas", nullptr, nullptr},
+    Text{TextId::MarkerLeft, "Breshka e kthyer majtas", nullptr, nullptr},
+    Text{TextId::MarkerDescription, "PARA e çon një hap në këtë drejtim", nullptr, nullptr},
+    Text{TextId::WallName, "Muri %1", nullptr, nullptr},
+    Text{TextId::WallDescription, "Mos e prek me dorën e vogël", nullptr, nullptr},
+    Text{TextId::FullScreenName, "Ekran i plotë", nullptr, nullptr},
+    Text{TextId::FullScreenDescription, "E zmadhon lojën në gjithë ekranin, ose e zvogëlon përsëri", nullptr, nullptr},
+    Text{TextId::SoundTooltip, "Zëri dhe tingujt (tasti M)", nullptr, nullptr},
+    Text{TextId::SoundOnName, "Zëri i ndezur", nullptr, nullptr},
+    Text{TextId::SoundOffName, "Zëri i fikur", nullptr, nullptr},
+    Text{TextId::SoundDescription, "Ndez dhe fik zërin dhe tingujt; edhe tasti M", nullptr, nullptr},
+    Text{TextId::CommandLineHelp,
+         "Përdorimi: labirinti [--fullscreen] [--livello N] [--lingua KODI]\nLabirinte për fëmijë të vegjël: "
+         "vizato rrugën për të dalë, pastaj drejto breshkën.\n\nMundësitë:\n  -h, --help       Tregon këtë "
+         "ndihmë dhe mbaron.\n  -v, --version    Tregon versionin dhe mbaron.\n  --fullscreen     Nis në "
+         "ekran të plotë.\n  --livello N      Hap së pari labirintin N (nga %1 deri në %2).\n  --lingua KODI  "
+         "  Nis në këtë gjuhë: %4.\n\nMjedisi:\n  LABIRINTI_SOUND=0  Nis me zërin të fikur.\n",
+         nullptr, nullptr},
+    Text{TextId::CommandLineUnknownOption, "labirinti: mundësi e panjohur '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineUnexpectedArgument, "labirinti: argument i papritur '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingLevel,
+         "labirinti: --livello do numrin e një labirinti: nga %1 deri në %2.",
+         nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchLevel, "labirinti: nuk ka labirint '%3': zgjidh nga %1 deri në %2.", nullptr, nullptr},
+    Text{TextId::CommandLineNoValue, "labirinti: %3 nuk merr vlerë.", nullptr, nullptr},
+    Text{TextId::CommandLineNoDisplay, "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?).", nullptr, nullptr},
+    Text{TextId::KeysHint,
+         "Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, Enter e lëshon. Pastaj shigjeta lart "
+         "është PARA, dhe shigjetat majtas e djathtas rrotullojnë.",
+         "Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, dhe tasti Enter e lëshon. Pastaj, "
+         "shigjeta lart është para, dhe shigjetat majtas e djathtas rrotullojnë.",
+         nullptr},
+    Text{TextId::LanguageSwitchName, "Gjuha", nullptr, nullptr},
+    Text{TextId::LanguageSwitchDescription, "Zgjedh gjuhën e shkrimeve dhe të zërit", nullptr, nullptr},
+    Text{TextId::LanguageName, "Shqip", "Shqip", nullptr},
+    Text{TextId::CommandLineNoSuchLanguage, "labirinti: nuk ka gjuhë '%3': zgjidh një nga %4.", nullptr, nullptr},
+};
+
+static_assert(inTextOrder(rows, false), "the Albanian column lists its ids once, in order");
+
+}  // namespace
+
+const TextColumn albanian{{"sq", "sq", "Shqip"}, rows};
+
+}  // namespace levels
