@@ -152,6 +152,41 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineUnexpectedArgument, "labirinti: argomento inatteso '%3'.", nullptr, nullptr},
     Text{TextId::CommandLineMissingLevel, "labirinti: --livello vuole il numero di un labirinto: da %1 a %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
+    // New mazes.
+    Text{TextId::CaptionNumbered, "Labirinto %1 di GIROSFERA", nullptr, nullptr},
+    Text{TextId::MazeCaption, "Labirinto %1", nullptr, nullptr},
+    Text{TextId::PraiseAnyMaze, PRAISE("%1"),
+         "Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare "
+         "direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci "
+         "a fare tutto il percorso con solo",
+         "bravissimo-altri"},
+    Text{TextId::PraiseAnyMazeEnd, "rotazioni.", "rotazioni.", "rotazioni"},
+    Text{TextId::NextMaze, "Un labirinto nuovo", "Un labirinto nuovo", "labirinto-nuovo"},
+    Text{TextId::NextMazeDescription, "Apre il prossimo labirinto", nullptr, nullptr},
+    // A teacher's file.
+    Text{TextId::FileWhere, "%1:%2:%3: ", nullptr, nullptr},
+    Text{TextId::FileNotRegular, "non \u00e8 un file di testo, ma una cartella, una fifo o un dispositivo.", nullptr, nullptr},
+    Text{TextId::FileTooBig, "il file \u00e8 troppo grande: al massimo 64 KB.", nullptr, nullptr},
+    Text{TextId::FileUnreadable, "non riesco a leggere il file.", nullptr, nullptr},
+    Text{TextId::FileBadCharacter, "carattere non valido in una casella: usa uno spazio, oppure T per la partenza.", nullptr, nullptr},
+    Text{TextId::FileTooWide, "il disegno esce dalla griglia: una riga ha al massimo 37 caratteri.", nullptr, nullptr},
+    Text{TextId::FileTooLong, "il disegno esce dalla griglia: ha al massimo 47 righe.", nullptr, nullptr},
+    Text{TextId::FileNoDrawing, "il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in alto a quella in basso.", nullptr, nullptr},
+    Text{TextId::FileWallOffGrid, "un muro fuori dalla griglia: i muri stanno tra le caselle, non su di esse.", nullptr, nullptr},
+    Text{TextId::FileWallKeptFree, "qui non pu\u00f2 stare un muro: \u00e8 il posto dell'animale, della manina o dell'uscita.", nullptr, nullptr},
+    Text{TextId::FileTooManyWalls, "troppi muri: al massimo 19 tratti diritti dentro la cornice.", nullptr, nullptr},
+    Text{TextId::FileNoStart, "manca la partenza: scrivi T nella casella in basso a destra (riga %2, colonna %3 del disegno).", nullptr, nullptr},
+    Text{TextId::FileStartMisplaced, "la partenza T va nella casella in basso a destra: riga %4 del disegno.", nullptr, nullptr},
+    Text{TextId::FileNoExit, "manca l'uscita: scrivi U al posto del bordo sinistro nelle righe 37, 39 e 41 del disegno.", nullptr, nullptr},
+    Text{TextId::FileUnsolvable, "la tartaruga non pu\u00f2 arrivare dalla partenza all'uscita.", nullptr, nullptr},
+    Text{TextId::FilePraiseWrong, "la riga dice %4 rotazioni, ma il percorso pi\u00f9 corto ne ha %5.", nullptr, nullptr},
+    Text{TextId::FileBadPraiseLine, "dopo \u00abrotazioni:\u00bb ci vuole un numero, per esempio \u00abrotazioni: 12\u00bb.", nullptr, nullptr},
+    // The printed page.
+    Text{TextId::PrintTitle, "Labirinto %1", nullptr, nullptr},
+    Text{TextId::PrintTarget, "Si esce con %2 rotazioni.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchMaze, "labirinti: il labirinto '%3' non c'\u00e8: scegli un numero da 1 a 999999 o un file.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineNotGenerated, "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'.", nullptr, nullptr},
 };
 
 #undef PRAISE
