@@ -209,7 +209,7 @@ private slots:
         const QStringList clips{"istruzioni-1", "istruzioni-2", "istruzioni-3", "bravissimo-1", "bravissimo-2",
                                 "bravissimo-3", "bruciato", "fuori-lavagna", "ruotare", "grazie-bravissimo",
                                 "grazie-riprova", "primo-labirinto", "secondo-labirinto", "terzo-labirinto",
-                                "rotazione-numero"};
+                                "rotazione-numero", "bravissimo-altri", "rotazioni", "labirinto-nuovo"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString());
         engine.prepare();

@@ -1,8 +1,10 @@
 #include "app/game.h"
 
 #include <QScreen>
+#include <cstdio>
 
 #include "levels/leveldefinition.h"
+#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/preferences.h"
 #include "platform/screenscale.h"
@@ -28,6 +30,39 @@ Game::~Game()
 
 void Game::open(int numeroLivello)
 {
+    const MazeRef maze{numeroLivello, {}};
+    show(maze, m_line.make(maze).level);
+}
+
+bool Game::openFile(const QString &path)
+{
+    const MazeRef maze{0, path};
+    MadeMaze made = m_line.make(maze);
+    if (!made.level) {
+        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+        m_desktop.message(m_current, made.problem);
+        return false;
+    }
+    show(maze, std::move(made.level));
+    return true;
+}
+
+void Game::openNext()
+{
+    MazeRef maze = m_line.after(m_ref);
+    for (;;) {
+        MadeMaze made = m_line.make(maze);
+        if (made.level) {
+            show(maze, std::move(made.level));
+            return;
+        }
+        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+        maze = m_line.after(maze);
+    }
+}
+
+void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level)
+{
     if (MazeForm *old = m_current) {
         old->hide();
         // Its largest pixels go now, before the next window is made beside them.
@@ -36,11 +71,15 @@ void Game::open(int numeroLivello)
         old->deleteLater();
         m_current = nullptr;
     }
-    const window::MazeWindow built = window::MazeWindow::build(levels::levelDefinition(numeroLivello), m_desktop, m_sound);
+    const window::MazeWindow built = window::MazeWindow::build(*level, m_desktop, m_sound);
     MazeForm *form = built.form;
+    m_ref = maze;
+    // The maze's data lives as long as its window: the connection holds it until the form is gone.
+    connect(form, &QObject::destroyed, [level] {});
     // The close box unloads the window; with no other window the program ends.
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
+    connect(form, &MazeForm::nextMazeRequested, this, &Game::openNext);
     connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
     m_current = form;

@@ -121,7 +121,6 @@ enum class TextId {
     FileTooBig,
     FileUnreadable,
     FileBadCharacter,
-    FileTooWide,
     FileTooLong,
     FileNoDrawing,
     FileWallOffGrid,
