@@ -34,4 +34,9 @@ QString voiceFolder()
     return data.isEmpty() ? QString() : data + QStringLiteral("/voce");
 }
 
+QString teachersFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 }  // namespace app

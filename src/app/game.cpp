@@ -156,9 +156,11 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
 {
     game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred());
+    if (!file.isEmpty() && game.openFile(file))
+        return;
     game.open(numeroLivello);
 }
 

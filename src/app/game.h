@@ -69,7 +69,8 @@ private:
 };
 
 // The game as the program starts it: the maze asked for, full screen when asked on the command
-// line or when the child left it so last time.
-void start(Game &game, int numeroLivello, bool fullScreenAsked);
+// line or when the child left it so last time. A teacher's file asked for comes first; when it cannot
+// be played, its line is shown and the numbered maze opens.
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {});
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/game.h"
+#include "app/mazeoutput.h"
 #include "window/text.h"
 
 int main(int argc, char *argv[])
@@ -24,6 +25,15 @@ int main(int argc, char *argv[])
         return *commandLine.exitStatus;
     }
 
+    const app::Options &options = commandLine.options;
+    if (options.task != app::Options::Task::Play) {
+        // Written without a window: the page needs only fonts and pictures, on any display or none.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return app::writeMazeOut(options, app::systemMessageLanguage());
+    }
+
     QApplication app(argc, argv);
     app::setUpApplication(app);
 
@@ -31,7 +41,8 @@ int main(int argc, char *argv[])
     platform::QtSound sound(app::spokenForms(), app::voiceFolder());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
-    app::start(game, commandLine.options.level, commandLine.options.fullscreen);
+    game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
+    app::start(game, options.level, options.fullscreen, options.mazeFile);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());
     return QApplication::exec();

@@ -257,8 +257,9 @@ std::string teacherDrawing(const std::vector<GridWall> &walls, int rotations)
         row.front() = r >= exitFirstRow && r <= exitLastRow ? 'U' : '|';
         row.back() = '|';
     }
+    // Inside the frame only the walls' own corners are drawn.
     for (int b = 1; b < gridRows; ++b)
-        for (int x = 0; x < drawingColumns; x += 2)
+        for (int x = 2; x + 2 < drawingColumns; x += 2)
             rows[static_cast<std::size_t>(2 * b)][static_cast<std::size_t>(x)] = ' ';
     for (const GridWall &w : walls) {
         for (int k = w.from; k < w.to; ++k) {

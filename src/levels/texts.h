@@ -138,6 +138,7 @@ enum class TextId {
     // The command line's new options' errors: %3 what was written.
     CommandLineNoSuchMaze,
     CommandLineCannotWrite,
+    CommandLineMissingOutput,
     CommandLineNotGenerated,
 };
 

@@ -144,6 +144,12 @@ constexpr Text rows[] = {
          "  -v, --version    Mostra la versione ed esce.\n"
          "  --fullscreen     Parte a schermo intero.\n"
          "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
+         "  --labirinto N|FILE\n"
+         "                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.\n"
+         "  --stampa N|FILE PAGINA.pdf\n"
+         "                   Scrive il labirinto su una pagina A4 da stampare, ed esce.\n"
+         "  --esporta N FILE.txt\n"
+         "                   Scrive il labirinto nuovo N come file da insegnante, ed esce.\n"
          "\n"
          "Ambiente:\n"
          "  LABIRINTI_SOUND=0  Parte con il suono spento.\n",
@@ -185,6 +191,7 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Si esce con %2 rotazioni.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze, "labirinti: il labirinto '%3' non c'\u00e8: scegli un numero da 1 a 999999 o un file.", nullptr, nullptr},
     Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingOutput, "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated, "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'.", nullptr, nullptr},
 };
 
