@@ -74,7 +74,9 @@ LevelDefinition gridLevel(std::span<const GridWall> walls, Animal animal, int nu
     for (std::size_t i = 0; i < used; ++i)
         level.muri[firstGridWall - 1 + i] = wallOnBoard(firstGridWall + static_cast<int>(i), walls[i]);
     level.muri[wallCount - 1] = belowExit;
-    level.zonaUscita = {0, 384, 41, 57};
+    // The exit takes its six cells whole, up to the walls on the lines around them, so that no
+    // hand slips by it into a corridor that the turtle, stopped in the exit, never sees.
+    level.zonaUscita = {0, 382, 45, 59};
     level.faccinaUscita = {8, 392};
     // The animal, the hand and the markers at the bottom right, as the first maze has them.
     level.manoInizio = level.manoAggiorna = level.manoDopoUrto = level.manoFuoriLavagna = {312, 448};
