@@ -188,6 +188,7 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
     std::array<bool, 3> exits{};
     int index = -1;  // the drawing's line, -1 before it
     int line = 0;
+    int first = 0;  // the file's line where the drawing begins
     while (!text.empty() || index >= 0) {
         if (text.empty() && index < drawingLines)
             return FileProblem{TextId::FileNoDrawing, line + 1, 1};
@@ -216,6 +217,7 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
                 continue;
             }
             index = 0;
+            first = line;
         }
         if (auto problem = readLine(drawn, out, exits, index, row, line))
             return *problem;
@@ -224,10 +226,10 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
     if (index < 0)
         return FileProblem{TextId::FileNoDrawing, line + 1, 1};
     if (out.startLine == 0)
-        return FileProblem{TextId::FileNoStart, line, 1};
-    for (bool exit : exits)
-        if (!exit)
-            return FileProblem{TextId::FileNoExit, line, 1};
+        return FileProblem{TextId::FileNoStart, first + 2 * startRow + 1, 2 * startColumn + 2};
+    for (std::size_t k = 0; k < exits.size(); ++k)
+        if (!exits[k])
+            return FileProblem{TextId::FileNoExit, first + 2 * (exitFirstRow + static_cast<int>(k)) + 1, 1};
     if (auto problem = merge(drawn, out))
         return *problem;
     return out;
