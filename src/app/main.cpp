@@ -28,8 +28,7 @@ int main(int argc, char *argv[])
     const app::Options &options = commandLine.options;
     if (options.task != app::Options::Task::Play) {
         // Written without a window: the page needs only fonts and pictures, on any display or none.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         return app::writeMazeOut(options, app::systemMessageLanguage());
     }
