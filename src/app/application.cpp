@@ -36,7 +36,8 @@ QString voiceFolder()
 
 QString teachersFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/labirinti");
 }
 
 }  // namespace app

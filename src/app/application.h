@@ -16,7 +16,7 @@ void setUpApplication(QApplication &application);
 QHash<QString, QString> spokenForms();
 // Where a parent's recorded clips replace the voice: "voce" in the user's data folder.
 QString voiceFolder();
-// Where the teachers' own mazes lie, *.txt: the user's data folder itself.
+// Where the teachers' own mazes lie, *.txt: "labirinti" in the user's data folder.
 QString teachersFolder();
 
 }  // namespace app
