@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     int turnsSum = 0;
     for (int n = first; n < first + count; ++n) {
         const auto start = std::chrono::steady_clock::now();
-        const rules::GeneratedMaze maze = rules::generatedMaze(n);
+        const rules::GridMaze maze = rules::generatedMaze(n);
         const auto end = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         turnsSum += maze.fewestRotations;

@@ -185,7 +185,7 @@ Reach reach(const levels::LevelDefinition &level)
 // What is wrong with one number's maze, or nothing.
 QString fault(int number)
 {
-    const rules::GeneratedMaze maze = rules::generatedMaze(number);
+    const rules::GridMaze maze = rules::generatedMaze(number);
     const rules::Band band = rules::band(number);
     const auto proven = rules::fewestRotations(maze.level);
     if (!proven)
@@ -200,7 +200,7 @@ QString fault(int number)
     for (std::size_t k = 4; k + 1 < maze.level.muri.size(); ++k)
         if (const QString f = wallFault(maze.level.muri[k]); !f.isEmpty())
             return f;
-    const rules::GeneratedMaze again = rules::generatedMaze(number);
+    const rules::GridMaze again = rules::generatedMaze(number);
     for (std::size_t k = 0; k < maze.level.muri.size(); ++k)
         if (!sameWall(maze.level.muri[k], again.level.muri[k]))
             return QStringLiteral("not the same maze twice");
@@ -246,7 +246,7 @@ void GeneratorTest::goldenMazesStayWallForWall()
 {
     QFETCH(int, index);
     const Golden &golden = goldens()[static_cast<std::size_t>(index)];
-    const rules::GeneratedMaze maze = rules::generatedMaze(golden.number);
+    const rules::GridMaze maze = rules::generatedMaze(golden.number);
     QCOMPARE(maze.level.rotazioniObiettivo, golden.fewest);
     QCOMPARE(rules::fewestRotations(maze.level)->rotations, golden.fewest);
     QCOMPARE(maze.level.immagineAnimale, golden.animal);

@@ -53,7 +53,7 @@ levels::LevelDefinition mazeOf(const QString &kind, const QTemporaryDir &dir)
     if (kind == QLatin1String("generated"))
         return rules::generatedMaze(4711).level;
     const QString path = exampleFile(dir, QStringLiteral("esempio.txt"));
-    return std::get<rules::GeneratedMaze>(
+    return std::get<rules::GridMaze>(
                rules::teacherMaze(QFile::encodeName(path).constData(), levels::Animal::Turtle, "esempio"))
         .level;
 }

@@ -97,8 +97,8 @@ void TeacherFileTest::exampleIsAMazeWithItsFewestTurns()
     f.write(example());
     f.close();
     auto made = rules::teacherMaze(QFile::encodeName(path).constData(), levels::Animal::Rabbit, "esempio");
-    QVERIFY(std::holds_alternative<rules::GeneratedMaze>(made));
-    const rules::GeneratedMaze &maze = std::get<rules::GeneratedMaze>(made);
+    QVERIFY(std::holds_alternative<rules::GridMaze>(made));
+    const rules::GridMaze &maze = std::get<rules::GridMaze>(made);
     QCOMPARE(maze.level.rotazioniObiettivo, 4);
     QCOMPARE(rules::fewestRotations(maze.level)->rotations, 4);
     // Ten strokes, of which two end to end on one line: one wall.
@@ -119,11 +119,11 @@ void TeacherFileTest::writtenMazeReadsBackTheSame_data()
 void TeacherFileTest::writtenMazeReadsBackTheSame()
 {
     QFETCH(int, number);
-    const rules::GeneratedMaze generated = rules::generatedMaze(number);
+    const rules::GridMaze generated = rules::generatedMaze(number);
     const std::string text = levels::teacherDrawing(generated.walls, generated.fewestRotations);
     auto made = rules::teacherMazeFromText(text, generated.level.immagineAnimale, std::to_string(number));
-    QVERIFY(std::holds_alternative<rules::GeneratedMaze>(made));
-    const rules::GeneratedMaze &back = std::get<rules::GeneratedMaze>(made);
+    QVERIFY(std::holds_alternative<rules::GridMaze>(made));
+    const rules::GridMaze &back = std::get<rules::GridMaze>(made);
     QCOMPARE(back.fewestRotations, generated.fewestRotations);
     // The same edges closed, though walls that meet in a line are read back as one: the drawing
     // of what was read is the drawing written.

@@ -67,7 +67,7 @@ MadeMaze MazeLine::make(const MazeRef &maze) const
     auto made = rules::teacherMaze(path.constData(), animal, label);
     if (auto *problem = std::get_if<levels::FileProblem>(&made))
         return {nullptr, QString::fromStdString(levels::describe(maze.file.toStdString(), *problem))};
-    return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GeneratedMaze>(made).level), {}};
+    return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}};
 }
 
 }  // namespace app

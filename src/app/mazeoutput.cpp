@@ -24,7 +24,7 @@ int writeMazeOut(const Options &options, Language language)
 {
     QByteArray bytes;
     if (options.task == Options::Task::Export) {
-        const rules::GeneratedMaze maze = rules::generatedMaze(options.level);
+        const rules::GridMaze maze = rules::generatedMaze(options.level);
         bytes = QByteArray::fromStdString(levels::teacherDrawing(maze.walls, maze.fewestRotations));
     } else {
         const MazeRef ref{options.mazeFile.isEmpty() ? options.level : 0, options.mazeFile};

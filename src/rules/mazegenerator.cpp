@@ -201,7 +201,7 @@ int gridFewestRotations(const std::vector<GridWall> &walls)
     return -1;
 }
 
-GeneratedMaze generatedMaze(int number)
+GridMaze generatedMaze(int number)
 {
     const Band b = band(number);
     Random random(0x6c6162697269ULL ^ (static_cast<std::uint64_t>(number) * 0x2545f4914f6cdd1dULL));
@@ -216,7 +216,7 @@ GeneratedMaze generatedMaze(int number)
         std::vector<GridWall> walls = climb(random, b, target, wanted, turns);
         if (turns < b.fewest || turns > b.most)
             continue;
-        GeneratedMaze maze{walls, turns, levels::gridLevel(walls, animal, number, label, turns)};
+        GridMaze maze{walls, turns, levels::gridLevel(walls, animal, number, label, turns)};
         // The turtle search has the last word; the grid's measure only guides the climb.
         const std::optional<Route> proven = minimumRotations(maze.level);
         if (proven && proven->rotations == turns)

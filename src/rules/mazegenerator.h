@@ -22,14 +22,14 @@ struct Band {
 // The first numbers are easy, then medium, then hard; from 64 on the three take turns.
 Band band(int number);
 
-struct GeneratedMaze {
+struct GridMaze {
     std::vector<levels::GridWall> walls;
     int fewestRotations = 0;
     levels::LevelDefinition level;
 };
 
 // The maze of a number in [firstGeneratedMaze, lastGeneratedMaze].
-GeneratedMaze generatedMaze(int number);
+GridMaze generatedMaze(int number);
 
 // The fewest turns from the start to the exit on the grid's own terms (cells and the lines between
 // them), -1 when the exit cannot be reached: the generator's quick measure. The level it makes is

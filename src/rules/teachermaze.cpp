@@ -4,14 +4,14 @@
 
 namespace rules {
 
-std::variant<GeneratedMaze, levels::FileProblem> teacherMazeFromText(std::string_view text, levels::Animal animal,
+std::variant<GridMaze, levels::FileProblem> teacherMazeFromText(std::string_view text, levels::Animal animal,
                                                                      const std::string &label)
 {
     auto parsed = levels::parseTeacherDrawing(text);
     if (auto *problem = std::get_if<levels::FileProblem>(&parsed))
         return *problem;
     const levels::TeacherDrawing &drawing = std::get<levels::TeacherDrawing>(parsed);
-    GeneratedMaze maze{drawing.walls, 0, levels::gridLevel(drawing.walls, animal, 0, label, 0)};
+    GridMaze maze{drawing.walls, 0, levels::gridLevel(drawing.walls, animal, 0, label, 0)};
     const std::optional<Route> proven = minimumRotations(maze.level);
     if (!proven)
         return levels::FileProblem{levels::TextId::FileUnsolvable, drawing.startLine, drawing.startColumn};
@@ -23,7 +23,7 @@ std::variant<GeneratedMaze, levels::FileProblem> teacherMazeFromText(std::string
     return maze;
 }
 
-std::variant<GeneratedMaze, levels::FileProblem> teacherMaze(const char *path, levels::Animal animal,
+std::variant<GridMaze, levels::FileProblem> teacherMaze(const char *path, levels::Animal animal,
                                                              const std::string &label)
 {
     auto read = levels::readTeacherFile(path);
