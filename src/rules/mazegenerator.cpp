@@ -100,7 +100,8 @@ GridWall randomWall(Random &random)
 int distance(int turns, int target) { return turns < 0 ? 1000 : std::abs(turns - target); }
 
 // The walls grow one by one, each the best of a few tries towards the target; then walls are
-// moved while the turns come nearer, until they fall in the band.
+// moved while the turns come no further from it, until they fall in the band at most one short of
+// the target (so that a band's mazes spread over all of it, not only its easy end).
 std::vector<GridWall> climb(Random &random, Band b, int target, int wanted, int &turns)
 {
     std::vector<GridWall> walls;
@@ -209,6 +210,8 @@ GridMaze generatedMaze(int number)
                                                            levels::Animal::Turtle};
     const levels::Animal animal = animals[static_cast<std::size_t>(number % 3)];
     const std::string label = std::to_string(number);
+    // Each try draws afresh from the same sequence; every number up to the last has been seen to
+    // end (the tests check 10,000 of them and the last two), most at the first try.
     for (;;) {
         const int target = random.between(b.fewest, b.most);
         const int wanted = random.between(b.wallsFrom, b.wallsTo);
