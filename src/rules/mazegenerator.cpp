@@ -210,8 +210,8 @@ GridMaze generatedMaze(int number)
                                                            levels::Animal::Turtle};
     const levels::Animal animal = animals[static_cast<std::size_t>(number % 3)];
     const std::string label = std::to_string(number);
-    // Each try draws afresh from the same sequence; every number up to the last has been seen to
-    // end (the tests check 10,000 of them and the last two), most at the first try.
+    // Each try draws afresh from the same sequence. Nothing bounds the tries but experience: the
+    // tests make 10,000 numbers and the last two, and bench_mazes times them.
     for (;;) {
         const int target = random.between(b.fewest, b.most);
         const int wanted = random.between(b.wallsFrom, b.wallsTo);
