@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "levels/leveldefinition.h"
+#include "rules/mazegenerator.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "mazedriver.h"
@@ -95,7 +96,11 @@ private slots:
     void levels_data();
     void everyControlIsBuiltAsDesigned_data() { levels_data(); }
     void everyControlIsBuiltAsDesigned();
-    void everyWordComesFromTheTextTable_data() { levels_data(); }
+    void everyWordComesFromTheTextTable_data()
+    {
+        levels_data();
+        QTest::newRow("new maze 4711") << 4711;
+    }
     void everyWordComesFromTheTextTable();
     void meterIsDrawnAtItsDesignGeometry_data() { levels_data(); }
     void meterIsDrawnAtItsDesignGeometry();
@@ -402,7 +407,9 @@ void MazeFormTest::everyWordComesFromTheTextTable()
     const auto inTable = [&](const QString &words) {
         return std::any_of(table.begin(), table.end(), [&](const QRegularExpression &r) { return r.match(words).hasMatch(); });
     };
-    const auto owner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    const levels::LevelDefinition def =
+        levels::hasLevel(level) ? levels::levelDefinition(level) : rules::generatedMaze(level).level;
+    const auto owner = window::makeMazeWindow(def, desktop, sound);
     window::MazeForm &form = *owner;
     const auto walk = [&] {
         QStringList words{form.windowTitle().remove(window::text(levels::TextId::CaptionBy) +
