@@ -177,5 +177,12 @@ int main(int argc, char *argv[])
                   button->click();
                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               }), 30);
+    // The next maze from a new one: each click makes, proves and builds the maze after it.
+    game.open(1000);
+    settle();
+    ok &= row("next maze, a new one", medianMs(few, [](int) {}, [&](int) {
+                  game.current()->cmdNuovo->click();
+                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+              }), 30);
     return ok ? 0 : 1;
 }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-31}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QT_SCALE_FACTOR=1
 [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build build --target bench_bare bench_startup bench_compare bench_operations bench_fullscreen bench_longtrace bench_language >/dev/null
+cmake --build build --target bench_bare bench_startup bench_compare bench_operations bench_fullscreen bench_longtrace bench_language bench_mazes >/dev/null
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 echo "machine: $(nproc) cores, ${cpu:-unknown CPU}; Qt platform $QT_QPA_PLATFORM; $runs start-up runs each"
@@ -18,6 +18,7 @@ status=0
 ./build/bench/bench_fullscreen 2>/dev/null || status=1
 ./build/bench/bench_longtrace 2>/dev/null || status=1
 ./build/bench/bench_language 2>/dev/null || status=1
+./build/bench/bench_mazes 2>/dev/null || status=1
 
 # Sound, through a private PulseAudio server with a null sink (needs Xvfb, xdotool, pulseaudio,
 # pulseaudio-utils and sox): a bump's first sample at the sink, and whole games' peak memory.

@@ -82,8 +82,8 @@ private slots:
         RecordingSound s;
         const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), d, s);
         window::MazeForm &form = *formOwner;
-        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdLingua", "cmdSchermo", "cmdSuono",
-                                      "optOrario", "optAntiorario", "cmdRuota", "Command1"};
+        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdNuovo", "cmdLingua", "cmdSchermo",
+                                      "cmdSuono", "optOrario", "optAntiorario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
     }
 
@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(tab(form), QStringLiteral("Command2"));
         QCOMPARE(tab(form), QStringLiteral("cmdGomma"));
         QCOMPARE(tab(form), QStringLiteral("cmdFine"));
+        QCOMPARE(tab(form), QStringLiteral("cmdNuovo"));
         QCOMPARE(tab(form), QStringLiteral("cmdLingua"));
         QCOMPARE(tab(form), QStringLiteral("cmdSchermo"));
         QCOMPARE(tab(form), QStringLiteral("cmdSuono"));
@@ -106,9 +107,9 @@ private slots:
         reachExit(form);
         form.Command3->setFocus();
         QStringList visited;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 11; ++i)
             visited << tab(form);
-        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdLingua", "cmdSchermo", "cmdSuono", "optOrario",
+        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdNuovo", "cmdLingua", "cmdSchermo", "cmdSuono", "optOrario",
                                       "cmdRuota", "Command1", "Command3"};
         QCOMPARE(visited, expected);
     }

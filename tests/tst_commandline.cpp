@@ -27,6 +27,8 @@ private slots:
     void linguaChoosesTheLanguage();
     void wrongFormIsFollowedByTheUsage_data();
     void wrongFormIsFollowedByTheUsage();
+    void readsMazesAndWhatToWrite_data();
+    void readsMazesAndWhatToWrite();
     void helpNamesEveryOptionAndTheSoundSetting_data();  // and the keys
     void helpNamesEveryOptionAndTheSoundSetting();
     void languageFollowsTheMessagesLocale_data();
@@ -183,6 +185,64 @@ void CommandLineTest::linguaChoosesTheLanguage()
     }
 }
 
+Q_DECLARE_METATYPE(app::Options::Task)
+
+void CommandLineTest::readsMazesAndWhatToWrite_data()
+{
+    using Task = app::Options::Task;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("firstLine");  // of standard error after a wrong form
+    const auto play = Task::Play;
+    QTest::newRow("labirinto 4711") << QStringList{"--labirinto", "4711"} << runs << 4711 << "" << play << "" << "";
+    QTest::newRow("labirinto 2") << QStringList{"--labirinto=2"} << runs << 2 << "" << play << "" << "";
+    QTest::newRow("labirinto 999999") << QStringList{"--labirinto", "999999"} << runs << 999999 << "" << play << "" << "";
+    QTest::newRow("labirinto file") << QStringList{"--labirinto", "castello.txt"} << runs << 1 << "castello.txt" << play << ""
+                                    << "";
+    QTest::newRow("labirinto 0") << QStringList{"--labirinto", "0"} << 2 << 1 << "" << play << ""
+                                 << "labirinti: there is no maze '0': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("labirinto 1000000") << QStringList{"--labirinto", "1000000"} << 2 << 1 << "" << play << ""
+                                       << "labirinti: there is no maze '1000000': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("stampa 4711") << QStringList{"--stampa", "4711", "pagina.pdf"} << runs << 4711 << "" << Task::Print
+                                 << "pagina.pdf" << "";
+    QTest::newRow("stampa file") << QStringList{"--stampa", "castello.txt", "pagina.pdf"} << runs << 1 << "castello.txt"
+                                 << Task::Print << "pagina.pdf" << "";
+    QTest::newRow("stampa without a page") << QStringList{"--stampa", "4711"} << 2 << 1 << "" << play << ""
+                                           << "labirinti: --stampa and --esporta also need the name of the file to write.";
+    QTest::newRow("esporta 4711") << QStringList{"--esporta", "4711", "l.txt"} << runs << 4711 << "" << Task::Export
+                                  << "l.txt" << "";
+    QTest::newRow("esporta 2") << QStringList{"--esporta", "2", "l.txt"} << 2 << 1 << "" << play << ""
+                               << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '2'.";
+    QTest::newRow("esporta a file") << QStringList{"--esporta", "castello.txt", "l.txt"} << 2 << 1 << "" << play << ""
+                                    << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not 'castello.txt'.";
+    QTest::newRow("two outputs") << QStringList{"--esporta", "5", "a.txt", "b.txt"} << 2 << 1 << "" << play << ""
+                                 << "labirinti: unexpected argument 'b.txt'.";
+}
+
+void CommandLineTest::readsMazesAndWhatToWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(int, level);
+    QFETCH(QString, file);
+    QFETCH(app::Options::Task, task);
+    QFETCH(QString, output);
+    QFETCH(QString, firstLine);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, Language::English);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    QCOMPARE(::firstLine(read.standardError), firstLine);
+    if (exit != runs)
+        return;
+    QCOMPARE(read.options.level, level);
+    QCOMPARE(read.options.mazeFile, file);
+    QCOMPARE(read.options.task, task);
+    QCOMPARE(read.options.output, output);
+}
+
 void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -227,7 +287,8 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
     QFETCH(QString, soundLine);
     QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
-    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N", "--lingua"})
+    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
+                               "--stampa N|FILE", "--esporta N"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
     // The keys that play the game without a mouse.

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "levels/leveldefinition.h"
+#include "rules/mazegenerator.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "mazedriver.h"
@@ -394,10 +395,14 @@ void MazeFormTest::everyWordComesFromTheTextTable_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<levels::Language>("language");
+    QList<int> mazes;
     for (const levels::LevelDefinition *level : levels::allLevels())
+        mazes << level->numeroLivello;
+    mazes << 4711;  // a new maze
+    for (int maze : mazes)
         for (std::size_t i = 0; i < levels::languageCount; ++i) {
             const auto language = static_cast<levels::Language>(i);
-            QTest::addRow("maze %d, %s", level->numeroLivello, levels::info(language).code) << level->numeroLivello << language;
+            QTest::addRow("maze %d, %s", maze, levels::info(language).code) << maze << language;
         }
 }
 
@@ -420,7 +425,9 @@ void MazeFormTest::everyWordComesFromTheTextTable()
     const auto inTable = [&](const QString &words) {
         return std::any_of(table.begin(), table.end(), [&](const QRegularExpression &r) { return r.match(words).hasMatch(); });
     };
-    const auto owner = window::makeMazeWindow(levels::levelDefinition(level), desktop, sound);
+    const levels::LevelDefinition def =
+        levels::hasLevel(level) ? levels::levelDefinition(level) : rules::generatedMaze(level).level;
+    const auto owner = window::makeMazeWindow(def, desktop, sound);
     window::MazeForm &form = *owner;
     const auto walk = [&] {
         QStringList words{form.windowTitle().remove(window::text(levels::TextId::CaptionBy) +

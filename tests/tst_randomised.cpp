@@ -41,6 +41,12 @@ public:
     // Runs `events` pointer events; the first broken rule ends the run and is returned.
     QString run(int events);
     int levelsSeen() const { return std::popcount(m_levelsSeen); }
+    // The specified mazes met; the next-maze button may lead the run on to new ones too.
+    void seen(int numeroLivello)
+    {
+        if (levels::hasLevel(numeroLivello))
+            m_levelsSeen |= 1u << numeroLivello;
+    }
     int finishes() const { return m_finishes; }
     int replays() const { return m_replays; }
 
@@ -175,7 +181,7 @@ QString Monkey::event(char kind, QPoint p)
     }
     if (QString e = broken(); !e.isEmpty())
         return e;
-    m_levelsSeen |= 1u << form().level().numeroLivello;
+    seen(form().level().numeroLivello);
     return {};
 }
 
@@ -263,7 +269,7 @@ QString Monkey::oneAction()
 
 QString Monkey::run(int events)
 {
-    m_levelsSeen |= 1u << form().level().numeroLivello;
+    seen(form().level().numeroLivello);
     for (int actions = 0; m_events < events;) {
         const bool wasFinished = form().phase() == Phase::Finished;
         const bool wasReplay = form().phase() == Phase::Replay;

@@ -384,7 +384,8 @@ private slots:
         const QStringList clips{"istruzioni-1", "istruzioni-2", "istruzioni-3", "bravissimo-1", "bravissimo-2",
                                 "bravissimo-3", "bruciato", "fuori-lavagna", "ruotare", "grazie-bravissimo",
                                 "grazie-riprova", "primo-labirinto", "secondo-labirinto", "terzo-labirinto",
-                                "rotazione-numero", "tasti", "lingua"};
+                                "rotazione-numero", "tasti", "lingua", "bravissimo-altri", "rotazioni",
+                                "labirinto-nuovo"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));
         engine.prepare();

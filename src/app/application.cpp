@@ -56,4 +56,10 @@ void speakIn(platform::Sound &sound, levels::Language language)
     sound.setLanguage(voiceName(language), spokenForms(language), voiceFolder(language));
 }
 
+QString teachersFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/labirinti");
+}
+
 }  // namespace app

@@ -31,5 +31,7 @@ QString voiceName(levels::Language language = levels::language());
 levels::Language startingLanguage(std::optional<levels::Language> asked);
 // The sound speaks this language from now on: its voice, its spoken forms, its recordings.
 void speakIn(platform::Sound &sound, levels::Language language);
+// Where the teachers' own mazes lie, *.txt: "labirinti" in the user's data folder.
+QString teachersFolder();
 
 }  // namespace app

@@ -5,10 +5,12 @@
 #include <QLocale>
 #include <QMessageLogContext>
 #include <QVector>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "app/mazeline.h"
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
 
@@ -50,6 +52,11 @@ CommandLine wrongUsage(Language language, const QString &line)
 
 }  // namespace
 
+QString commandLineText(Language language, levels::TextId id, const QString &written)
+{
+    return say(language, id, written);
+}
+
 Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
 {
     for (const QByteArray &name : {lcAll, lcMessages, lang}) {
@@ -70,9 +77,12 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
     const QCommandLineOption level(QStringLiteral("livello"), QString(), QStringLiteral("N"));
+    const QCommandLineOption maze(QStringLiteral("labirinto"), QString(), QStringLiteral("N|FILE"));
+    const QCommandLineOption print(QStringLiteral("stampa"), QString(), QStringLiteral("N|FILE"));
+    const QCommandLineOption exportTo(QStringLiteral("esporta"), QString(), QStringLiteral("N"));
     const QCommandLineOption lingua(QStringLiteral("lingua"), QString(), QStringLiteral("CODE"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, fullscreen, level, lingua});
+    parser.addOptions({help, version, fullscreen, level, lingua, maze, print, exportTo});
 
     // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
     // would only say that something was wrong.
@@ -95,7 +105,16 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
             return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage));
         return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+    // --stampa and --esporta write the file named after their maze.
+    const bool writes = parser.isSet(print) || parser.isSet(exportTo);
+    QStringList extra = parser.positionalArguments();
+    QString output;
+    if (writes && !parser.isSet(help) && !parser.isSet(version)) {
+        if (extra.isEmpty())
+            return wrongUsage(language, say(language, levels::TextId::CommandLineMissingOutput));
+        output = extra.takeFirst();
+    }
+    if (!extra.isEmpty())
         return wrongUsage(language, say(language, levels::TextId::CommandLineUnexpectedArgument, extra.constFirst()));
 
     CommandLine result;
@@ -124,6 +143,35 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         if (!result.options.language)
             return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage, code));
     }
+    // A maze by number or by file; the last of these options counts.
+    for (const QCommandLineOption *option : {&maze, &print}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString value = parser.values(*option).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+        if (digits && isNumber && isMazeNumber(number)) {
+            result.options.level = number;
+            result.options.mazeFile.clear();
+        } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchMaze, value));
+        } else {
+            result.options.mazeFile = value;
+        }
+        if (option == &print)
+            result.options.task = Options::Task::Print;
+    }
+    if (parser.isSet(exportTo)) {
+        const QString value = parser.values(exportTo).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNotGenerated, value));
+        result.options.level = number;
+        result.options.task = Options::Task::Export;
+    }
+    result.options.output = output;
     result.options.fullscreen = parser.isSet(fullscreen);
     return result;
 }

@@ -12,8 +12,13 @@ namespace app {
 // What the command line chooses for the game.
 struct Options {
     int level = 1;  // the maze opened first
+    QString mazeFile;  // a teacher's file opened first instead, when set
     bool fullscreen = false;
     std::optional<levels::Language> language;  // --lingua; none: the remembered one, else Italian
+    // The game, or a maze written out (level or mazeFile) to `output`, and the program ends.
+    enum class Task { Play, Print, Export };
+    Task task = Task::Play;
+    QString output;
 };
 
 // The command line, read before any window exists: either the game starts with its options,
@@ -33,6 +38,9 @@ enum class Language { Italian, English };
 // the system's locale), English otherwise.
 Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang);
 Language systemMessageLanguage();
+
+// A text of the command line in the language of its messages, %3 standing for what was written.
+QString commandLineText(Language language, levels::TextId id, const QString &written = {});
 
 // arguments as main() receives them, the program's name first.
 CommandLine readCommandLine(const QStringList &arguments, Language language);

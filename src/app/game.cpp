@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "levels/leveldefinition.h"
+#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/preferences.h"
 #include "platform/screenscale.h"
@@ -32,6 +34,39 @@ Game::~Game()
 
 void Game::open(int numeroLivello)
 {
+    const MazeRef maze{numeroLivello, {}};
+    show(maze, m_line.make(maze).level);
+}
+
+bool Game::openFile(const QString &path)
+{
+    const MazeRef maze{0, path};
+    MadeMaze made = m_line.make(maze);
+    if (!made.level) {
+        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+        m_desktop.message(m_current, made.problem);
+        return false;
+    }
+    show(maze, std::move(made.level));
+    return true;
+}
+
+void Game::openNext()
+{
+    MazeRef maze = m_line.after(m_ref);
+    for (;;) {
+        MadeMaze made = m_line.make(maze);
+        if (made.level) {
+            show(maze, std::move(made.level));
+            return;
+        }
+        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+        maze = m_line.after(maze);
+    }
+}
+
+void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level)
+{
     if (MazeForm *old = m_current) {
         old->hide();
         // Its largest pixels go now, before the next window is made beside them.
@@ -40,11 +75,15 @@ void Game::open(int numeroLivello)
         old->deleteLater();
         m_current = nullptr;
     }
-    const window::MazeWindow built = window::MazeWindow::build(levels::levelDefinition(numeroLivello), m_desktop, m_sound);
+    const window::MazeWindow built = window::MazeWindow::build(*level, m_desktop, m_sound);
     MazeForm *form = built.form;
+    m_ref = maze;
+    // The maze's data lives as long as its window: the connection holds it until the form is gone.
+    connect(form, &QObject::destroyed, [level] {});
     // The close box unloads the window; with no other window the program ends.
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
+    connect(form, &MazeForm::nextMazeRequested, this, &Game::openNext);
     connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
     if (m_keysTold)
@@ -86,8 +125,11 @@ void Game::setLanguage(levels::Language language)
         return;
     levels::setLanguage(language);
     speakIn(m_sound, language);
-    if (m_current)
-        open(m_current->level().numeroLivello);
+    // The maze shown, built anew in the language: a teacher's file is read again.
+    if (m_current) {
+        if (MadeMaze made = m_line.make(m_ref); made.level)
+            show(m_ref, std::move(made.level));
+    }
     emit languageSwitched();
 }
 
@@ -148,11 +190,13 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
 {
     // A window larger than its screen would be cut off: full screen shows all of it.
     const QScreen *screen = QGuiApplication::primaryScreen();
     game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));
+    if (!file.isEmpty() && game.openFile(file))
+        return;
     game.open(numeroLivello);
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "levels/texts.h"
+#include "app/mazeline.h"
 #include "window/mazeform.h"
 
 namespace platform {
@@ -27,8 +28,18 @@ public:
     Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent = nullptr);
     ~Game() override;
 
-    // Builds the maze window of this level, shows it, and unloads the one shown before.
+    // Builds the maze window of this level (a specified or a generated maze's number), shows it,
+    // and unloads the one shown before.
     void open(int numeroLivello);
+    // A teacher's file: false, with its one line on standard error and in a message, when it cannot
+    // be played; the window shown stays.
+    bool openFile(const QString &path);
+    // The maze after the one shown in the line; a teacher's file that cannot be played is passed
+    // over, its line on standard error.
+    void openNext();
+    // The teachers' files of the line, in name order.
+    void setTeacherFiles(const QStringList &files) { m_line = MazeLine(files); }
+    const MazeRef &currentMaze() const { return m_ref; }
 
     MazeForm *current() const { return m_current; }
 
@@ -48,6 +59,7 @@ signals:
     void languageSwitched();
 
 private:
+    void show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level);
     void enterFullScreen(MazeForm *form);
     void leaveFullScreen(MazeForm *form);
     void chosen(bool on);
@@ -56,6 +68,8 @@ private:
     platform::Desktop &m_desktop;
     platform::Sound &m_sound;
     QPointer<MazeForm> m_current;
+    MazeLine m_line;
+    MazeRef m_ref;
     QPointer<FullScreenHost> m_host;
     bool m_fullScreen = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window
@@ -66,7 +80,8 @@ private:
 };
 
 // The game as the program starts it: the maze asked for, full screen when asked on the command
-// line or when the child left it so last time.
-void start(Game &game, int numeroLivello, bool fullScreenAsked);
+// line or when the child left it so last time. A teacher's file asked for comes first; when it cannot
+// be played, its line is shown and the numbered maze opens.
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {});
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/game.h"
+#include "app/mazeoutput.h"
 #include "window/text.h"
 
 int main(int argc, char *argv[])
@@ -24,6 +25,14 @@ int main(int argc, char *argv[])
         return *commandLine.exitStatus;
     }
 
+    const app::Options &options = commandLine.options;
+    if (options.task != app::Options::Task::Play) {
+        // Written without a window: the page needs only fonts and pictures, on any display or none.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return app::writeMazeOut(options, app::systemMessageLanguage());
+    }
+
     app::holdStartupMessages(app::systemMessageLanguage());
     QApplication app(argc, argv);
     app::releaseStartupMessages();
@@ -36,7 +45,8 @@ int main(int argc, char *argv[])
     app::Game game(desktop, sound);
     QObject::connect(&game, &app::Game::languageSwitched, &game,
                      [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
-    app::start(game, commandLine.options.level, commandLine.options.fullscreen);
+    game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
+    app::start(game, options.level, options.fullscreen, options.mazeFile);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());
     return QApplication::exec();

@@ -95,6 +95,9 @@ struct LevelDefinition {
     Background sfondoLavagna = Background::Meadow;
     Animal immagineAnimale = Animal::Dog;
     TextId nomeAnimale = TextId::AnimalDog;  // what screen readers call the animal
+    // The name after "Labirinto " in a new maze's captions (its number, or a teacher file's name),
+    // NUL-terminated UTF-8; empty on the specified mazes, whose captions name them.
+    std::array<char, 48> etichetta{};
 };
 
 // The mazes built in, in the order of their numbers, which run from 1 without a gap.

@@ -120,9 +120,41 @@ enum class TextId {
     LanguageSwitchDescription,
     LanguageName,
     CommandLineNoSuchLanguage,
+    // New mazes: the generated ones and the teachers' files. %1 is the maze's number or name.
+    CaptionNumbered,    // the window's caption before " - di " and the authors' credit
+    MazeCaption,        // the small caption beside the next-maze button
+    PraiseAnyMaze,      // %1: the target; spoken as its clip, the number, then PraiseAnyMazeEnd
+    PraiseAnyMazeEnd,
+    NextMaze,           // the next-maze button, spoken when pointed at
+    NextMazeDescription,
+    // A teacher's file that cannot be played: %1 the file, %2 the line, %3 the column, %4 a number.
+    FileWhere,          // "%1:%2:%3: " before what is wrong
+    FileNotRegular,
+    FileTooBig,
+    FileUnreadable,
+    FileBadCharacter,
+    FileTooLong,
+    FileNoDrawing,
+    FileWallOffGrid,
+    FileWallKeptFree,
+    FileTooManyWalls,
+    FileNoStart,
+    FileStartMisplaced,
+    FileNoExit,
+    FileUnsolvable,
+    FilePraiseWrong,
+    FileBadPraiseLine,
+    // The printed page: %1 the maze's name, %2 its fewest turns.
+    PrintTitle,
+    PrintTarget,
+    // The command line's new options' errors: %3 what was written.
+    CommandLineNoSuchMaze,
+    CommandLineCannotWrite,
+    CommandLineMissingOutput,
+    CommandLineNotGenerated,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNoSuchLanguage) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNotGenerated) + 1;
 
 // One row of a language's column.
 struct Text {

@@ -125,6 +125,12 @@ constexpr Text rows[] = {
          "  --fullscreen     Starts in full screen.\n"
          "  --livello N      Opens maze N first (%1 to %2).\n"
          "  --lingua CODE    Starts in this language: %4.\n"
+         "  --labirinto N|FILE\n"
+         "                   Opens maze N first (1 to 999999), or a teacher's file.\n"
+         "  --stampa N|FILE PAGE.pdf\n"
+         "                   Writes the maze on an A4 page to print, and ends.\n"
+         "  --esporta N FILE.txt\n"
+         "                   Writes the new maze N as a teacher's file, and ends.\n"
          "\n"
          "Keys:\n"
          "  arrows           Carry the hand, 4 pixels a press; held down, they repeat.\n"
@@ -154,6 +160,10 @@ constexpr Text rows[] = {
     Text{TextId::LanguageSwitchDescription, "Chooses the language of the words and of the voice", nullptr, nullptr},
     Text{TextId::LanguageName, "English", "English", nullptr},
     Text{TextId::CommandLineNoSuchLanguage, "labirinti: there is no language '%3': choose one of %4.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchMaze, "labirinti: there is no maze '%3': choose a number from 1 to 999999, or a file.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: cannot write '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingOutput, "labirinti: --stampa and --esporta also need the name of the file to write.", nullptr, nullptr},
+    Text{TextId::CommandLineNotGenerated, "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '%3'.", nullptr, nullptr},
 };
 
 #undef PRAISE

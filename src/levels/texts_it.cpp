@@ -145,6 +145,12 @@ constexpr Text rows[] = {
          "  --fullscreen     Parte a schermo intero.\n"
          "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
          "  --lingua CODICE  Parte in questa lingua: %4.\n"
+         "  --labirinto N|FILE\n"
+         "                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.\n"
+         "  --stampa N|FILE PAGINA.pdf\n"
+         "                   Scrive il labirinto su una pagina A4 da stampare, ed esce.\n"
+         "  --esporta N FILE.txt\n"
+         "                   Scrive il labirinto nuovo N come file da insegnante, ed esce.\n"
          "\n"
          "Tasti:\n"
          "  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.\n"
@@ -174,6 +180,41 @@ constexpr Text rows[] = {
     Text{TextId::LanguageSwitchDescription, "Sceglie la lingua delle scritte e della voce", nullptr, nullptr},
     Text{TextId::LanguageName, "Italiano", "Italiano", "lingua"},
     Text{TextId::CommandLineNoSuchLanguage, "labirinti: la lingua '%3' non c'\u00e8: scegli tra %4.", nullptr, nullptr},
+    // New mazes.
+    Text{TextId::CaptionNumbered, "Labirinto %1 di GIROSFERA", nullptr, nullptr},
+    Text{TextId::MazeCaption, "Labirinto %1", nullptr, nullptr},
+    Text{TextId::PraiseAnyMaze, PRAISE("%1"),
+         "Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare "
+         "direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci "
+         "a fare tutto il percorso con solo",
+         "bravissimo-altri"},
+    Text{TextId::PraiseAnyMazeEnd, "rotazioni.", "rotazioni.", "rotazioni"},
+    Text{TextId::NextMaze, "Un labirinto nuovo", "Un labirinto nuovo", "labirinto-nuovo"},
+    Text{TextId::NextMazeDescription, "Apre il prossimo labirinto", nullptr, nullptr},
+    // A teacher's file.
+    Text{TextId::FileWhere, "%1:%2:%3: ", nullptr, nullptr},
+    Text{TextId::FileNotRegular, "non \u00e8 un file di testo, ma una cartella, una fifo o un dispositivo.", nullptr, nullptr},
+    Text{TextId::FileTooBig, "il file \u00e8 troppo grande: al massimo 64 KB.", nullptr, nullptr},
+    Text{TextId::FileUnreadable, "non riesco a leggere il file.", nullptr, nullptr},
+    Text{TextId::FileBadCharacter, "carattere non valido in una casella: usa uno spazio, oppure T per la partenza.", nullptr, nullptr},
+    Text{TextId::FileTooLong, "dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.", nullptr, nullptr},
+    Text{TextId::FileNoDrawing, "il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in alto a quella in basso.", nullptr, nullptr},
+    Text{TextId::FileWallOffGrid, "un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.", nullptr, nullptr},
+    Text{TextId::FileWallKeptFree, "qui non pu\u00f2 stare un muro: \u00e8 il posto dell'animale, della manina o dell'uscita.", nullptr, nullptr},
+    Text{TextId::FileTooManyWalls, "troppi muri: al massimo 19 tratti diritti dentro la cornice.", nullptr, nullptr},
+    Text{TextId::FileNoStart, "manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.", nullptr, nullptr},
+    Text{TextId::FileStartMisplaced, "la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.", nullptr, nullptr},
+    Text{TextId::FileNoExit, "manca l'uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.", nullptr, nullptr},
+    Text{TextId::FileUnsolvable, "la tartaruga non pu\u00f2 arrivare dalla partenza all'uscita.", nullptr, nullptr},
+    Text{TextId::FilePraiseWrong, "la riga dice %4 rotazioni, ma il percorso pi\u00f9 corto ne ha %5.", nullptr, nullptr},
+    Text{TextId::FileBadPraiseLine, "dopo \u00abrotazioni:\u00bb ci vuole un numero, per esempio \u00abrotazioni: 12\u00bb.", nullptr, nullptr},
+    // The printed page.
+    Text{TextId::PrintTitle, "Labirinto %1", nullptr, nullptr},
+    Text{TextId::PrintTarget, "Si esce con %2 rotazioni.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchMaze, "labirinti: il labirinto '%3' non c'\u00e8: scegli un numero da 1 a 999999 o un file.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingOutput, "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.", nullptr, nullptr},
+    Text{TextId::CommandLineNotGenerated, "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'.", nullptr, nullptr},
 };
 
 #undef PRAISE

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "levels/board.h"
 #include "rules/goal.h"
@@ -45,7 +46,10 @@ struct Layer {
 
 class Search {
 public:
-    Search(const levels::LevelDefinition &level, Bumps bumps) : m_level(level), m_bumps(bumps) {}
+    Search(const levels::LevelDefinition &level, Bumps bumps, bool once = false)
+        : m_level(level), m_bumps(bumps), m_once(once)
+    {
+    }
 
     bool inExit(State s) const { return rules::insideExit(m_level.zonaUscita, s.pen.x, s.pen.y); }
 
@@ -58,14 +62,14 @@ public:
             if (inExit(s))
                 continue;
             if (const auto next = forward(s))
-                layer.add({{*next, s.heading}, key(s), r, Move::Forward});
+                add(layer, {{*next, s.heading}, key(s), r, Move::Forward});
         }
     }
 
     void grow(int upTo)
     {
         if (m_layers.empty()) {
-            m_layers.emplace_back().add({{penStart(m_level), rules::Up}, 0, -1, Move::Forward});
+            add(m_layers.emplace_back(), {{penStart(m_level), rules::Up}, 0, -1, Move::Forward});
             flood(0);
         }
         while (static_cast<int>(m_layers.size()) <= upTo) {
@@ -76,7 +80,7 @@ public:
                 if (inExit(a.state))
                     continue;
                 for (Move m : {Move::Clockwise, Move::CounterClockwise})
-                    m_layers.back().add({{a.state.pen, turned(a.state.heading, m)}, key(a.state), r - 1, m});
+                    add(m_layers.back(), {{a.state.pen, turned(a.state.heading, m)}, key(a.state), r - 1, m});
             }
             flood(r);
         }
@@ -104,6 +108,13 @@ public:
     }
 
 private:
+    void add(Layer &layer, const Arrival &a)
+    {
+        if (m_once && !m_seen.insert(key(a.state)).second)
+            return;
+        layer.add(a);
+    }
+
     std::optional<Pen> forward(State s) const
     {
         if (m_bumps == Bumps::Forbidden)
@@ -115,6 +126,8 @@ private:
 
     const levels::LevelDefinition &m_level;
     Bumps m_bumps;
+    bool m_once = false;
+    std::unordered_set<std::uint64_t> m_seen;  // with m_once: every state of every layer so far
     std::vector<Layer> m_layers;
 };
 
@@ -152,6 +165,19 @@ std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, in
 std::optional<Route> fewestRotations(const levels::LevelDefinition &level, Bumps bumps, int limit)
 {
     Search search(level, bumps);
+    for (int r = 0; r <= limit; ++r)
+        if (auto route = search.routeInLayer(r))
+            return route;
+    return std::nullopt;
+}
+
+}  // namespace rules
+
+namespace rules {
+
+std::optional<Route> minimumRotations(const levels::LevelDefinition &level, int limit)
+{
+    Search search(level, Bumps::Forbidden, true);
     for (int r = 0; r <= limit; ++r)
         if (auto route = search.routeInLayer(r))
             return route;

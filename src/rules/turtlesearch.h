@@ -37,6 +37,10 @@ std::optional<Route> routeWithRotations(const levels::LevelDefinition &level, in
 std::optional<Route> fewestRotations(const levels::LevelDefinition &level, Bumps bumps = Bumps::Forbidden,
                                      int limit = 40);
 
+// The same fewest turns, found sooner: a (pen, heading) already reached with fewer turns is not
+// looked at again, so the route may differ from fewestRotations' one, never its turns.
+std::optional<Route> minimumRotations(const levels::LevelDefinition &level, int limit = 40);
+
 // The heading after a turn.
 Heading turned(Heading h, Move m);
 

@@ -121,6 +121,7 @@ void describeControls(MazeForm &f)
     describe(f.Shape2, TextId::MeterName, TextId::MeterDescription);
     for (LineControl *line : f.lines)
         describe(line, text(TextId::MeterFrameName), {});
+    describe(f.cmdNuovo, TextId::NextMaze, TextId::NextMazeDescription);
     describe(f.cmdSchermo, TextId::FullScreenName, TextId::FullScreenDescription);
 }
 
@@ -159,8 +160,8 @@ void makeAccessible(MazeForm &form)
 
     // The level buttons and the column under them, then the rotation panel, then AVANZA below it.
     // Hidden controls are skipped by Tab, so each phase visits only what it shows.
-    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdLingua, form.cmdSchermo,
-                              form.cmdSuono,
+    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdNuovo, form.cmdLingua,
+                              form.cmdSchermo, form.cmdSuono,
                               form.optOrario, form.optAntiorario, form.cmdRuota, form.Command1};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

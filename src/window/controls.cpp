@@ -116,4 +116,18 @@ void FullScreenButton::paintEvent(QPaintEvent *event)
     }
 }
 
+void NextMazeButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A shaft of 12 pixels and a head of 5 either side, in the middle of the button.
+    const QPointF c = QRectF(rect()).center();
+    painter.drawLine(c + QPointF(-7, 0), c + QPointF(6, 0));
+    const QPointF head[] = {c + QPointF(1, -5), c + QPointF(6, 0), c + QPointF(1, 5)};
+    painter.drawPolyline(head, 3);
+}
+
 }  // namespace window

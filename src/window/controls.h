@@ -97,6 +97,16 @@ private:
 };
 
 // The full-screen switch: four corners pointing out, painted at the screen's resolution.
+// The next-maze button: an arrow pointing right, drawn in code.
+class NextMazeButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 class FullScreenButton : public QPushButton {
     Q_OBJECT
 public:

@@ -102,7 +102,8 @@ void layOut(MazeForm &f)
 {
     const levels::Layout &layout = f.level().impaginazione;
     f.setObjectName(QString::fromLatin1(f.level().windowName));
-    f.setWindowTitle(text(f.level().didascaliaInizio) + text(TextId::CaptionBy) + text(TextId::AuthorsCredit));
+    f.setWindowTitle(levelText(f.level(), f.level().didascaliaInizio) + text(TextId::CaptionBy) +
+                     text(TextId::AuthorsCredit));
     f.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     f.setFixedSize(levels::windowWidth, levels::windowHeight);
@@ -216,9 +217,21 @@ void buildRotationPanel(MazeForm &f)
     f.cmdRuota = button(f.Frame1, "cmdRuota", text(TextId::Turn), yellow, panelPoints, {16, 88, 105, 17});
 }
 
-// The top-right strip: the language, full screen, then sound.
+// The top-right strip: the new maze's name, the next maze, the language, full screen, then sound.
 void buildSwitches(MazeForm &f)
 {
+    // The specified mazes' captions name them already.
+    if (f.level().etichetta[0] != '\0') {
+        f.lblLabirinto = textLabel(&f, "lblLabirinto", levelText(f.level(), TextId::MazeCaption), verdana(8.25, true),
+                                   Qt::black, {388, 9, 170, 17});
+        f.lblLabirinto->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    auto *next = named(new NextMazeButton(&f), "cmdNuovo");
+    next->setGeometry(562, 2, 28, 28);
+    QPalette np = next->palette();
+    np.setColor(QPalette::Button, Qt::white);
+    next->setPalette(np);
+    f.cmdNuovo = next;
     f.cmdLingua = new LanguageSwitch(&f);
     auto *screen = named(new FullScreenButton(&f), "cmdSchermo");
     screen->setGeometry(626, 2, 28, 28);

@@ -35,6 +35,10 @@ MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desk
         m_drag->cancel();
         emit levelRequested(m_level.destinoCommand2.level);
     });
+    connect(cmdNuovo, &QPushButton::clicked, this, [this] {
+        m_drag->cancel();
+        emit nextMazeRequested();
+    });
     connect(cmdGomma, &QPushButton::clicked, this, &MazeForm::aggiorna);
     connect(cmdFine, &QPushButton::clicked, this, [this] { m_desktop.quit(); });
     load();
@@ -172,7 +176,7 @@ void MazeForm::showReplayPhase()
     Frame1->show();
     Command1->show();
     img[0]->show();
-    lblTitolo->setText(text(m_level.testoBravissimo));
+    lblTitolo->setText(levelText(m_level, m_level.testoBravissimo));
     for (LineControl *line : lines)
         line->hide();
     Shape2->hide();

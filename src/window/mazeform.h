@@ -85,6 +85,8 @@ signals:
     void messageClosed(levels::TextId message);
     // A level button asks for another maze; the shell hides and unloads this window.
     void levelRequested(int numeroLivello);
+    // The next-maze button asks for the maze after this one in the line.
+    void nextMazeRequested();
     // The pointer moved over the window's own surface, not over a control that takes it.
     void surfaceMouseMoved();
 
@@ -125,6 +127,8 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *Label26 = nullptr;
     QLabel *lblSito = nullptr;
+    QPushButton *cmdNuovo = nullptr;    // the next maze in the line
+    QLabel *lblLabirinto = nullptr;     // "Labirinto 4711": a new maze's name; none on the specified ones
     QPushButton *cmdSchermo = nullptr;  // full screen on and off
     SoundSwitch *cmdSuono = nullptr;    // the sound switch, top right
     LanguageSwitch *cmdLingua = nullptr;  // the globe: the list of languages

@@ -36,8 +36,16 @@ void Narrator::follow(const Tracing &tracing, const Turtle &turtle)
 
 void Narrator::speak(levels::TextId id)
 {
-    if (const char *clip = levels::clip(id))
-        m_sound.speak({QString::fromUtf8(clip)});
+    const char *clip = levels::clip(id);
+    if (!clip)
+        return;
+    if (id == levels::TextId::PraiseAnyMaze) {
+        // The maze's own target between the words before it and after it.
+        m_sound.speak({QString::fromUtf8(clip), QString::number(m_form.level().rotazioniObiettivo),
+                       QString::fromUtf8(levels::clip(levels::TextId::PraiseAnyMazeEnd))});
+        return;
+    }
+    m_sound.speak({QString::fromUtf8(clip)});
 }
 
 void Narrator::speakCounter()
@@ -82,7 +90,8 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
             m_painted = true;
             QTimer::singleShot(0, this, &Narrator::greet);
         }
-    } else if (watched == m_form.Command3 || watched == m_form.Command2 || watched == m_form.lblTitolo ||
+    } else if (watched == m_form.Command3 || watched == m_form.Command2 || watched == m_form.cmdNuovo ||
+               watched == m_form.lblTitolo ||
                watched == m_form.lblConta || watched == m_form.lblNumero) {
         pointed(watched, event);
     }
@@ -128,14 +137,16 @@ void Narrator::pointed(QObject *control, QEvent *event)
 {
     const QEvent::Type type = event->type();
     const levels::LevelDefinition &level = m_form.level();
-    if (control == m_form.Command3 || control == m_form.Command2) {
+    if (control == m_form.Command3 || control == m_form.Command2 || control == m_form.cmdNuovo) {
         // Only the child's own Tab speaks: not the focus that comes back with the window (at its
         // opening, after a message), nor the focus Qt moves on when the game disables or hides
         // the focused button (which Qt also calls a Tab).
         const auto reason = type == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
         const bool tabbed = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_form.isMovingFocus();
         if (type == QEvent::Enter || tabbed)
-            speak(control == m_form.Command3 ? level.destinoCommand3.caption : level.destinoCommand2.caption);
+            speak(control == m_form.Command3   ? level.destinoCommand3.caption
+                  : control == m_form.Command2 ? level.destinoCommand2.caption
+                                               : levels::TextId::NextMaze);
         return;
     }
     if (type != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "levels/leveldefinition.h"
 #include "levels/texts.h"
 
 namespace window {
@@ -10,6 +11,14 @@ namespace window {
 inline QString text(levels::TextId id)
 {
     return QString::fromUtf8(levels::shown(id));
+}
+
+// The text as a maze shows it: %1 is its target in the praise, its name in the captions.
+inline QString levelText(const levels::LevelDefinition &level, levels::TextId id)
+{
+    const QString filler = id == levels::TextId::PraiseAnyMaze ? QString::number(level.rotazioniObiettivo)
+                                                               : QString::fromUtf8(level.etichetta.data());
+    return text(id).replace(QLatin1String("%1"), filler);
 }
 
 }  // namespace window

@@ -1,0 +1,73 @@
+#include "app/mazeline.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "levels/teacherfile.h"
+#include "rules/mazegenerator.h"
+#include "rules/teachermaze.h"
+
+namespace app {
+
+namespace {
+
+constexpr levels::Animal animals[] = {levels::Animal::Dog, levels::Animal::Rabbit, levels::Animal::Turtle};
+
+}  // namespace
+
+bool isMazeNumber(int number)
+{
+    return levels::hasLevel(number) || (number >= rules::firstGeneratedMaze && number <= rules::lastGeneratedMaze);
+}
+
+MazeLine::MazeLine(QStringList teacherFiles) : m_files(std::move(teacherFiles)) {}
+
+QStringList MazeLine::teacherFilesIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
+
+MazeRef MazeLine::after(const MazeRef &maze) const
+{
+    const int last = static_cast<int>(levels::allLevels().size());
+    if (!maze.file.isEmpty()) {
+        const qsizetype at = m_files.indexOf(maze.file);
+        if (at >= 0 && at + 1 < m_files.size())
+            return {0, m_files.at(at + 1)};
+        return {rules::firstGeneratedMaze, {}};
+    }
+    if (maze.number < last)
+        return {maze.number + 1, {}};
+    if (maze.number == last)
+        return m_files.isEmpty() ? MazeRef{rules::firstGeneratedMaze, {}} : MazeRef{0, m_files.constFirst()};
+    // After the last number the line begins again.
+    return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{1, {}};
+}
+
+MadeMaze MazeLine::make(const MazeRef &maze) const
+{
+    if (maze.file.isEmpty()) {
+        if (levels::hasLevel(maze.number))
+            return {std::shared_ptr<const levels::LevelDefinition>(&levels::levelDefinition(maze.number),
+                                                                   [](const levels::LevelDefinition *) {}),
+                    {}};
+        return {std::make_shared<const levels::LevelDefinition>(rules::generatedMaze(maze.number).level), {}};
+    }
+    // A teacher's mazes take the animals in turn too; a file from the command line has the dog.
+    const qsizetype at = m_files.indexOf(maze.file);
+    const levels::Animal animal = animals[at < 0 ? 0 : at % 3];
+    const QByteArray path = QFile::encodeName(maze.file);
+    const std::string label = QFileInfo(maze.file).completeBaseName().toStdString();
+    auto made = rules::teacherMaze(path.constData(), animal, label);
+    if (auto *problem = std::get_if<levels::FileProblem>(&made))
+        return {nullptr, QString::fromStdString(levels::describe(maze.file.toStdString(), *problem))};
+    return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}};
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "levels/leveldefinition.h"
+
+namespace app {
+
+// A maze of the line: a number (the specified ones, then the generated from 4) or a teacher's file.
+struct MazeRef {
+    int number = 1;
+    QString file;  // set for a teacher's file, whose number is then 0
+    friend bool operator==(const MazeRef &, const MazeRef &) = default;
+};
+
+// A maze made ready to open, or the one line saying why a teacher's file cannot be.
+struct MadeMaze {
+    std::shared_ptr<const levels::LevelDefinition> level;
+    QString problem;
+};
+
+// The endless line of mazes: the three specified ones, the teachers' files in name order, then the
+// generated ones from 4 upwards. Nothing is made before it is asked for.
+class MazeLine {
+public:
+    explicit MazeLine(QStringList teacherFiles = {});
+
+    // The *.txt files of a folder, in name order.
+    static QStringList teacherFilesIn(const QString &folder);
+
+    MazeRef after(const MazeRef &maze) const;
+    const QStringList &teacherFiles() const { return m_files; }
+
+    // The maze itself; a specified one is the constant data, shared with no owner.
+    MadeMaze make(const MazeRef &maze) const;
+
+private:
+    QStringList m_files;
+};
+
+// The maze a number names: a specified one, or a generated one.
+bool isMazeNumber(int number);
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include "app/mazeoutput.h"
+
+#include <cstdio>
+
+#include "app/mazeline.h"
+#include "app/mazeprint.h"
+#include "levels/teacherfile.h"
+#include "platform/outputfile.h"
+#include "rules/mazegenerator.h"
+
+namespace app {
+
+namespace {
+
+int fail(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int writeMazeOut(const Options &options, Language language)
+{
+    QByteArray bytes;
+    if (options.task == Options::Task::Export) {
+        const rules::GridMaze maze = rules::generatedMaze(options.level);
+        bytes = QByteArray::fromStdString(levels::teacherDrawing(maze.walls, maze.fewestRotations));
+    } else {
+        const MazeRef ref{options.mazeFile.isEmpty() ? options.level : 0, options.mazeFile};
+        const MadeMaze made = MazeLine().make(ref);
+        if (!made.level)
+            return fail(made.problem);
+        bytes = mazePage(*made.level);
+    }
+    if (!platform::writeRegularFile(options.output, bytes))
+        return fail(commandLineText(language, levels::TextId::CommandLineCannotWrite, options.output));
+    return 0;
+}
+
+}  // namespace app

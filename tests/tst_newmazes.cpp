@@ -1,0 +1,203 @@
+// New mazes in their windows, through real pointer events: a generated maze and a teacher's file
+// each traced and driven out to the praise at its own target, and to "try fewer" with two turns
+// more; their captions name them; the next-maze button walks the line, passing over a bad file.
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/game.h"
+#include "formdriver.h"
+#include "mazedriver.h"
+#include "recordingdesktop.h"
+#include "recordingsound.h"
+#include "rules/mazegenerator.h"
+#include "rules/teachermaze.h"
+#include "turtlesearch.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
+
+namespace {
+
+void choose(QRadioButton *option)
+{
+    if (!option->isChecked())
+        drive::click(option);
+}
+
+void play(window::MazeForm &form, const search::Route &route)
+{
+    for (search::Move move : route.moves) {
+        if (move == search::Move::Forward) {
+            drive::click(form.Command1);
+            continue;
+        }
+        choose(move == search::Move::Clockwise ? form.optOrario : form.optAntiorario);
+        drive::click(form.cmdRuota);
+    }
+}
+
+QString exampleFile(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile::copy(QStringLiteral(LABIRINTI_SOURCE_DIR "/docs/labirinto-esempio.txt"), path);
+    return path;
+}
+
+levels::LevelDefinition mazeOf(const QString &kind, const QTemporaryDir &dir)
+{
+    if (kind == QLatin1String("generated"))
+        return rules::generatedMaze(4711).level;
+    const QString path = exampleFile(dir, QStringLiteral("esempio.txt"));
+    return std::get<rules::GridMaze>(
+               rules::teacherMaze(QFile::encodeName(path).constData(), levels::Animal::Turtle, "esempio"))
+        .level;
+}
+
+const QString praised = QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME");
+const QString tryFewer =
+    QStringLiteral("GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!");
+
+}  // namespace
+
+class NewMazesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tracedAndDrivenOutToItsOwnTarget_data();
+    void tracedAndDrivenOutToItsOwnTarget();
+    void nextMazeWalksTheLine();
+    void nextMazeButtonIsSpokenWhenPointedAt();
+    void badFileAskedForIsToldAndTheFirstMazeOpens();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void NewMazesTest::tracedAndDrivenOutToItsOwnTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("extraTurns");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("4711, at its target") << "generated" << 4 << "Labirinto 4711" << 0 << praised;
+    QTest::newRow("4711, two turns more") << "generated" << 4 << "Labirinto 4711" << 2 << tryFewer;
+    QTest::newRow("teacher's file, at its target") << "file" << 4 << "Labirinto esempio" << 0 << praised;
+    QTest::newRow("teacher's file, two turns more") << "file" << 4 << "Labirinto esempio" << 2 << tryFewer;
+}
+
+void NewMazesTest::tracedAndDrivenOutToItsOwnTarget()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, target);
+    QFETCH(QString, caption);
+    QFETCH(int, extraTurns);
+    QFETCH(QString, result);
+    const levels::LevelDefinition def = mazeOf(kind, m_dir);
+    QCOMPARE(def.rotazioniObiettivo, target);
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    const auto owner = window::makeMazeWindow(def, desktop, sound);
+    window::MazeForm &form = *owner;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.lblLabirinto->text(), caption);
+    QCOMPARE(form.windowTitle(), caption + QStringLiteral(" di GIROSFERA - di Brumilla e i suoi amici"));
+    QCOMPARE(form.Command3->text(), QStringLiteral("Primo labirinto"));
+    QCOMPARE(form.Command2->text(), QStringLiteral("Secondo labirinto"));
+
+    maze::traceToExit(form);
+    QVERIFY(form.Command1->isVisible());
+    QCOMPARE(form.lblTitolo->text(),
+             QStringLiteral("BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare "
+                            "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, "
+                            "riesci a fare tutto il percorso con solo %1 rotazioni.")
+                 .arg(target));
+    // Spoken as written: the words, the maze's own number, "rotazioni".
+    const qsizetype said = sound.heard.indexOf(QStringLiteral("say:bravissimo-altri"));
+    QVERIFY(said >= 0);
+    QCOMPARE(sound.heard.mid(said, 3),
+             (QStringList{"say:bravissimo-altri", QStringLiteral("say:%1").arg(target), "say:rotazioni"}));
+
+    const auto route = search::routeWithRotations(def, target + extraTurns);
+    QVERIFY(route);
+    play(form, *route);
+    QCOMPARE(desktop.messages, QStringList());
+    QCOMPARE(form.lblConta->text(), QString::number(target + extraTurns));
+    QCOMPARE(form.lblTitolo->text(), result);
+}
+
+void NewMazesTest::nextMazeWalksTheLine()
+{
+    const QString bad = m_dir.filePath(QStringLiteral("b-rotto.txt"));
+    QFile broken(bad);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("rotazioni: 3\n");
+    broken.close();
+    const QString good = exampleFile(m_dir, QStringLiteral("c-esempio.txt"));
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    game.setTeacherFiles({bad, good});
+    game.open(3);
+    const auto next = [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(game.current()));
+        drive::click(game.current()->cmdNuovo);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    next();
+    // The broken file is passed over (its line goes to standard error), the good one opens.
+    QCOMPARE(game.currentMaze(), (app::MazeRef{0, good}));
+    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Labirinto c-esempio"));
+    QCOMPARE(game.current()->level().immagineAnimale, levels::Animal::Rabbit);  // second in the list
+    next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
+    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Labirinto 4"));
+    next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{5, {}}));
+    // Its red buttons lead to the first and second mazes.
+    drive::click(game.current()->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(game.currentMaze(), (app::MazeRef{2, {}}));
+    QCOMPARE(game.current()->objectName(), QStringLiteral("frmlab3"));
+    QCOMPARE(desktop.messages, QStringList());
+}
+
+void NewMazesTest::nextMazeButtonIsSpokenWhenPointedAt()
+{
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    const auto form = maze::shown(1, desktop, sound);
+    // The instructions first, once the first frame is out.
+    QTRY_VERIFY(sound.heard.contains(QStringLiteral("say:istruzioni-1")));
+    sound.heard.clear();
+    QTest::mouseMove(form->windowHandle(), form->cmdNuovo->geometry().center());
+    QCOMPARE(sound.heard.join(u' '), QStringLiteral("say:labirinto-nuovo"));
+    QCOMPARE(form->cmdNuovo->accessibleName(), QStringLiteral("Un labirinto nuovo"));
+    // Left of the switches, in the top strip.
+    QVERIFY(form->cmdNuovo->geometry().right() < form->cmdSchermo->x());
+    QVERIFY(form->cmdNuovo->geometry().bottom() < 32);
+}
+
+void NewMazesTest::badFileAskedForIsToldAndTheFirstMazeOpens()
+{
+    const QString bad = m_dir.filePath(QStringLiteral("vuoto.txt"));
+    QFile empty(bad);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    app::start(game, 1, false, bad);
+    QCOMPARE(desktop.messages,
+             QStringList{bad + QStringLiteral(":1:1: il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in "
+                                              "alto a quella in basso.")});
+    QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
+}
+
+QTEST_MAIN(NewMazesTest)
+#include "tst_newmazes.moc"
