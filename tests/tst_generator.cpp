@@ -150,6 +150,8 @@ private slots:
     void bandsFollowTheNumbers();
     void everyNumberMakesAFairMaze();
     void handAndTurtleDisagreeOnAWallEndingShortOfTheFrame();
+    void aNumberOutOfLuckStillGivesAFairMaze_data();
+    void aNumberOutOfLuckStillGivesAFairMaze();
 };
 
 void GeneratorTest::goldenMazesStayWallForWall_data()
@@ -240,6 +242,32 @@ void GeneratorTest::handAndTurtleDisagreeOnAWallEndingShortOfTheFrame()
     level.muri[4].height -= 7;
     const Reach r = reach(level);
     QVERIFY(r.hand != r.turtle);
+}
+
+void GeneratorTest::aNumberOutOfLuckStillGivesAFairMaze_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("tries");
+    QTest::newRow("no try at all: the frame alone") << 4 << 0;
+    QTest::newRow("one try, hard band") << 50 << 1;
+    QTest::newRow("one try, mixed") << 777777 << 1;
+}
+
+// Past its tries the generator still gives a maze the turtle and the hand can leave, whose target
+// is its proven minimum: never a hang, never unfair praise.
+void GeneratorTest::aNumberOutOfLuckStillGivesAFairMaze()
+{
+    QFETCH(int, number);
+    QFETCH(int, tries);
+    const rules::GridMaze maze = rules::generatedMaze(number, tries);
+    const std::optional<rules::Route> fewest = rules::fewestRotations(maze.level);
+    QVERIFY(fewest);
+    QCOMPARE(maze.fewestRotations, fewest->rotations);
+    QCOMPARE(maze.level.rotazioniObiettivo, fewest->rotations);
+    const Reach r = reach(maze.level);
+    QVERIFY(r.hand == r.turtle);
+    if (tries == 0)
+        QVERIFY(maze.walls.empty());
 }
 
 QTEST_GUILESS_MAIN(GeneratorTest)

@@ -202,7 +202,9 @@ int gridFewestRotations(const std::vector<GridWall> &walls)
     return -1;
 }
 
-GridMaze generatedMaze(int number)
+GridMaze generatedMaze(int number) { return generatedMaze(number, 256); }
+
+GridMaze generatedMaze(int number, int tries)
 {
     const Band b = band(number);
     Random random(0x6c6162697269ULL ^ (static_cast<std::uint64_t>(number) * 0x2545f4914f6cdd1dULL));
@@ -210,21 +212,35 @@ GridMaze generatedMaze(int number)
                                                            levels::Animal::Turtle};
     const levels::Animal animal = animals[static_cast<std::size_t>(number % 3)];
     const std::string label = std::to_string(number);
-    // Each try draws afresh from the same sequence. Nothing bounds the tries but experience: the
-    // tests make 10,000 numbers and the last two, and bench_mazes times them.
-    for (;;) {
+    // Each try draws afresh from the same sequence. The tests make 10,000 numbers and the last
+    // two, and none takes more than a few tries; the bound keeps any other number from holding the
+    // child up: then the first maze the turtle can leave is taken with its own proven minimum,
+    // outside its band if need be, and at the very last the frame alone.
+    std::optional<GridMaze> fallback;
+    for (int attempt = 0; attempt < tries; ++attempt) {
         const int target = random.between(b.fewest, b.most);
         const int wanted = random.between(b.wallsFrom, b.wallsTo);
         int turns = 0;
         std::vector<GridWall> walls = climb(random, b, target, wanted, turns);
-        if (turns < b.fewest || turns > b.most)
-            continue;
         GridMaze maze{walls, turns, levels::gridLevel(walls, animal, number, label, turns)};
+        const bool inBand = turns >= b.fewest && turns <= b.most;
+        if (!inBand && fallback)
+            continue;
         // The turtle search has the last word; the grid's measure only guides the climb.
         const std::optional<Route> proven = minimumRotations(maze.level);
-        if (proven && proven->rotations == turns)
+        if (proven && proven->rotations == turns && inBand)
             return maze;
+        if (proven && !fallback)
+            fallback = GridMaze{walls, proven->rotations, levels::gridLevel(walls, animal, number, label, proven->rotations)};
     }
+    if (fallback)
+        return *fallback;
+    const std::vector<GridWall> none;
+    GridMaze open{none, 0, levels::gridLevel(none, animal, number, label, 0)};
+    const std::optional<Route> proven = minimumRotations(open.level);
+    open.fewestRotations = proven ? proven->rotations : 0;
+    open.level = levels::gridLevel(none, animal, number, label, open.fewestRotations);
+    return open;
 }
 
 }  // namespace rules

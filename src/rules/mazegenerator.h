@@ -30,6 +30,9 @@ struct GridMaze {
 
 // The maze of a number in [firstGeneratedMaze, lastGeneratedMaze].
 GridMaze generatedMaze(int number);
+// The same with at most `tries` drawings (the game's bound is 256): past them, the first drawing
+// the turtle can leave, with its own proven minimum, else the frame alone.
+GridMaze generatedMaze(int number, int tries);
 
 // The fewest turns from the start to the exit on the grid's own terms (cells and the lines between
 // them), -1 when the exit cannot be reached: the generator's quick measure. The level it makes is
