@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "app/hostaccessible.h"
 #include "levels/board.h"
 #include "window/mazeform.h"
 
@@ -16,6 +17,7 @@ qreal fullScreenZoom(QSize screenPixels)
 
 FullScreenHost::FullScreenHost(QWidget *parent) : QWidget(parent)
 {
+    installHostInterface();
     setObjectName(QStringLiteral("schermoIntero"));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -27,7 +29,11 @@ void FullScreenHost::hold(MazeForm *form)
 {
     m_form = form;
     m_formFlags = form->windowFlags();
+    // A new parent takes the focus from the window: the control that had it keeps it here.
+    QPointer<QWidget> focus = form->focusWidget();
     form->setParent(this, Qt::Widget);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     setWindowTitle(form->windowTitle());
     centre();
 }
@@ -37,8 +43,11 @@ MazeForm *FullScreenHost::release()
     MazeForm *form = m_form;
     m_form = nullptr;
     if (form) {
+        QPointer<QWidget> focus = form->focusWidget();
         form->hide();
         form->setParent(nullptr, m_formFlags);
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
     }
     return form;
 }

@@ -152,6 +152,12 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineUnexpectedArgument, "labirinti: argomento inatteso '%3'.", nullptr, nullptr},
     Text{TextId::CommandLineMissingLevel, "labirinti: --livello vuole il numero di un labirinto: da %1 a %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchLevel, "labirinti: il labirinto '%3' non c'\u00e8: scegli da %1 a %2.", nullptr, nullptr},
+    // What assistive tools are told as the game changes, and the actions they offer.
+    Text{TextId::FullScreenOnName, "Esci dallo schermo intero", nullptr, nullptr},
+    Text{TextId::HandDoneDescription, "Ha gi\u00e0 trovato l'uscita: ora guida la tartaruga con AVANZA e RUOTA", nullptr, nullptr},
+    Text{TextId::HandPickUp, "Aggancia la manina", nullptr, nullptr},
+    Text{TextId::MarkerStepsToExit, "A %1 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione", nullptr, nullptr},
+    Text{TextId::MarkerOneStepToExit, "A un passo dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione", nullptr, nullptr},
 };
 
 #undef PRAISE

@@ -11,7 +11,9 @@ namespace window {
 class MazeForm;
 
 // The full-screen and sound switches of the top-right strip, and the window's one keymap: F11
-// toggles full screen, Esc leaves it, M switches the sound. A key held down acts once.
+// toggles full screen, Esc leaves it, M switches the sound. A key held down acts once. Each switch
+// follows its own toggled state however it changed (a click, a key, an assistive tool's Toggle),
+// and shows the mode the window is in.
 class Switches : public QObject {
     Q_OBJECT
 public:
@@ -20,15 +22,22 @@ public:
     void switchSound();
 
 signals:
-    // F11 or the full-screen button (toggle), Esc (leave): the shell changes the mode.
+    // F11 or the full-screen switch (toggle), Esc (leave): the shell changes the mode.
     void fullScreenRequested(bool on);
-    // The sound was switched, by its button or the key M.
+    // The sound was switched, by its button, the key M or an assistive tool.
     void soundSwitched(bool on);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addKey(Qt::Key key, void (Switches::*action)());
+    void soundToggled(bool on);
+    void screenToggled(bool on);
     void toggleFullScreen();
     void leaveFullScreen();
+    // The full-screen switch's state and name: the mode the window is in now.
+    void showScreenMode();
 
     MazeForm &m_form;
     platform::Sound &m_sound;
