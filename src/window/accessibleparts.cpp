@@ -140,7 +140,10 @@ public:
     }
     void setCurrentValue(const QVariant &) override {}
     QVariant maximumValue() const override { return static_cast<double>(m_full); }
-    QVariant minimumValue() const override { return 0.0; }
+    // Qt 6.4's AT-SPI bridge offers Increase and Decrease on every value and reckons their step
+    // from the minimum: with none, they answer that they failed, as they do nothing. The bridge
+    // reads a minimum of none as 0, the bar's own.
+    QVariant minimumValue() const override { return {}; }
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
