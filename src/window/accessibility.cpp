@@ -99,20 +99,29 @@ void describeBoard(MazeForm &f)
 
 // The status texts and the site link take the focus while an assistive tool listens: a screen
 // reader reads what changes on them. A desktop without one keeps the game's own way through.
-void offerFocus(MazeForm &form)
+void offerFocus(MazeForm &form, bool listening)
 {
-    const Qt::FocusPolicy policy = QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus;
+    const Qt::FocusPolicy policy = listening ? Qt::TabFocus : Qt::NoFocus;
     for (QLabel *label : {form.lblTitolo, form.lblConta, form.lblSito})
         label->setFocusPolicy(policy);
+    // The instructions, the level buttons and the column under them, then the rotation panel, then
+    // AVANZA below it, the counter and the link. Qt orders only controls that take the focus, and
+    // Tab skips hidden ones, so each phase visits only what it shows.
+    QWidget *const order[] = {form.lblTitolo,     form.Command3, form.Command2, form.cmdGomma,
+                              form.cmdFine,       form.cmdSchermo, form.cmdSuono, form.optOrario,
+                              form.optAntiorario, form.cmdRuota, form.Command1, form.lblConta,
+                              form.lblSito};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 class FocusOffer final : public QAccessible::ActivationObserver {
 public:
-    void accessibilityActiveChanged(bool) override
+    void accessibilityActiveChanged(bool active) override
     {
         for (QWidget *w : QApplication::allWidgets())
             if (auto *form = qobject_cast<MazeForm *>(w))
-                offerFocus(*form);
+                offerFocus(*form, active);
     }
 };
 
@@ -164,16 +173,7 @@ void makeAccessible(MazeForm &form)
         describeHand(form);
         describeHeading(form);
     });
-    offerFocus(form);
-
-    // The level buttons and the column under them, then the rotation panel, then AVANZA below it;
-    // the status texts and the link where they take the focus. Hidden controls are skipped by Tab,
-    // so each phase visits only what it shows.
-    QWidget *const order[] = {form.lblTitolo, form.Command3,      form.Command2, form.cmdGomma, form.cmdFine,
-                              form.cmdSchermo, form.cmdSuono,     form.optOrario, form.optAntiorario,
-                              form.cmdRuota,  form.Command1,      form.lblConta, form.lblSito};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    offerFocus(form, QAccessible::isActive());
 }
 
 }  // namespace window
