@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "assistivetool.h"
 #include "fullscreendriver.h"
 #include "mazedriver.h"
 #include "platform/preferences.h"
@@ -191,7 +192,7 @@ private slots:
         const QList<QWidget *> status{form.lblTitolo, form.lblConta, form.lblSito};
         for (QWidget *w : status)
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
-        QAccessible::setActive(true);
+        assistive::setListening(true);
         for (QWidget *w : status)
             QCOMPARE(w->focusPolicy(), Qt::TabFocus);
         QVERIFY(accessible(form.lblTitolo)->state().focusable);
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.lblSito);
         QTest::keyClick(&form, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.lblTitolo);
-        QAccessible::setActive(false);
+        assistive::setListening(false);
         for (QWidget *w : status)
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     }
