@@ -11,9 +11,10 @@ run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
   libgl-dev fonts-dejavu-core qt6-multimedia-dev libespeak-ng-dev"
 # The test suite: a virtual X display, a window manager for full screen and real X input,
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence
-# checker, a sound server to record.
+# checker, a sound server to record, a session bus with the accessibility bus and a screen
+# reader's client library.
 test_packages="xvfb openbox xdotool imagemagick desktop-file-utils appstream dpkg-dev lintian reuse \
-  pulseaudio pulseaudio-utils sox"
+  pulseaudio pulseaudio-utils sox dbus at-spi2-core python3-pyatspi"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;
