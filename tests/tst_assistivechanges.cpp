@@ -3,6 +3,7 @@
 // the turtle's steps, the hand's description, and the actions of the bar, the link and the hand.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +85,8 @@ private slots:
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
+        // A screen reader reads what has the focus: the new text takes it.
+        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
         drive::click(f.cmdRuota);
         QCOMPARE(nameOf(f.lblConta), QStringLiteral("Sei alla rotazione numero 1"));
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblConta) >= 1);
@@ -96,6 +99,7 @@ private slots:
         QCOMPARE(nameOf(f.lblTitolo),
                  QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
+        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
     }
 
     void aBumpTellsThePatienceLeft()

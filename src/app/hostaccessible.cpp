@@ -15,7 +15,7 @@ QAccessibleInterface *hostFactory(const QString &, QObject *object)
     if (!host)
         return nullptr;
     // A window of its own, named by its title as Qt names windows; never a filler.
-    return window::inScreenPixels(object, new QAccessibleWidget(host, QAccessible::Window));
+    return window::inScreenPixels(object, [host] { return new QAccessibleWidget(host, QAccessible::Window); });
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ QAccessibleInterface *mazeControlFactory(const QString &, QObject *object)
         form = qobject_cast<MazeForm *>(w);
     if (!form)
         return nullptr;
-    return inScreenPixels(object, madeFor(*form, control));
+    return inScreenPixels(object, [form, control] { return madeFor(*form, control); });
 }
 
 void describe(QWidget *control, TextId name, TextId description)
@@ -172,6 +172,10 @@ void makeAccessible(MazeForm &form)
     QObject::connect(&form, &MazeForm::phaseChanged, &form, [&form] {
         describeHand(form);
         describeHeading(form);
+        // While a tool listens, the new instructions or the result take the focus: a screen
+        // reader reads the control that gets it, where a text changing aside goes unheard.
+        if (form.lblTitolo->focusPolicy() != Qt::NoFocus && form.isActiveWindow())
+            form.lblTitolo->setFocus(Qt::OtherFocusReason);
     });
     offerFocus(form, QAccessible::isActive());
 }

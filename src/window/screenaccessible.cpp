@@ -51,21 +51,21 @@ QAccessibleInterface *ScreenAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-QAccessibleInterface *inScreenPixels(QObject *object, QAccessibleInterface *made)
+QAccessibleInterface *inScreenPixels(QObject *object, const std::function<QAccessibleInterface *()> &own)
 {
     if (makingInner)
         return nullptr;
+    QAccessibleInterface *made = own();
     if (!made) {
         const QScopedValueRollback making(makingInner, true);
         made = QAccessible::queryAccessibleInterface(object);
         if (!made)
             return nullptr;
     }
-    // Qt's cache holds the inner one too, so that it is deleted as Qt deletes interfaces; the
-    // object's entry then goes to this one, which Qt stores when the factory returns it.
-    const QAccessible::Id id = QAccessible::uniqueId(made) ? QAccessible::uniqueId(made)
-                                                           : QAccessible::registerAccessibleInterface(made);
-    return new ScreenAccessible(made, id);
+    // Qt's cache holds the inner one too (uniqueId() registers one it lacks), so that it is deleted
+    // as Qt deletes interfaces; the object's entry then goes to this one, which Qt stores when the
+    // factory returns it.
+    return new ScreenAccessible(made, QAccessible::uniqueId(made));
 }
 
 }  // namespace window

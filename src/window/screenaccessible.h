@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <functional>
 
 class QWidget;
 
@@ -48,8 +49,9 @@ private:
     QAccessible::Id m_innerId;
 };
 
-// The interface of a widget in the screen's pixels: `made` when given, else the one Qt makes for
-// it. For a factory (QAccessible::installFactory): it answers nullptr while Qt makes the inner one.
-QAccessibleInterface *inScreenPixels(QObject *object, QAccessibleInterface *made);
+// The interface of a widget in the screen's pixels: the one `own` makes, or when it makes none the
+// one Qt makes. For a factory (QAccessible::installFactory): it answers nullptr, and asks `own`
+// nothing, while Qt makes the inner one.
+QAccessibleInterface *inScreenPixels(QObject *object, const std::function<QAccessibleInterface *()> &own);
 
 }  // namespace window
