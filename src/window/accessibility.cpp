@@ -115,8 +115,12 @@ void offerFocus(MazeForm &form, bool listening)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-class FocusOffer final : public QAccessible::ActivationObserver {
+// Lives as long as the application, which owns it.
+class FocusOffer final : public QObject, public QAccessible::ActivationObserver {
 public:
+    explicit FocusOffer(QObject *application) : QObject(application) { QAccessible::installActivationObserver(this); }
+    ~FocusOffer() override { QAccessible::removeActivationObserver(this); }
+
     void accessibilityActiveChanged(bool active) override
     {
         for (QWidget *w : QApplication::allWidgets())
@@ -131,7 +135,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&mazeControlFactory);
-        QAccessible::installActivationObserver(new FocusOffer);
+        new FocusOffer(qApp);
         return true;
     }();
     Q_UNUSED(installed);
