@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 settings, screen_w, screen_h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 title = "Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
@@ -118,6 +119,28 @@ for state, name, value in ((False, "Suono spento", "false"), (True, "Suono acces
     if not within(5, lambda: saved("suono") == value):
         fail(f"the settings file says suono={saved('suono')}, not {value}")
 print("sound switch: toggled off and on, named and saved each time")
+
+# AGGIORNA pressed: the instructions are told again, as a name change a screen reader hears, and
+# in the active window they take the focus, which a screen reader reads.
+heard = []
+pyatspi.Registry.registerEventListener(lambda e: heard.append((e.type, e.source.name if e.source else "")),
+                                       "object:property-change:accessible-name")
+
+
+def told(name_start):
+    GLib.MainContext.default().iteration(False)
+    return any(t == "object:property-change:accessible-name" and n.startswith(name_start) for t, n in heard)
+
+
+do(named(top, "AGGIORNA", pyatspi.ROLE_PUSH_BUTTON), "Press")
+if not within(5, lambda: told("Traccia la strada al cagnolino Arci")):
+    fail(f"AGGIORNA told no new instructions; heard {heard}")
+instructions = next(n for n in walk(top) if n.name.startswith("Traccia la strada al cagnolino Arci"))
+if top.getState().contains(pyatspi.STATE_ACTIVE) and not within(
+        5, lambda: instructions.getState().contains(pyatspi.STATE_FOCUSED)):
+    fail("the new instructions did not take the focus")
+print("AGGIORNA: the instructions told again" +
+      (", and focused" if instructions.getState().contains(pyatspi.STATE_FOCUSED) else ""))
 
 # The patience bar: its value is read, and nothing changes it.
 bar = named(top, "Pazienza di Brumilla", pyatspi.ROLE_PROGRESS_BAR)
