@@ -9,7 +9,9 @@ class MazeForm;
 void installAccessibleInterfaces();
 
 // What a screen reader says of each control, in Italian, and the order in which Tab visits the
-// buttons and options. Changes no behaviour: Space presses the focused button as Qt does.
+// buttons and options. Space presses the focused button as Qt does. While an assistive tool
+// listens, the instructions, the counter and the site link take the focus too, and a phase's new
+// text takes it as the phase begins; without one the game's own way through is unchanged.
 void makeAccessible(MazeForm &form);
 
 // The hand's description for the phase the form is in.
