@@ -114,6 +114,15 @@ private slots:
         QVERIFY(!sw->state().checked);
         QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Schermo intero"));
         QTRY_COMPARE(QApplication::focusWidget(), form.cmdSchermo);
+
+        // The keys change the mode too, and the switch shows it.
+        QTest::keyClick(screens::windowOf(form), Qt::Key_F11);
+        QVERIFY(!form.isWindow());
+        QVERIFY(sw->state().checked);
+        QTest::keyClick(screens::windowOf(form), Qt::Key_Escape);
+        QVERIFY(form.isWindow());
+        QVERIFY(!sw->state().checked);
+        QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Schermo intero"));
     }
 
     void placesAreTheScreensOwn_data()
