@@ -50,16 +50,6 @@ QAccessibleInterface *accessible(QObject *o) { return QAccessible::queryAccessib
 QString nameOf(QObject *o) { return accessible(o)->text(QAccessible::Name); }
 QString descriptionOf(QObject *o) { return accessible(o)->text(QAccessible::Description); }
 
-void doMove(MazeForm &form, search::Move move)
-{
-    if (move == search::Move::Forward)
-        return drive::click(form.Command1);
-    QRadioButton *option = move == search::Move::Clockwise ? form.optOrario : form.optAntiorario;
-    if (!option->isChecked())
-        drive::click(option);
-    drive::click(form.cmdRuota);
-}
-
 }  // namespace
 
 class AssistiveChangesTest : public QObject, private WindowFixture {
@@ -95,7 +85,7 @@ private slots:
         const auto route = search::routeWithRotations(f.level(), f.level().rotazioniObiettivo);
         QVERIFY(route);
         for (search::Move move : route->moves)
-            doMove(f, move);
+            search::play(f, move);
         QCOMPARE(nameOf(f.lblTitolo),
                  QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
