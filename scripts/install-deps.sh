@@ -13,10 +13,11 @@ run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
   libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev"
 # The test suite: a virtual X display, a window manager for full screen and real X input,
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence
-# checker, a sound server to record, xprop for a scaled desktop's X resources, and pdftoppm to
-# look at the printed page.
+# checker, a sound server to record, xprop for a scaled desktop's X resources, pdftoppm to look
+# at the printed page, a session bus with the accessibility bus and a screen reader's client
+# library.
 test_packages="xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream lintian reuse \
-  pulseaudio pulseaudio-utils sox poppler-utils"
+  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;

@@ -44,16 +44,6 @@ void leaveTheBoard(MazeForm &form)
     drive::release(&form, edge - QPoint(2, 0));
 }
 
-void doMove(MazeForm &form, search::Move move)
-{
-    if (move == search::Move::Forward)
-        return drive::click(form.Command1);
-    QRadioButton *option = move == search::Move::Clockwise ? form.optOrario : form.optAntiorario;
-    if (!option->isChecked())
-        drive::click(option);
-    drive::click(form.cmdRuota);
-}
-
 }  // namespace
 
 class SoundEventsTest : public QObject {
@@ -158,7 +148,7 @@ void SoundEventsTest::wholeGameIsHeardInOrder()
     for (std::size_t i = 0; i < route->moves.size(); ++i) {
         const search::Move move = route->moves[i];
         const qsizetype messagesBefore = desktop.messages.size();
-        doMove(f, move);
+        search::play(f, move);
         QStringList expected{move == search::Move::Forward ? "play:tick" : "play:click"};
         for (qsizetype m = messagesBefore; m < desktop.messages.size(); ++m, ++bumps)
             expected += turtleBump;
@@ -215,7 +205,7 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     const auto route = search::routeWithRotations(f.level(), f.level().rotazioniObiettivo);
     QVERIFY(route);
     for (search::Move move : route->moves)
-        doMove(f, move);
+        search::play(f, move);
     QCOMPARE(desktop.messages.size(), 2);  // the game itself is unchanged: both messages shown
     QVERIFY(!f.Command1->isEnabled());
     QCOMPARE(take(), QStringList());

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/hostaccessible.h"
 #include "levels/board.h"
 #include "window/mazeform.h"
 
@@ -23,6 +24,7 @@ bool windowFits(const QScreen &screen)
 
 FullScreenHost::FullScreenHost(QWidget *parent) : QWidget(parent)
 {
+    installHostInterface();
     setObjectName(QStringLiteral("schermoIntero"));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -34,7 +36,11 @@ void FullScreenHost::hold(MazeForm *form)
 {
     m_form = form;
     m_formFlags = form->windowFlags();
+    // A new parent takes the focus from the window: the control that had it keeps it here.
+    QPointer<QWidget> focus = form->focusWidget();
     form->setParent(this, Qt::Widget);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     setWindowTitle(form->windowTitle());
     centre();
 }
@@ -44,8 +50,11 @@ MazeForm *FullScreenHost::release()
     MazeForm *form = m_form;
     m_form = nullptr;
     if (form) {
+        QPointer<QWidget> focus = form->focusWidget();
         form->hide();
         form->setParent(nullptr, m_formFlags);
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
     }
     return form;
 }

@@ -152,9 +152,15 @@ enum class TextId {
     CommandLineCannotWrite,
     CommandLineMissingOutput,
     CommandLineNotGenerated,
+    // What assistive tools are told as the game changes, and the actions they offer.
+    FullScreenOnName,
+    HandDoneDescription,
+    HandPickUp,         // the hand's action: what a press on it does
+    MarkerStepsToExit,  // %1: steps from the exit; the markers' description after a step
+    MarkerOneStepToExit,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineNotGenerated) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::MarkerOneStepToExit) + 1;
 
 // One row of a language's column.
 struct Text {

@@ -215,6 +215,12 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3'.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput, "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated, "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'.", nullptr, nullptr},
+    // What assistive tools are told as the game changes, and the actions they offer.
+    Text{TextId::FullScreenOnName, "Esci dallo schermo intero", nullptr, nullptr},
+    Text{TextId::HandDoneDescription, "Ha gi\u00e0 trovato l'uscita: ora guida la tartaruga con AVANZA e RUOTA", nullptr, nullptr},
+    Text{TextId::HandPickUp, "Aggancia la manina", nullptr, nullptr},
+    Text{TextId::MarkerStepsToExit, "A %1 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione", nullptr, nullptr},
+    Text{TextId::MarkerOneStepToExit, "A un passo dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione", nullptr, nullptr},
 };
 
 #undef PRAISE

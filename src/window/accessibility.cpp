@@ -1,20 +1,23 @@
 // Names and descriptions for screen readers, and the keyboard's way through the window.
 
 #include "window/accessibility.h"
-#include "window/soundswitch.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/drawingboard.h"
+#include "levels/board.h"
+#include "rules/goal.h"
+#include "window/accessibleparts.h"
 #include "window/controls.h"
 #include "window/languageswitch.h"
 #include "window/mazeform.h"
+#include "window/screenaccessible.h"
+#include "window/soundswitch.h"
 #include "window/text.h"
 
 namespace window {
@@ -38,60 +41,17 @@ QString opens(const QPushButton *levelButton)
     return text(TextId::OpensLevel).arg(caption);
 }
 
-// The counter's caption is a bare number: its name says what it counts, and follows the
-// caption (QLabel::setText announces a name change while no fixed name is set).
-class CounterAccessible final : public QAccessibleWidget {
-public:
-    explicit CounterAccessible(QLabel *counter) : QAccessibleWidget(counter, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return window::text(levels::TextId::CounterCaption) + u' ' + static_cast<const QLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// The patience bar is a progress bar whose value is its height, full at the level's start.
-class MeterAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    MeterAccessible(ShapeControl *bar, float fullHeight)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar), m_full(fullHeight)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QVariant currentValue() const override
-    {
-        return static_cast<double>(static_cast<const ShapeControl *>(widget())->area().height);
-    }
-    void setCurrentValue(const QVariant &) override {}  // read only: only bumps shrink it
-    QVariant maximumValue() const override { return static_cast<double>(m_full); }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
-
-private:
-    float m_full;
-};
-
+// Every control of a maze window, and the window itself, told in the screen's pixels; some with
+// an interface of the form's own making.
 QAccessibleInterface *mazeControlFactory(const QString &, QObject *object)
 {
     auto *control = qobject_cast<QWidget *>(object);
-    // The counter and the meter lie on the maze window itself, which full screen holds inside another.
-    auto *form = control ? qobject_cast<MazeForm *>(control->parentWidget()) : nullptr;
-    if (!form || control == form)
+    MazeForm *form = qobject_cast<MazeForm *>(control);
+    for (QWidget *w = control; w && !form; w = w->parentWidget())
+        form = qobject_cast<MazeForm *>(w);
+    if (!form)
         return nullptr;
-    if (control == form->lblConta)
-        return new CounterAccessible(form->lblConta);
-    if (control == form->Shape2)
-        return new MeterAccessible(form->Shape2, form->level().barraPazienza.height);
-    return nullptr;
+    return inScreenPixels(object, [form, control] { return madeFor(*form, control); });
 }
 
 void describe(QWidget *control, TextId name, TextId description)
@@ -139,32 +99,90 @@ void describeBoard(MazeForm &f)
         describe(f.muri[k], text(TextId::WallName).arg(f.level().muri[k].index), text(TextId::WallDescription));
 }
 
+// The status texts and the site link take the focus while an assistive tool listens: a screen
+// reader reads what changes on them. A desktop without one keeps the game's own way through.
+void offerFocus(MazeForm &form, bool listening)
+{
+    const Qt::FocusPolicy policy = listening ? Qt::TabFocus : Qt::NoFocus;
+    for (QLabel *label : {form.lblTitolo, form.lblConta, form.lblSito})
+        label->setFocusPolicy(policy);
+    // The instructions, the level buttons and the column under them, the top-right strip, then the
+    // rotation panel, then AVANZA below it, the counter and the link. Qt orders only controls that
+    // take the focus, and Tab skips hidden ones, so each phase visits only what it shows.
+    QWidget *const order[] = {form.lblTitolo,     form.Command3,   form.Command2, form.cmdGomma,  form.cmdFine,
+                              form.cmdNuovo,      form.cmdLingua,  form.cmdSchermo, form.cmdSuono, form.optOrario,
+                              form.optAntiorario, form.cmdRuota,   form.Command1, form.lblConta,  form.lblSito};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// Lives as long as the application, which owns it.
+class FocusOffer final : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit FocusOffer(QObject *application) : QObject(application) { QAccessible::installActivationObserver(this); }
+    ~FocusOffer() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *form = qobject_cast<MazeForm *>(w))
+                offerFocus(*form, active);
+    }
+};
+
 }  // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&mazeControlFactory);
+        new FocusOffer(qApp);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void describeHand(MazeForm &form)
+{
+    form.Image1->setAccessibleDescription(
+        text(form.phase() == Phase::Tracing ? TextId::HandDescription : TextId::HandDoneDescription));
+}
+
+void describeHeading(MazeForm &form)
+{
+    const QRect zone = form.lblEsci->geometry();
+    const levels::RectF exit{static_cast<float>(zone.x()), static_cast<float>(zone.y()),
+                             static_cast<float>(zone.width()), static_cast<float>(zone.height())};
+    const int steps = rules::stepsToExit(exit, form.xPenna, form.yPenna, levels::gridStep);
+    const QString where = steps == 1 ? text(TextId::MarkerOneStepToExit) : text(TextId::MarkerStepsToExit).arg(steps);
+    for (QLabel *marker : form.img)
+        marker->setAccessibleDescription(where);
+}
 
 void makeAccessible(MazeForm &form)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&mazeControlFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
-    // A label asks for its interface as soon as it gets its text, before the form holds it:
-    // drop what was made then, so that the next query comes to the factory.
-    for (QWidget *control : {static_cast<QWidget *>(form.lblConta), static_cast<QWidget *>(form.Shape2)})
-        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    installAccessibleInterfaces();
+    // What was asked for while the form was being laid out was made before the controls were
+    // known: drop it, so that the next query makes the form's own.
+    for (QWidget *control : form.findChildren<QWidget *>())
+        if (hasOwnInterface(form, control))
+            if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(&form))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 
     describeControls(form);
     describeBoard(form);
-
-    // The level buttons and the column under them, then the rotation panel, then AVANZA below it.
-    // Hidden controls are skipped by Tab, so each phase visits only what it shows.
-    QWidget *const order[] = {form.Command3, form.Command2, form.cmdGomma, form.cmdFine, form.cmdNuovo, form.cmdLingua,
-                              form.cmdSchermo, form.cmdSuono,
-                              form.optOrario, form.optAntiorario, form.cmdRuota, form.Command1};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    describeHand(form);
+    QObject::connect(&form, &MazeForm::phaseChanged, &form, [&form] {
+        describeHand(form);
+        describeHeading(form);
+        // While a tool listens, the new instructions or the result take the focus: a screen
+        // reader reads the control that gets it, where a text changing aside goes unheard.
+        if (form.lblTitolo->focusPolicy() != Qt::NoFocus && form.isActiveWindow())
+            form.lblTitolo->setFocus(Qt::OtherFocusReason);
+    });
+    offerFocus(form, QAccessible::isActive());
 }
 
 }  // namespace window

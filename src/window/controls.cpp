@@ -1,5 +1,6 @@
 #include "window/controls.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -31,8 +32,14 @@ void ShapeControl::setTop(float top)
 void ShapeControl::setHeight(float height)
 {
     levels::RectF r = m_rect;
+    const bool changed = r.height != height;
     r.height = height;
     setArea(r);
+    // Its height is the value that assistive tools read (the patience bar's).
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, static_cast<double>(height));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ShapeControl::paintEvent(QPaintEvent *)

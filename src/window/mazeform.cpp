@@ -24,6 +24,7 @@ namespace window {
 MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
     : QWidget(parent), m_level(level), m_desktop(desktop), m_title(level.titoloIniziale)
 {
+    installAccessibleInterfaces();
     layOut(*this);
     showTracingPhase(m_level.titoloIniziale);
     m_drag = new platform::AutoDrag(this);

@@ -1,5 +1,6 @@
 #include "window/mazewindow.h"
 
+#include "window/accessibility.h"
 #include "window/mazeform.h"
 #include "window/narrator.h"
 #include "window/sitelink.h"
@@ -16,6 +17,8 @@ MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Des
     w.form = new MazeForm(level, desktop, parent);
     w.tracing = new Tracing(*w.form);
     w.turtle = new Turtle(*w.form);
+    MazeForm *form = w.form;
+    QObject::connect(w.turtle, &Turtle::stepped, form, [form] { describeHeading(*form); });
     w.narrator = new Narrator(*w.form, sound);
     w.narrator->follow(*w.tracing, *w.turtle);
     w.switches = new Switches(*w.form, sound, *w.tracing);

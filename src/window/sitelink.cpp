@@ -1,6 +1,7 @@
 #include "window/sitelink.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -39,8 +40,17 @@ bool SiteLink::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     Q_UNUSED(watched);
-    if (type == QEvent::MouseMove) {
+    if (type == QEvent::MouseMove || type == QEvent::FocusIn) {
         highlight();
+    } else if (type == QEvent::FocusOut) {
+        normal();
+    } else if (type == QEvent::KeyPress) {
+        // Focused (while an assistive tool listens), it opens as a link does: Enter or Space.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            open();
+            return true;
+        }
     } else if (type == QEvent::MouseButtonDblClick) {
         // The second click of a double click is not a click: the first one opened the site.
         m_doubleClick = true;

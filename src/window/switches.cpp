@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "window/languageswitch.h"
 #include "window/mazeform.h"
 #include "window/soundswitch.h"
+#include "window/text.h"
 #include "window/tracing.h"
 
 namespace window {
@@ -25,8 +27,10 @@ Switches::Switches(MazeForm &form, platform::Sound &sound, Tracing &tracing)
     // the keymap sees them first.
     qApp->installEventFilter(this);
     m_form.cmdSuono->showOn(m_sound.isEnabled());
-    connect(m_form.cmdSuono, &SoundSwitch::clicked, this, &Switches::switchSound);
-    connect(m_form.cmdSchermo, &QPushButton::clicked, this, &Switches::toggleFullScreen);
+    connect(m_form.cmdSuono, &SoundSwitch::toggled, this, &Switches::soundToggled);
+    m_form.cmdSchermo->setCheckable(true);
+    showScreenMode();
+    connect(m_form.cmdSchermo, &QPushButton::toggled, this, &Switches::screenToggled);
     connect(m_form.cmdLingua, &LanguageSwitch::clicked, this, &Switches::showLanguages);
     addKey(Qt::Key_F11, &Switches::toggleFullScreen);
     addKey(Qt::Key_Escape, &Switches::leaveFullScreen);
@@ -42,9 +46,15 @@ void Switches::addKey(Qt::Key key, void (Switches::*action)())
 
 void Switches::switchSound()
 {
-    const bool on = !m_sound.isEnabled();
-    m_sound.setEnabled(on);
+    m_form.cmdSuono->toggle();
+}
+
+void Switches::soundToggled(bool on)
+{
     m_form.cmdSuono->showOn(on);
+    if (on == m_sound.isEnabled())
+        return;
+    m_sound.setEnabled(on);
     emit soundSwitched(on);
 }
 
@@ -71,6 +81,15 @@ void Switches::showLanguages()
     m_languages->popup(m_form.cmdLingua->mapToGlobal(QPoint(0, m_form.cmdLingua->height())));
 }
 
+void Switches::screenToggled(bool on)
+{
+    if (on == !m_form.isWindow())
+        return;
+    emit fullScreenRequested(on);
+    // Whatever the shell did, the switch shows the mode the window is in.
+    showScreenMode();
+}
+
 void Switches::toggleFullScreen()
 {
     emit fullScreenRequested(m_form.isWindow());
@@ -85,6 +104,9 @@ void Switches::leaveFullScreen()
 
 bool Switches::eventFilter(QObject *watched, QEvent *event)
 {
+    // Full screen takes the window into its host and gives it back: the parent says the mode.
+    if (watched == &m_form && event->type() == QEvent::ParentChange)
+        showScreenMode();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     // This window's keys only: not another window's, nor those of a message box it opened.
@@ -153,6 +175,13 @@ bool Switches::replayKey(const QKeyEvent &key)
         m_form.cmdRuota->click();
     }
     return true;
+}
+
+void Switches::showScreenMode()
+{
+    const bool full = !m_form.isWindow();
+    m_form.cmdSchermo->setChecked(full);
+    m_form.cmdSchermo->setAccessibleName(text(full ? levels::TextId::FullScreenOnName : levels::TextId::FullScreenName));
 }
 
 }  // namespace window

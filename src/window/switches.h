@@ -23,7 +23,9 @@ class Tracing;
 // down. While tracing, the arrows carry the hand (held down, they repeat) and Space or Enter lets it
 // go; in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA. These keys
 // work whatever control has the focus, but Space on a focused button presses that button. The
-// globe opens the list of the languages, each named in itself.
+// globe opens the list of the languages, each named in itself. Each switch follows its own toggled
+// state however it changed (a click, a key, an assistive tool's Toggle), and shows the mode the
+// window is in.
 class Switches : public QObject {
     Q_OBJECT
 public:
@@ -36,9 +38,9 @@ public:
     QMenu *languageList() const { return m_languages; }
 
 signals:
-    // F11 or the full-screen button (toggle), Esc (leave): the shell changes the mode.
+    // F11 or the full-screen switch (toggle), Esc (leave): the shell changes the mode.
     void fullScreenRequested(bool on);
-    // The sound was switched, by its button or the key M.
+    // The sound was switched, by its button, the key M or an assistive tool.
     void soundSwitched(bool on);
     // A language of the list is pointed at: the shell says its name in its voice.
     void languagePointed(levels::Language language);
@@ -52,11 +54,15 @@ protected:
 
 private:
     void addKey(Qt::Key key, void (Switches::*action)());
+    void soundToggled(bool on);
+    void screenToggled(bool on);
     void toggleFullScreen();
     void leaveFullScreen();
     bool gameKey(QObject *receiver, const QKeyEvent &key);  // true: the key was the game's
     bool tracingKey(QObject *receiver, const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);
+    // The full-screen switch's state and name: the mode the window is in now.
+    void showScreenMode();
 
     MazeForm &m_form;
     platform::Sound &m_sound;

@@ -27,13 +27,25 @@ Turtle::Turtle(MazeForm &form) : QObject(&form), m_form(form)
 {
     connect(m_form.Command1, &QPushButton::clicked, this, &Turtle::avanza);
     connect(m_form.cmdRuota, &QPushButton::clicked, this, &Turtle::ruota);
-    connect(m_form.optOrario, &QRadioButton::clicked, this, [this] {
+    // The arrow shows the option chosen, however it was chosen (a click, a key, an assistive
+    // tool's Toggle); a click on the option already chosen shows its arrow again.
+    const auto showClockwise = [this] {
         m_form.imgOrario->show();
         m_form.imgAnti->hide();
-    });
-    connect(m_form.optAntiorario, &QRadioButton::clicked, this, [this] {
+    };
+    const auto showCounterClockwise = [this] {
         m_form.imgOrario->hide();
         m_form.imgAnti->show();
+    };
+    connect(m_form.optOrario, &QRadioButton::clicked, this, showClockwise);
+    connect(m_form.optAntiorario, &QRadioButton::clicked, this, showCounterClockwise);
+    connect(m_form.optOrario, &QRadioButton::toggled, this, [showClockwise](bool on) {
+        if (on)
+            showClockwise();
+    });
+    connect(m_form.optAntiorario, &QRadioButton::toggled, this, [showCounterClockwise](bool on) {
+        if (on)
+            showCounterClockwise();
     });
 }
 
@@ -94,6 +106,7 @@ void Turtle::step(int heading, std::int16_t &x, std::int16_t &y)
     x = result.pen.x;
     y = result.pen.y;
     disponi(x, y);
+    emit stepped();
     finale(x, y);
 }
 

@@ -27,6 +27,7 @@ public:
 
 signals:
     void stepping();  // a step begins
+    void stepped();   // the markers stand where the step took them, before the goal test
     void wallMet();   // before the message of a wall under the probe
     void turned();    // RUOTA was pressed
 

@@ -131,7 +131,12 @@ for spec in "${rows[@]}"; do
     within 5 sizeIs "$beforeW" "$beforeH" || fail "the switch gave the window back at $(geometryOf), not $beforeW x $beforeH"
     sleep 0.5
     import -window "$(visibleWindow "$first")" "$tmp/after.png"
-    differing=$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1 || true)
+    # The keyboard focus stays on the switch after it was used, where it had been on the first
+    # level button: both lie in the window's top-right corner (window pixels 400..690 x 0..60),
+    # left out of the comparison.
+    mask=$(awk -v s="$scale" 'BEGIN { printf "rectangle %d,0 %d,%d", 400 * s, 690 * s, 60 * s }')
+    for shot in before after; do convert "$tmp/$shot.png" -fill black -draw "$mask" "$tmp/$shot-masked.png"; done
+    differing=$(compare -metric AE "$tmp/before-masked.png" "$tmp/after-masked.png" null: 2>&1 || true)
     [[ $differing == 0 ]] || { cp "$tmp/before.png" "$tmp/after.png" "$outdir/"; fail "the window after full screen differs from before in $differing pixels"; }
   fi
   stopRow

@@ -5,11 +5,20 @@
 #include <QTest>
 
 #include "formdriver.h"
-#include "window/mazeform.h"
-
 #include "rules/step.h"
 #include "rules/walls.h"
+#include "window/mazeform.h"
 #include "window/text.h"
+
+void search::play(window::MazeForm &form, Move move)
+{
+    if (move == Move::Forward)
+        return drive::click(form.Command1);
+    QRadioButton *option = move == Move::Clockwise ? form.optOrario : form.optAntiorario;
+    if (!option->isChecked())
+        drive::click(option);
+    drive::click(form.cmdRuota);
+}
 
 QStringList search::wallMessages(const levels::LevelDefinition &level, const Route &route)
 {

@@ -4,6 +4,10 @@
 
 #include "rules/turtlesearch.h"
 
+namespace window {
+class MazeForm;
+}
+
 // The tests' names for the game's turtle search, and what playing a route shows.
 namespace window {
 class MazeForm;
@@ -18,6 +22,10 @@ using rules::Move;
 using rules::penStart;
 using rules::Route;
 using rules::routeWithRotations;
+
+// One move of a route played as a child plays it: AVANZA, or the direction chosen if it is not
+// yet and RUOTA, each a click.
+void play(window::MazeForm &form, Move move);
 
 // The wall messages that playing the route shows, in order: one per wall under each hit point.
 QStringList wallMessages(const levels::LevelDefinition &level, const Route &route);

@@ -1,0 +1,186 @@
+// What assistive tools hear of the game's changes and what their actions do, through Qt's own
+// accessibility interfaces and an installed update handler: the status texts, the patience bar,
+// the turtle's steps, the hand's description, and the actions of the bar, the link and the hand.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "assistivetool.h"
+#include "formdriver.h"
+#include "levels/product.h"
+#include "mazedriver.h"
+#include "platform/drawingboard.h"
+#include "turtlesearch.h"
+#include "windowfixture.h"
+#include "window/controls.h"
+#include "window/mazeform.h"
+
+using window::MazeForm;
+
+namespace {
+
+struct Told {
+    QAccessible::Event type;
+    QObject *object;
+    QVariant value;
+};
+QList<Told> told;
+
+void record(QAccessibleEvent *event)
+{
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    told.append({event->type(), event->object(), value});
+}
+
+// The events of this type told of this object since the last look, and forgets them all.
+int takeTold(QAccessible::Event type, QObject *object)
+{
+    const auto n = std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.type == type && t.object == object; });
+    told.clear();
+    return static_cast<int>(n);
+}
+
+QAccessibleInterface *accessible(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+QString nameOf(QObject *o) { return accessible(o)->text(QAccessible::Name); }
+QString descriptionOf(QObject *o) { return accessible(o)->text(QAccessible::Description); }
+
+}  // namespace
+
+class AssistiveChangesTest : public QObject, private WindowFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(&record);
+        assistive::setListening(true);
+    }
+    void cleanupTestCase() { assistive::setListening(false); }
+    void init() { told.clear(); }
+    void cleanup()
+    {
+        closeWindow();
+        forgetDesktop();
+    }
+
+    void statusTextsTellEveryChange()
+    {
+        MazeForm &f = open(1);
+        told.clear();
+        maze::traceToExit(f);
+        QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
+        QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
+        // A screen reader reads what has the focus: the new text takes it.
+        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
+        drive::click(f.cmdRuota);
+        QCOMPARE(nameOf(f.lblConta), QStringLiteral("Sei alla rotazione numero 1"));
+        QVERIFY(takeTold(QAccessible::NameChanged, f.lblConta) >= 1);
+        drive::click(f.cmdGomma);
+        maze::traceToExit(f);
+        const auto route = search::routeWithRotations(f.level(), f.level().rotazioniObiettivo);
+        QVERIFY(route);
+        for (search::Move move : route->moves)
+            search::play(f, move);
+        QCOMPARE(nameOf(f.lblTitolo),
+                 QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
+        QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
+        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
+    }
+
+    void aBumpTellsThePatienceLeft()
+    {
+        MazeForm &f = open(1);
+        QLabel *wall = nullptr;
+        for (QLabel *w : f.muri)
+            if (!wall && f.Picture1->childAt(w->geometry().center()) == w)
+                wall = w;
+        QVERIFY(wall);
+        told.clear();
+        drive::drag(&f, drive::centre(f.Image1), {drive::centre(wall)});
+        QCOMPARE(desktop.messages.size(), 1);
+        const auto bar = std::find_if(told.begin(), told.end(), [&](const Told &t) {
+            return t.type == QAccessible::ValueChanged && t.object == f.Shape2;
+        });
+        QVERIFY(bar != told.end());
+        QCOMPARE(bar->value.toDouble(), static_cast<double>(f.Shape2->area().height));
+        QCOMPARE(accessible(f.Shape2)->valueInterface()->currentValue().toDouble(), bar->value.toDouble());
+        QVERIFY(bar->value.toDouble() < f.level().barraPazienza.height);
+    }
+
+    void aStepTellsHowFarTheExitIs()
+    {
+        // The first maze: the exit's zone ends 57 pixels into the board and spans y 400 to 441;
+        // the turtle starts with its pen at (337, 449) facing up, and a step is 20 pixels.
+        MazeForm &f = open(1);
+        maze::traceToExit(f);
+        QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 15 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
+        told.clear();
+        drive::click(f.Command1);
+        QCOMPARE(f.yPenna, 429);
+        QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 14 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
+        QVERIFY(takeTold(QAccessible::DescriptionChanged, f.img[0]) >= 1);
+    }
+
+    void handDescriptionFollowsThePhase()
+    {
+        MazeForm &f = open(1);
+        const QString tracing = QStringLiteral("Tienila premuta con il mouse e portala fino all'uscita");
+        QCOMPARE(descriptionOf(f.Image1), tracing);
+        maze::traceToExit(f);
+        QCOMPARE(descriptionOf(f.Image1), QStringLiteral("Ha gi\u00e0 trovato l'uscita: ora guida la tartaruga con AVANZA e RUOTA"));
+        drive::click(f.cmdGomma);
+        QCOMPARE(descriptionOf(f.Image1), tracing);
+    }
+
+    void patienceBarOffersNoAction()
+    {
+        MazeForm &f = open(1);
+        QAccessibleInterface *bar = accessible(f.Shape2);
+        QVERIFY(!bar->actionInterface());
+        QVERIFY(bar->valueInterface());
+        // Qt's bridge steps a value by its step, else by a tenth of its range: the bar has neither.
+        QVERIFY(!bar->valueInterface()->minimumValue().isValid());
+        QCOMPARE(bar->valueInterface()->minimumStepSize().toDouble(), 0.0);
+    }
+
+    void siteLinkPressOpensTheSiteAsAClickDoes()
+    {
+        MazeForm &f = open(1);
+        QAccessibleInterface *link = accessible(f.lblSito);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(levels::indirizzoSito));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(QString::fromUtf8(levels::indirizzoSito))});
+        // Focused, Enter opens it too.
+        f.lblSito->setFocusPolicy(Qt::TabFocus);
+        f.lblSito->setFocus();
+        QTest::keyClick(f.lblSito, Qt::Key_Return);
+        QCOMPARE(desktop.urls.size(), 2);
+    }
+
+    void handActionPicksTheHandUpForTracing()
+    {
+        MazeForm &f = open(1);
+        QAccessibleActionInterface *hand = accessible(f.Image1)->actionInterface();
+        QVERIFY(hand);
+        QVERIFY(hand->actionNames().contains(QStringLiteral("Aggancia la manina")));
+        hand->doAction(QStringLiteral("Aggancia la manina"));
+        QVERIFY(f.drag().isActive());
+        QCOMPARE(f.drag().source(), f.Image1);
+        // The pointer then carries it as after a press on it: along the way out, to the replay.
+        const std::vector<QPoint> route = maze::routeToExit(f);
+        maze::follow(f, route);
+        maze::releaseOnBoard(f, route.back());
+        QCOMPARE(f.phase(), window::Phase::Replay);
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(!hand->actionNames().contains(QStringLiteral("Aggancia la manina")) || f.Image1->isVisible());
+    }
+};
+
+QTEST_MAIN(AssistiveChangesTest)
+#include "tst_assistivechanges.moc"
