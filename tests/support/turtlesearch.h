@@ -15,7 +15,7 @@ using rules::penStart;
 using rules::Route;
 using rules::routeWithRotations;
 
-// The wall messages that playing the route shows, in order: one per wall under each hit point.
+// The wall messages that playing the route shows, in order: one per press that meets a wall.
 QStringList wallMessages(const levels::LevelDefinition &level, const Route &route);
 
 }  // namespace search
