@@ -28,7 +28,6 @@ ControlVoice::ControlVoice(MazeForm &form, Voice &voice) : QObject(&form), m_for
     watch(m_form.cmdSchermo, {TextId::SaysFullScreen});
     watch(m_form.cmdSuono, {TextId::SaysSound});
     watch(m_form.lblSito, {TextId::SaysSite});
-    connect(&m_voice, &Voice::ended, this, [this] { m_naming.clear(); });
 }
 
 void ControlVoice::watch(QWidget *control, Utterance says)
@@ -57,11 +56,15 @@ bool ControlVoice::eventFilter(QObject *watched, QEvent *event)
     auto *control = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::Enter || tabbed(event)) {
         m_voice.say(*says, std::nullopt, {control});
-        if (m_voice.isSpeaking())
+        if (m_voice.isSpeaking()) {
             m_naming = control;
+            m_namingSerial = m_voice.serial();
+        }
     } else if (event->type() == QEvent::Leave && m_naming == control) {
         m_naming.clear();
-        m_voice.stop();
+        // Pointing elsewhere cuts the name, not what was said since.
+        if (m_voice.isSpeaking() && m_voice.serial() == m_namingSerial)
+            m_voice.stop();
     }
     return false;
 }

@@ -33,6 +33,7 @@ private:
     Voice &m_voice;
     QHash<QObject *, Utterance> m_says;
     QPointer<QWidget> m_naming;  // the control the voice is naming
+    int m_namingSerial = 0;      // and the voice's speech that names it
 };
 
 }  // namespace window

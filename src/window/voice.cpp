@@ -1,5 +1,6 @@
 #include "window/voice.h"
 
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "window/highlightframe.h"
@@ -29,12 +30,18 @@ void Voice::say(const Utterance &what, std::optional<Utterance> resume, const QL
         m_pending = m_resume;  // an interruption: the instruction comes back after it
     else if (resume)
         m_pending.reset();  // a new instruction replaces the cut one
-    m_resume = std::move(resume);
+    m_resume.reset();
+    if (resume) {
+        m_resume = Resumable{std::move(*resume), {}};
+        for (QWidget *control : highlight)
+            m_resume->highlight << control;
+    }
     // Flagged first: a loudspeaker that reports the cut of the old speech at once must not end
     // the new one.
     m_speaking = false;
     m_sound.speak(what.clips);
     m_speaking = true;
+    ++m_serial;
     m_clock.start(what.millis);
     frame(highlight);
 }
@@ -45,13 +52,17 @@ void Voice::stop(bool resume)
         m_pending.reset();
     if (!m_speaking)
         return;
-    m_sound.stopSpeaking();
+    {
+        // The loudspeaker may report the cut at once: it is this call's to end.
+        const QScopedValueRollback stopping(m_stopping, true);
+        m_sound.stopSpeaking();
+    }
     speechEnded();
 }
 
 void Voice::speechEnded()
 {
-    if (!std::exchange(m_speaking, false))
+    if (m_stopping || !std::exchange(m_speaking, false))
         return;
     m_clock.stop();
     m_resume.reset();
@@ -60,8 +71,12 @@ void Voice::speechEnded()
     // A window going away says nothing more.
     if (m_speaking || !m_pending || !m_form.isVisible())
         return;
-    const Utterance again = *std::exchange(m_pending, std::nullopt);
-    say(again, again);
+    const Resumable again = *std::exchange(m_pending, std::nullopt);
+    QList<QWidget *> frames;
+    for (const QPointer<QWidget> &control : again.highlight)
+        if (control)
+            frames << control;
+    say(again.what, again.what, frames);
 }
 
 void Voice::frame(const QList<QWidget *> &controls)

@@ -33,6 +33,8 @@ public:
     void play(platform::Effect effect) { m_sound.play(effect); }
 
     bool isSpeaking() const { return m_speaking; }
+    // Counts the speeches begun: tells whether the one under way is still a caller's own.
+    int serial() const { return m_serial; }
     bool isOn() const { return m_sound.isEnabled(); }
     // The controls framed now.
     QList<QWidget *> highlighted() const;
@@ -50,8 +52,15 @@ private:
     platform::Sound &m_sound;
     QTimer m_clock;  // the speech's reckoned end, for a loudspeaker that cannot tell
     bool m_speaking = false;
-    std::optional<Utterance> m_resume;   // of the speech under way
-    std::optional<Utterance> m_pending;  // a cut instruction, said when its interruption ends
+    bool m_stopping = false;
+    int m_serial = 0;
+    // An instruction said again with the frames it had.
+    struct Resumable {
+        Utterance what;
+        QList<QPointer<QWidget>> highlight;
+    };
+    std::optional<Resumable> m_resume;   // of the speech under way
+    std::optional<Resumable> m_pending;  // a cut instruction, said when its interruption ends
     QList<QPointer<HighlightFrame>> m_frames;
 };
 
