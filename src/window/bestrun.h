@@ -39,7 +39,7 @@ private:
 
     MazeForm &m_form;
     Turtle &m_turtle;
-    QTimer m_timer;
+    QTimer m_timer{this};
     rules::Route m_route;
     std::size_t m_next = 0;
     bool m_playing = false;  // until the child's result is shown again

@@ -59,7 +59,7 @@ private:
     QPointer<StarBadge> m_star;
     QPointer<TurnTally> m_tally;
     QPointer<QPushButton> m_watch;
-    QTimer m_hop;
+    QTimer m_hop{this};
     int m_hopFrame = 0;
 };
 

@@ -49,7 +49,7 @@ private:
 
     MazeForm &m_form;
     Voice &m_voice;
-    QTimer m_idle;
+    QTimer m_idle{this};
     int m_reminded = 0;  // reminders since the child's last input
     bool m_mustTurn = false;
     bool m_toldTurn = false;  // the turning step, once a replay

@@ -10,6 +10,9 @@ namespace window {
 
 Voice::Voice(MazeForm &form, platform::Sound &sound) : QObject(&form), m_form(form), m_sound(sound)
 {
+    // Made at once, so that the window's widgets are the same from its first frame on.
+    for (int i = 0; i < framesAtMost; ++i)
+        m_frames << new HighlightFrame(m_form);
     m_clock.setSingleShot(true);
     connect(&m_clock, &QTimer::timeout, this, &Voice::speechEnded);
     // The loudspeaker outlives the window: its call finds this voice gone, or does nothing.

@@ -21,6 +21,8 @@ class MazeForm;
 class Voice : public QObject {
     Q_OBJECT
 public:
+    static constexpr int framesAtMost = 2;  // the panel and RUOTA
+
     Voice(MazeForm &form, platform::Sound &sound);
     ~Voice() override;
 
@@ -50,7 +52,7 @@ private:
 
     MazeForm &m_form;
     platform::Sound &m_sound;
-    QTimer m_clock;  // the speech's reckoned end, for a loudspeaker that cannot tell
+    QTimer m_clock{this};  // the speech's reckoned end, for a loudspeaker that cannot tell
     bool m_speaking = false;
     bool m_stopping = false;
     int m_serial = 0;
