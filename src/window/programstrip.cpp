@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/text.h"
+
 namespace window {
 namespace {
 
@@ -16,6 +18,8 @@ ProgramStrip::ProgramStrip(QWidget *parent, QRect area, std::vector<rules::Move>
     : QWidget(parent), m_area(area), m_child(std::move(child))
 {
     setObjectName(QStringLiteral("programStrip"));
+    setAccessibleName(text(levels::TextId::ProgramName));
+    setAccessibleDescription(text(levels::TextId::ProgramDescription));
     setCursor(Qt::PointingHandCursor);
     refit();
     raise();
