@@ -2,12 +2,13 @@
 # The guide and the two ends of the real program, on a virtual X display under a window manager,
 # heard through a private PulseAudio server's null sink: the hand carried past the exit, off the
 # board and out of the window gives no scolding and keeps the trail; the praise end and the "too
-# many turns" end differ on the screen and in the sound; F11 shows each end full screen.
+# many turns" end differ on the screen and in the sound; F11 shows each end full screen; Guarda
+# draws the best program's own track.
 #
 #   guide-real-program.sh PROGRAM OUTPUT_DIR
 #
-# Leaves end-praise.png, end-fewer.png, end-praise-fullscreen.png, end-fewer-fullscreen.png and
-# the recording guide-e2e.wav in OUTPUT_DIR. Exits 77 (skipped) when a tool is missing.
+# Leaves end-praise.png, end-fewer.png, end-praise-fullscreen.png, end-fewer-fullscreen.png,
+# end-watch.png (Guarda under way) and the recording guide-e2e.wav in OUTPUT_DIR. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1 outdir=$2
 here=$(dirname "$0")
@@ -155,6 +156,14 @@ fewer=$(now)
 sleep 7
 hasWindow "$messageTitle" && fail "the route with two turns more bumped"
 shot end-fewer
+# "Guarda" (the eye below the turn cards): the best program draws its own blue track.
+xdotool mousemove --window "$win" 452 415 click 1
+sleep 4
+import -window "$win" "$outdir/end-watch.png"
+blue=$(convert "$outdir/end-watch.png" -crop 377x489+24+32 +repage -fill black -fuzz 8% +opaque "rgb(0,90,255)" \
+  -fill white -opaque "rgb(0,90,255)" -format "%[fx:int(mean*w*h)]" info:)
+echo "pixels of the best program's track after 4 s of Guarda: $blue"
+((blue > 50)) || fail "Guarda drew no track of its own"
 sound_record_stop
 cp "$tmp/rec.wav" "$outdir/guide-e2e.wav"
 
