@@ -59,6 +59,7 @@ private slots:
     void pointedControlSaysWhatItDoesOncePerEntry();
     void pointingElsewhereCutsTheName();
     void noFrameAndNoVoiceWithTheSoundOff();
+    void disabledControlsSayNothing();
     void waitingChildIsRemindedAtMostThreeTimes_data();
     void waitingChildIsRemindedAtMostThreeTimes();
     void aChildAtWorkIsNeverReminded();
@@ -173,6 +174,24 @@ void GuideTest::noFrameAndNoVoiceWithTheSoundOff()
     QTest::qWait(200);
     QCOMPARE(take(), QStringList());
     QCOMPARE(visibleFrames(f), 0);
+}
+
+void GuideTest::disabledControlsSayNothing()
+{
+    MazeForm &f = openAt(1, Phase::Replay);
+    drive::move(&f, drive::centre(f.Command1));
+    QCOMPARE(take(), QStringList{"say:dice-avanza"});
+    drive::move(&f, surface);
+    f.showFinishedPhase(levels::TextId::ResultPraised);  // as the turtle's last step leaves it
+    sound.finishSpeaking();
+    take();
+    for (QWidget *c : {static_cast<QWidget *>(f.Command1), static_cast<QWidget *>(f.cmdRuota)}) {
+        QVERIFY(!c->isEnabled());
+        drive::move(&f, drive::centre(c));
+        QCOMPARE(take(), QStringList());
+        QCOMPARE(visibleFrames(f), 0);
+        drive::move(&f, surface);
+    }
 }
 
 void GuideTest::waitingChildIsRemindedAtMostThreeTimes_data()

@@ -54,7 +54,8 @@ bool ControlVoice::eventFilter(QObject *watched, QEvent *event)
     if (says == m_says.cend())
         return false;
     auto *control = static_cast<QWidget *>(watched);
-    if (event->type() == QEvent::Enter || tabbed(event)) {
+    // A disabled control does nothing, so it says nothing (AVANZA and RUOTA after the end).
+    if ((event->type() == QEvent::Enter || tabbed(event)) && control->isEnabled()) {
         m_voice.say(*says, std::nullopt, {control});
         if (m_voice.isSpeaking()) {
             m_naming = control;
