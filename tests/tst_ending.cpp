@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/fullscreen.h"
 #include "formdriver.h"
 #include "mazedriver.h"
 #include "platform/drawingboard.h"
@@ -70,6 +71,8 @@ private slots:
     void watchStopsAtOnce_data();
     void watchStopsAtOnce();
     void stripIsReadAloudOnAClick();
+    void stripGoesBesideTheBoardInAWideFullScreenMargin_data();
+    void stripGoesBesideTheBoardInAWideFullScreenMargin();
 
 private:
     window::Ending &ending() { return *parts().ending; }
@@ -238,6 +241,49 @@ void EndingTest::stripIsReadAloudOnAClick()
     }
     QCOMPARE(sound.heard, expected);
     QVERIFY(expected.contains("say:passi") && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
+}
+
+void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin_data()
+{
+    QTest::addColumn<QSize>("host");  // the full-screen host in window pixels
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("16:9, a margin of 123 pixels") << QSize(937, 527) << true;
+    QTest::newRow("4:3, no margin") << QSize(690, 518) << false;
+}
+
+void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin()
+{
+    QFETCH(QSize, host);
+    QFETCH(bool, beside);
+    QVERIFY(!playToTheEnd(1, 2).empty());
+    MazeForm &f = *form;
+    const QRect onBoard = ending().strip()->geometry();
+    app::FullScreenHost screen;
+    screen.resize(host);
+    screen.hold(&f);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    window::ProgramStrip *strip = ending().strip();
+    if (beside) {
+        QCOMPARE(strip->parentWidget(), &screen);
+        QVERIFY(strip->geometry().right() < f.x());  // in the margin, not over the maze
+        QVERIFY(strip->geometry().bottom() <= f.y() + f.Picture1->geometry().bottom());
+        QCOMPARE(strip->child(), ending().program());
+    } else {
+        QCOMPARE(strip->parentWidget(), f.Picture1);
+        QCOMPARE(strip->geometry(), onBoard);
+    }
+    // Back in the window, back on the board; AGGIORNA takes it away wherever it lies.
+    QCOMPARE(screen.release(), &f);
+    f.show();
+    QCOMPARE(ending().strip()->parentWidget(), f.Picture1);
+    QCOMPARE(ending().strip()->geometry(), onBoard);
+    screen.hold(&f);
+    f.cmdGomma->click();
+    QVERIFY(!ending().strip());
+    QVERIFY(screen.findChildren<window::ProgramStrip *>().isEmpty());
+    QCOMPARE(screen.release(), &f);
+    f.show();
 }
 
 QTEST_MAIN(EndingTest)

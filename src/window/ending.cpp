@@ -1,5 +1,6 @@
 #include "window/ending.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,8 @@ constexpr std::array<int, 8> hopHeights{4, 9, 12, 12, 9, 4, 0, 0};
 constexpr int hopMillis = 60;
 // The strip keeps right of the exit, where the animal and its star stand.
 constexpr int stripLeft = 64;
+// A full-screen margin narrower than this leaves the strip on the board: three cards a row.
+constexpr int narrowestMargin = 100;
 
 }  // namespace
 
@@ -43,10 +46,18 @@ Ending::Ending(MazeForm &form, Turtle &turtle, ControlVoice &controlVoice)
             m_watch->setEnabled(!on);
         emit bestPlaying(on);
     });
-    connect(&m_form, &MazeForm::levelRequested, m_best, &BestRun::stop);
+    // The strip may lie in the full-screen host, outside the form: it goes with the level.
+    connect(&m_form, &MazeForm::levelRequested, this, &Ending::clear);
     connect(m_form.cmdFine, &QPushButton::clicked, m_best, &BestRun::stop);
+    // Full screen puts the form in a host and moves it to the host's middle.
+    m_form.installEventFilter(this);
     m_hop.setInterval(hopMillis);
     connect(&m_hop, &QTimer::timeout, this, &Ending::hopFrame);
+}
+
+Ending::~Ending()
+{
+    delete m_strip.data();
 }
 
 QPushButton *Ending::watchButton() const { return m_watch; }
@@ -72,14 +83,13 @@ void Ending::phaseBegan(Phase phase)
 void Ending::show()
 {
     clear();
-    platform::DrawingBoard *board = m_form.Picture1;
-    const QRect stripArea(stripLeft, board->height() / 2, board->width() - stripLeft - 4, board->height() / 2 - 4);
-    m_strip = new ProgramStrip(board, stripArea, m_program);
+    m_strip = new ProgramStrip(m_form.Picture1, QRect(), m_program);
+    placeStrip();
     connect(m_strip, &ProgramStrip::clicked, this, &Ending::programClicked);
     const QRect exit = m_form.lblEsci->geometry();
     const int turns = m_form.turns(), fewest = m_form.level().rotazioniObiettivo;
     if (turns <= fewest) {
-        m_star = new StarBadge(board, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
+        m_star = new StarBadge(m_form.Picture1, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
         m_hopFrame = 0;
         m_hop.start();
         return;
@@ -116,6 +126,29 @@ void Ending::hopFrame()
     m_form.imgTarta->move(rest - QPoint(0, hopHeights[static_cast<std::size_t>(m_hopFrame)]));
     if (++m_hopFrame >= static_cast<int>(hopHeights.size()))
         m_hop.stop();
+}
+
+void Ending::placeStrip()
+{
+    if (!m_strip)
+        return;
+    platform::DrawingBoard *board = m_form.Picture1;
+    QWidget *host = m_form.parentWidget();
+    const int margin = host ? m_form.x() : 0;
+    if (margin >= narrowestMargin) {
+        const int top = m_form.y() + board->y();
+        m_strip->setArea(host, QRect(8, top, margin - 16, board->height()));
+        return;
+    }
+    m_strip->setArea(board, QRect(stripLeft, board->height() / 2, board->width() - stripLeft - 4,
+                                  board->height() / 2 - 4));
+}
+
+bool Ending::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)
+        placeStrip();
+    return false;
 }
 
 void Ending::clear()

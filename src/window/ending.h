@@ -27,6 +27,7 @@ class Ending : public QObject {
     Q_OBJECT
 public:
     Ending(MazeForm &form, Turtle &turtle, ControlVoice &controlVoice);
+    ~Ending() override;
 
     const std::vector<rules::Move> &program() const { return m_program; }
     // The fewest-turn program nearest the child's route.
@@ -50,6 +51,11 @@ private:
     void show();
     void clear();
     void hopFrame();
+    // On the board's lower part; beside the board in a full-screen margin wide enough for it.
+    void placeStrip();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     MazeForm &m_form;
     ControlVoice &m_controlVoice;

@@ -57,6 +57,16 @@ void ProgramStrip::addBest(rules::Move move)
     refit();
 }
 
+void ProgramStrip::setArea(QWidget *parent, QRect area)
+{
+    if (parent != parentWidget())
+        setParent(parent);
+    m_area = area;
+    refit();
+    raise();
+    show();
+}
+
 void ProgramStrip::clearBest()
 {
     m_best.clear();

@@ -21,6 +21,8 @@ public:
     const std::vector<rules::Move> &best() const { return m_best; }
     void addBest(rules::Move move);
     void clearBest();
+    // Moves the strip to another place, under another parent if need be.
+    void setArea(QWidget *parent, QRect area);
 
 signals:
     void clicked(const std::vector<rules::Move> &program);
