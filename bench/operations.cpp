@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -18,6 +19,11 @@
 #include "platform/style.h"
 #include "quiet.h"
 #include "app/game.h"
+#include "rules/turtlesearch.h"
+#include "window/bestrun.h"
+#include "window/ending.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 
 namespace {
 
@@ -172,6 +178,23 @@ int main(int argc, char *argv[])
     ok &= row("AGGIORNA",
               medianMs(some, [&](int) { reachExit(*form), form->Command1->click(); }, [&](int) { form->cmdGomma->click(); }),
               2);
+    // "Guarda": one move of the best program, its card and its repaint, at a "too many turns" end.
+    reachExit(*form);
+    const auto twoMore = rules::routeWithRotations(form->level(), form->level().rotazioniObiettivo + 2,
+                                                   rules::Bumps::Allowed);
+    for (rules::Move m : twoMore->moves) {
+        if (m != rules::Move::Forward)
+            (m == rules::Move::Clockwise ? form->optOrario : form->optAntiorario)->setChecked(true);
+        (m == rules::Move::Forward ? form->Command1 : form->cmdRuota)->click();
+    }
+    window::Ending &ending = *window::MazeWindow::of(*form).ending;
+    if (!ending.watchButton())
+        qFatal("no Guarda at the end of a game with two turns too many");
+    ok &= row("Guarda, one move of the best program", medianMs(some, [&](int) {
+                  if (!ending.bestRun().isPlaying())
+                      ending.watch();
+              }, [&](int) { ending.bestRun().next(); }), 2);
+    form->cmdGomma->click();
     ok &= row("level switch", medianMs(few, [](int) {}, [&](int i) {
                   QPushButton *button = i % 2 ? game.current()->Command2 : game.current()->Command3;
                   button->click();

@@ -178,7 +178,7 @@ private slots:
             names << a->text(QAccessible::Name).toCaseFolded();
             if (a != top)
                 QVERIFY2(!a->text(QAccessible::Name).isEmpty() || a->role() == QAccessible::Graphic,
-                         qPrintable(a->object()->objectName()));
+                         qPrintable(a->object()->objectName() + u' ' + QString::fromLatin1(a->object()->metaObject()->className())));
         }
         for (QLabel *wall : form.muri)
             QVERIFY2(!objects.contains(wall), qPrintable(wall->objectName()));

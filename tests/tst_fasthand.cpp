@@ -52,19 +52,20 @@ void FastHandTest::oneJumpMeetsWhatLiesOnItsWay_data()
     QTest::newRow("frmlab2 over the dog onto Label4") << 1 << QPoint(290, 440) << QPoint(290, 484) << bump << tracing << 0;
     QTest::newRow("frmlab2 across Label3 out of the window") << 1 << QPoint(330, 400) << QPoint(700, 400) << bump << tracing << 0;
     QTest::newRow("frmlab2 into the exit") << 1 << QPoint(140, 420) << QPoint(5, 420) << QString() << replay << 0;
-    QTest::newRow("frmlab2 through the exit off the board") << 1 << QPoint(140, 420) << QPoint(-60, 420) << offBoard << replay << 0;
+    // The exit ends the drag: the rest of the jump, off the board, counts for nothing.
+    QTest::newRow("frmlab2 through the exit off the board") << 1 << QPoint(140, 420) << QPoint(-60, 420) << QString() << replay << 0;
     QTest::newRow("frmlab2 along a free corridor") << 1 << QPoint(140, 420) << QPoint(60, 430) << QString() << tracing << 1;
     QTest::newRow("frmlab2 onto the dog") << 1 << QPoint(290, 420) << QPoint(290, 460) << QString() << tracing << 0;
 
     QTest::newRow("frmlab3 across Label22") << 2 << QPoint(140, 460) << QPoint(170, 460) << bump << tracing << 0;
     QTest::newRow("frmlab3 into the exit") << 2 << QPoint(140, 420) << QPoint(5, 420) << QString() << replay << 0;
-    QTest::newRow("frmlab3 through the exit off the board") << 2 << QPoint(140, 420) << QPoint(-60, 420) << offBoard << replay << 0;
+    QTest::newRow("frmlab3 through the exit off the board") << 2 << QPoint(140, 420) << QPoint(-60, 420) << QString() << replay << 0;
     QTest::newRow("frmlab3 along a free corridor") << 2 << QPoint(260, 420) << QPoint(60, 420) << QString() << tracing << 1;
 
     QTest::newRow("frmlab1 across Label14") << 3 << QPoint(200, 460) << QPoint(240, 460) << bump << tracing << 0;
     QTest::newRow("frmlab1 across Label24 beside the exit") << 3 << QPoint(150, 465) << QPoint(-60, 436) << bump << tracing << 0;
     QTest::newRow("frmlab1 into the exit") << 3 << QPoint(150, 465) << QPoint(20, 436) << QString() << replay << 0;
-    QTest::newRow("frmlab1 through the exit off the board") << 3 << QPoint(45, 438) << QPoint(-60, 438) << offBoard << replay << 0;
+    QTest::newRow("frmlab1 through the exit off the board") << 3 << QPoint(45, 438) << QPoint(-60, 438) << QString() << replay << 0;
     QTest::newRow("frmlab1 along a free corridor") << 3 << QPoint(200, 460) << QPoint(30, 470) << QString() << tracing << 1;
 }
 
@@ -89,7 +90,8 @@ void FastHandTest::oneJumpMeetsWhatLiesOnItsWay()
     QCOMPARE(formstate::drawnPixels(f), message.isEmpty() ? before + 4 * newDots : 0);
     if (newDots)
         QVERIFY(drawn(f, to));
-    QCOMPARE(f.drag().isActive(), message.isEmpty());
+    // A message or the exit ends the drag.
+    QCOMPARE(f.drag().isActive(), message.isEmpty() && phase == Phase::Tracing);
 }
 
 void FastHandTest::burstsOfSmallMovesNeverCrossAWall_data()

@@ -130,7 +130,6 @@ void HandBackTest::aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace_data()
     QTest::addColumn<QPoint>("handBack");  // the level's manoDopoUrto or manoFuoriLavagna
     QTest::newRow("frmlab2 bump on Label19") << 1 << QPoint(330, 400) << QPoint(226, 400) << QPoint(312, 448);
     QTest::newRow("frmlab2 flick out across Label3") << 1 << QPoint(330, 400) << QPoint(700, 400) << QPoint(312, 448);
-    QTest::newRow("frmlab1 off the board through the exit") << 3 << QPoint(45, 438) << QPoint(-60, 438) << QPoint(328, 440);
 }
 
 void HandBackTest::aMessageEndingTheDragPutsTheHandBackOnlyAtItsOwnPlace()

@@ -126,7 +126,17 @@ void KeyReplayTest::eachKeyIsTheClicksItStandsFor()
 
     QCOMPARE(desktop.messages, search::wallMessages(f.level(), route));
     QCOMPARE(desktop.messages, clickDesktop.messages);
-    QCOMPARE(sound.heard, clickSound.heard);
+    // The same effects, messages and end, in the same order; the pointer alone, passing over the
+    // buttons it clicks, hears what each does and the guide's step it cut said again.
+    const auto played = [](QStringList heard) {
+        heard.removeIf([](const QString &h) {
+            return h == u"stop" || h.startsWith(u"say:dice-") || h.startsWith(u"say:guida-") ||
+                   h.startsWith(u"say:ricorda-");
+        });
+        return heard;
+    };
+    QVERIFY(!played(sound.heard).isEmpty());
+    QCOMPARE(played(sound.heard), played(clickSound.heard));
     QCOMPARE(f.lblConta->text(), clicked->lblConta->text());
     QCOMPARE(f.lblTitolo->text(), clicked->lblTitolo->text());
     QCOMPARE(f.optOrario->isChecked(), clicked->optOrario->isChecked());

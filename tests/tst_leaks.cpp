@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 #include <cstddef>
 #include <functional>
@@ -14,6 +16,11 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "app/game.h"
+#include "turtlesearch.h"
+#include "window/bestrun.h"
+#include "window/ending.h"
+#include "window/mazeform.h"
+#include "window/mazewindow.h"
 
 #include "sanitizer.h"
 
@@ -71,6 +78,39 @@ bool playAndReset(app::Game &game, int)
     return replayed && form.Command1->isHidden();
 }
 
+// A game with two turns too many, "Guarda" under way, then AGGIORNA: no timer may be left.
+bool watchAndReset(app::Game &game, int)
+{
+    window::MazeForm &form = *game.current();
+    static const auto route =
+        search::routeWithRotations(form.level(), form.level().rotazioniObiettivo + 2, search::Bumps::Allowed);
+    maze::traceToExit(form);
+    for (search::Move move : route->moves) {
+        if (move == search::Move::Forward) {
+            drive::click(form.Command1);
+            continue;
+        }
+        QRadioButton *option = move == search::Move::Clockwise ? form.optOrario : form.optAntiorario;
+        if (!option->isChecked())
+            drive::click(option);
+        drive::click(form.cmdRuota);
+    }
+    window::Ending &ending = *window::MazeWindow::of(form).ending;
+    if (!ending.watchButton())
+        return false;
+    drive::click(ending.watchButton());
+    for (int i = 0; i < 3; ++i)
+        ending.bestRun().next();
+    const bool watching = ending.bestRun().isPlaying();
+    drive::click(form.cmdGomma);
+    // The end's timers: the best program's pace and the animal's hop.
+    int running = 0;
+    for (const QObject *part : {static_cast<QObject *>(&ending), static_cast<QObject *>(&ending.bestRun())})
+        for (const QTimer *t : part->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+            running += t->isActive();
+    return watching && !ending.bestRun().isPlaying() && running == 0;
+}
+
 QtMessageHandler loudHandler = nullptr;
 
 // Offscreen has no pointer grab and says so at every drag: that would drown the report.
@@ -101,6 +141,7 @@ void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel_data()
     QTest::addColumn<Round>("round");
     QTest::newRow("level switches") << Round(switchLevel);
     QTest::newRow("AGGIORNA") << Round(playAndReset);
+    QTest::newRow("Guarda stopped by AGGIORNA") << Round(watchAndReset);
 }
 
 void LeaksTest::repeatedRoundsKeepWidgetsAndHeapLevel()

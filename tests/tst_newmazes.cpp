@@ -117,7 +117,10 @@ void NewMazesTest::tracedAndDrivenOutToItsOwnTarget()
                             "direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, "
                             "riesci a fare tutto il percorso con solo %1 rotazioni.")
                  .arg(target));
-    // Spoken as written: the words, the maze's own number, "rotazioni".
+    // At the exit the guide speaks; a click on the text reads it as written: the words, the maze's
+    // own number, "rotazioni".
+    sound.heard.clear();
+    drive::click(form.lblTitolo);
     const qsizetype said = sound.heard.indexOf(QStringLiteral("say:bravissimo-altri"));
     QVERIFY(said >= 0);
     QCOMPARE(sound.heard.mid(said, 3),

@@ -144,6 +144,7 @@ QString Monkey::event(char kind, QPoint p)
     ++m_events;
     MazeForm *f = &form();
     const bool dragging = f->drag().isActive();
+    const window::Phase phase = f->phase();
     const QPoint from = std::exchange(m_pointer, p);
     const QPoint pen(f->xPenna, f->yPenna);
     const int h = f->heading();
@@ -163,8 +164,9 @@ QString Monkey::event(char kind, QPoint p)
     } else {
         drive::move(f, p);
     }
-    // A fast hand meets every wall between two pointer events.
-    if (dragging && m_game.current() == f && m_desktop.messages.size() == messages && crossesWall(*f, from, p))
+    // A fast hand meets every wall between two pointer events, up to the exit, which ends the drag.
+    if (dragging && m_game.current() == f && f->phase() == phase && m_desktop.messages.size() == messages &&
+        crossesWall(*f, from, p))
         return QString("the hand went from (%1, %2) to (%3, %4) across a wall without a bump")
             .arg(from.x()).arg(from.y()).arg(p.x()).arg(p.y());
     if (m_game.current() != f || clicked == f->cmdGomma) {

@@ -32,8 +32,8 @@ private slots:
     void stepFollowsTheLowestMarkerAndTheWalls_data();
     void stepFollowsTheLowestMarkerAndTheWalls();
     void wallOneStepAheadBouncesTheSecondStep();
-    void controlloSpeaksForEveryWallAndNeverClears_data();
-    void controlloSpeaksForEveryWallAndNeverClears();
+    void controlloSpeaksForTheFirstWallAndNeverClears_data();
+    void controlloSpeaksForTheFirstWallAndNeverClears();
     void ruotaCountsAndTurnsTheLowestMarker_data();
     void ruotaCountsAndTurnsTheLowestMarker();
     void optionAloneChangesOnlyTheArrow();
@@ -93,7 +93,7 @@ void ReplayTest::stepFollowsTheLowestMarkerAndTheWalls_data()
     QTest::newRow("pen already in Label6") << QPoint(66, 50) << Markers{true, false, false, false}
                                            << QPoint(66, 70) << QStringList{plain};
     QTest::newRow("probe on Label7 and Label11") << QPoint(250, 66) << Markers{false, false, true, false}
-                                                 << QPoint(230, 66) << QStringList{seven, plain};
+                                                 << QPoint(230, 66) << QStringList{seven};
     QTest::newRow("down into Label17") << QPoint(290, 320) << Markers{false, true, false, false}
                                        << QPoint(290, 300) << QStringList{blank};
     QTest::newRow("left into Label9") << QPoint(90, 300) << Markers{false, false, false, true} << QPoint(110, 300)
@@ -136,23 +136,24 @@ void ReplayTest::wallOneStepAheadBouncesTheSecondStep()
     QCOMPARE(w.form.Picture1->drawnAt(80, 66), red);
 }
 
-void ReplayTest::controlloSpeaksForEveryWallAndNeverClears_data()
+void ReplayTest::controlloSpeaksForTheFirstWallAndNeverClears_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("urtoBefore");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("urtoAfter");
-    QTest::newRow("Label7 then Label11") << 1 << QPoint(264, 64) << 0 << QStringList{seven, plain} << -1;
-    QTest::newRow("Label1 and Label2 corner") << 3 << QPoint(8, 8) << 0 << QStringList{plain, plain} << -1;
-    QTest::newRow("Label1 right edge, Label3") << 2 << QPoint(369, 13) << 0 << QStringList{plain, plain} << -1;
+    // One press shows one message, the lowest wall's, however many walls lie under the point.
+    QTest::newRow("Label7 then Label11") << 1 << QPoint(264, 64) << 0 << QStringList{seven} << -1;
+    QTest::newRow("Label1 and Label2 corner") << 3 << QPoint(8, 8) << 0 << QStringList{plain} << -1;
+    QTest::newRow("Label1 right edge, Label3") << 2 << QPoint(369, 13) << 0 << QStringList{plain} << -1;
     QTest::newRow("Label24 ends in a blank") << 2 << QPoint(10, 460) << 0 << QStringList{blank} << -1;
     QTest::newRow("below Label1 clear") << 1 << QPoint(200, 14) << 0 << QStringList{} << 0;
     QTest::newRow("clear point keeps a hit") << 1 << QPoint(200, 14) << -1 << QStringList{} << -1;
     QTest::newRow("inside the exit clear") << 1 << QPoint(30, 420) << 0 << QStringList{} << 0;
 }
 
-void ReplayTest::controlloSpeaksForEveryWallAndNeverClears()
+void ReplayTest::controlloSpeaksForTheFirstWallAndNeverClears()
 {
     QFETCH(int, level);
     QFETCH(QPoint, point);

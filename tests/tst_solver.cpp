@@ -2,6 +2,7 @@
 // (pen, heading) with the game's own step, wall test and goal test finds them as the fewest turns.
 
 #include <QTest>
+#include <algorithm>
 
 #include "levels/leveldefinition.h"
 #include "rules/goal.h"
@@ -57,6 +58,8 @@ private slots:
     void penStartsAtTheMarkers_data();
     void penStartsAtTheMarkers();
     void stepTouchingAWallIsNotClean();
+    void bestProgramIsAFewestRouteNearestTheChild_data();
+    void bestProgramIsAFewestRouteNearestTheChild();
 };
 
 void SolverTest::fewestTurnsWithoutBumpEqualTheTarget_data()
@@ -84,6 +87,48 @@ void SolverTest::fewestTurnsWithoutBumpEqualTheTarget()
     QVERIFY(!played.touchedWall);
     QVERIFY(!played.stoppedEarly);
     QVERIFY(rules::insideExit(def.zonaUscita, played.pen.x, played.pen.y));
+}
+
+void SolverTest::bestProgramIsAFewestRouteNearestTheChild_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("extra");  // the child's turns over the fewest; with more, it bumped
+    for (int level : {1, 2, 3}) {
+        QTest::addRow("%s, the child at the fewest", levelDefinition(level).windowName) << level << 0;
+        QTest::addRow("%s, the child two turns over", levelDefinition(level).windowName) << level << 2;
+    }
+}
+
+void SolverTest::bestProgramIsAFewestRouteNearestTheChild()
+{
+    QFETCH(int, level);
+    QFETCH(int, extra);
+    const levels::LevelDefinition &def = levelDefinition(level);
+    const int fewest = def.rotazioniObiettivo;
+    const auto child = search::routeWithRotations(def, fewest + extra, extra ? search::Bumps::Allowed
+                                                                              : search::Bumps::Forbidden);
+    QVERIFY(child);
+    const std::vector<rules::Pen> near = rules::penTrail(def, child->moves);
+    QCOMPARE(near.size(), static_cast<std::size_t>(std::count(child->moves.begin(), child->moves.end(),
+                                                               search::Move::Forward)) + 1);
+    const auto best = rules::closestRoute(def, fewest, near);
+    QVERIFY(best);
+    const Replayed played = replayRoute(def, *best);
+    QCOMPARE(played.rotations, fewest);
+    QVERIFY(!played.touchedWall);
+    QVERIFY(!played.stoppedEarly);
+    QVERIFY(rules::insideExit(def.zonaUscita, played.pen.x, played.pen.y));
+    // Nearest: a child at the fewest is shown its own way; no other fewest route the search
+    // proves with strays less from the child's.
+    const auto offRoute = [&](const search::Route &r) {
+        int off = 0;
+        for (rules::Pen p : rules::penTrail(def, r.moves))
+            off += std::find(near.begin(), near.end(), p) == near.end();
+        return off;
+    };
+    if (extra == 0)
+        QCOMPARE(offRoute(*best), 0);
+    QVERIFY(offRoute(*best) <= offRoute(*search::fewestRotations(def)));
 }
 
 void SolverTest::penStartsAtTheMarkers_data()

@@ -385,7 +385,13 @@ private slots:
                                 "bravissimo-3", "bruciato", "fuori-lavagna", "ruotare", "grazie-bravissimo",
                                 "grazie-riprova", "primo-labirinto", "secondo-labirinto", "terzo-labirinto",
                                 "rotazione-numero", "tasti", "lingua", "bravissimo-altri", "rotazioni",
-                                "labirinto-nuovo"};
+                                "labirinto-nuovo", "guida-traccia", "guida-avanza-cagnolino",
+                                "guida-avanza-coniglio", "guida-avanza-tartaruga", "guida-ruota", "ricorda-avanza",
+                                "ricorda-ruota", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
+                                "dice-aggiorna", "dice-esci", "dice-labirinto", "dice-schermo", "dice-suono",
+                                "dice-sito", "dice-guarda", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
+                                "fine-si-puo", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
+                                "gira-sinistra"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));
         engine.prepare();

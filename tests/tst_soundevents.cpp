@@ -28,7 +28,6 @@ namespace {
 const QPoint rightWall(370, 244);
 
 const QStringList wallBump{"play:buzz", "say:bruciato", "stop"};
-const QStringList offBoard{"play:whoop", "say:fuori-lavagna", "stop"};
 const QStringList turtleBump{"play:bounce", "say:ruotare", "stop"};
 
 void trace(MazeForm &form) { maze::traceToExit(form); }
@@ -42,6 +41,15 @@ void leaveTheBoard(MazeForm &form)
     const QPoint edge = drive::at(form.Picture1, {0, 420});
     drive::move(&form, edge - QPoint(2, 0));
     drive::release(&form, edge - QPoint(2, 0));
+}
+
+// The guide's voice: what a pointed control does, the short steps and the reminders.
+bool guiding(const QString &heard)
+{
+    for (const char *prefix : {"say:dice-", "say:guida-", "say:ricorda-"})
+        if (heard.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -66,6 +74,25 @@ private slots:
 private:
     // What was heard since the last call.
     QStringList take() { return std::exchange(sound.heard, {}); }
+    // The same without the guide's voice, which tst_guide follows.
+    QStringList events()
+    {
+        QStringList all = take();
+        all.removeIf(guiding);
+        return all;
+    }
+    // A move of the replay, and a pause after it long enough for what it said to play out.
+    void play(MazeForm &form, search::Move move)
+    {
+        if (move != search::Move::Forward) {
+            QRadioButton *option = move == search::Move::Clockwise ? form.optOrario : form.optAntiorario;
+            if (!option->isChecked())
+                drive::click(option);
+            sound.finishSpeaking();
+        }
+        search::play(form, move);
+        sound.finishSpeaking();
+    }
     std::unique_ptr<MazeForm> opened(int level)
     {
         auto form = maze::shown(level, desktop, sound);
@@ -83,20 +110,25 @@ void SoundEventsTest::wholeGameIsHeardInOrder_data()
     QTest::addColumn<int>("extraTurns");
     QTest::addColumn<QString>("instructions");
     QTest::addColumn<QString>("praise");
+    QTest::addColumn<QString>("firstStep");
     QTest::addColumn<QString>("toCommand3");
     QTest::addColumn<QString>("toCommand2");
     QTest::addColumn<QStringList>("result");
-    const QStringList praised{"play:fanfare", "say:grazie-bravissimo"};
-    const QStringList fewer{"play:tune", "say:grazie-riprova"};
-    QTest::newRow("first maze") << 1 << 0 << "istruzioni-1" << "bravissimo-1" << "secondo-labirinto"
-                                << "terzo-labirinto" << praised;
-    QTest::newRow("second maze") << 2 << 0 << "istruzioni-2" << "bravissimo-2" << "primo-labirinto"
-                                 << "terzo-labirinto" << praised;
-    QTest::newRow("third maze") << 3 << 0 << "istruzioni-3" << "bravissimo-3" << "primo-labirinto"
-                                << "secondo-labirinto" << praised;
+    QTest::addColumn<QString>("title");  // the result's own text, said on a click on it
+    const QStringList praised10{"play:fanfare", "say:fine-bravissimo", "say:10", "say:fine-minimo"};
+    const QStringList praised11{"play:fanfare", "say:fine-bravissimo", "say:11", "say:fine-minimo"};
+    const QStringList praised16{"play:fanfare", "say:fine-bravissimo", "say:16", "say:fine-minimo"};
+    const QStringList fewer{"play:tune", "say:fine-hai-usato", "say:11", "say:fine-si-puo", "say:10", "say:fine-guarda"};
+    QTest::newRow("first maze") << 1 << 0 << "istruzioni-1" << "bravissimo-1" << "guida-avanza-cagnolino"
+                                << "secondo-labirinto" << "terzo-labirinto" << praised10 << "grazie-bravissimo";
+    QTest::newRow("second maze") << 2 << 0 << "istruzioni-2" << "bravissimo-2" << "guida-avanza-coniglio"
+                                 << "primo-labirinto" << "terzo-labirinto" << praised11 << "grazie-bravissimo";
+    QTest::newRow("third maze") << 3 << 0 << "istruzioni-3" << "bravissimo-3" << "guida-avanza-tartaruga"
+                                << "primo-labirinto" << "secondo-labirinto" << praised16 << "grazie-bravissimo";
     // One turn more than the target: the only such route bounces off a wall on the way.
     QTest::newRow("first maze, one turn more") << 1 << 1 << "istruzioni-1" << "bravissimo-1"
-                                               << "secondo-labirinto" << "terzo-labirinto" << fewer;
+                                               << "guida-avanza-cagnolino" << "secondo-labirinto"
+                                               << "terzo-labirinto" << fewer << "grazie-riprova";
 }
 
 void SoundEventsTest::wholeGameIsHeardInOrder()
@@ -105,9 +137,11 @@ void SoundEventsTest::wholeGameIsHeardInOrder()
     QFETCH(int, extraTurns);
     QFETCH(QString, instructions);
     QFETCH(QString, praise);
+    QFETCH(QString, firstStep);
     QFETCH(QString, toCommand3);
     QFETCH(QString, toCommand2);
     QFETCH(QStringList, result);
+    QFETCH(QString, title);
     auto form = opened(level);
     MazeForm &f = *form;
     // The instructions once the first frame is out, and again on a click on them.
@@ -115,26 +149,30 @@ void SoundEventsTest::wholeGameIsHeardInOrder()
     QCOMPARE(take(), QStringList{"say:" + instructions});
     drive::click(f.lblTitolo);
     QCOMPARE(take(), QStringList{"say:" + instructions});
-    // Pointing at a level button, or reaching it with Tab, says where it leads.
+    // Pointing at a level button, or reaching it with Tab, says where it leads; once that has
+    // played out, the instructions it cut come back in short.
     drive::move(&f, drive::centre(f.Command3));
-    QCOMPARE(take(), QStringList{"say:" + toCommand3});
+    QCOMPARE(take(), (QStringList{"say:" + toCommand3, "say:dice-labirinto"}));
     QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
     QCOMPARE(f.focusWidget(), f.Command2);
-    QCOMPARE(take(), QStringList{"say:" + toCommand2});
+    QCOMPARE(take(), (QStringList{"say:" + toCommand2, "say:dice-labirinto"}));
+    sound.finishSpeaking();
+    QCOMPARE(take(), QStringList{"say:guida-traccia"});
 
-    // A message is spoken while its box is open, and stops when it closes.
+    // A message is spoken while its box is open, and stops when it closes; what it cut comes back.
     QStringList whileOpen;
     desktop.onMessage = [&](const QString &) { whileOpen = sound.heard; };
     maze::carry(f, {rightWall});
     QCOMPARE(whileOpen, (QStringList{"play:buzz", "say:bruciato"}));
-    QCOMPARE(take(), wallBump);
+    QCOMPARE(take(), wallBump + QStringList{"say:guida-traccia"});
+    // On past the exit: the exit ended the drag, nothing scolds.
     leaveTheBoard(f);
-    QCOMPARE(take(), (QStringList{"play:chime", "say:" + praise} + offBoard));
+    QCOMPARE(take(), (QStringList{"play:chime", "say:" + firstStep}));
     drive::click(f.cmdGomma);
-    QCOMPARE(take(), QStringList{"say:" + instructions});
+    QCOMPARE(take(), (QStringList{"say:dice-aggiorna", "say:" + instructions}));
 
     trace(f);
-    QCOMPARE(take(), (QStringList{"play:chime", "say:" + praise}));
+    QCOMPARE(take(), (QStringList{"play:chime", "say:" + firstStep}));
     drive::click(f.lblTitolo);
     QCOMPARE(take(), QStringList{"say:" + praise});
     drive::click(f.lblConta);
@@ -148,19 +186,19 @@ void SoundEventsTest::wholeGameIsHeardInOrder()
     for (std::size_t i = 0; i < route->moves.size(); ++i) {
         const search::Move move = route->moves[i];
         const qsizetype messagesBefore = desktop.messages.size();
-        search::play(f, move);
+        play(f, move);
         QStringList expected{move == search::Move::Forward ? "play:tick" : "play:click"};
         for (qsizetype m = messagesBefore; m < desktop.messages.size(); ++m, ++bumps)
             expected += turtleBump;
         if (i + 1 == route->moves.size())
             expected += result;
-        QCOMPARE(take(), expected);
+        QCOMPARE(events(), expected);
     }
     QCOMPARE(bumps > 0, extraTurns > 0);
     drive::click(f.lblNumero);
     QCOMPARE(take(), (QStringList{"say:rotazione-numero", "say:" + QString::number(turns)}));
     drive::click(f.lblTitolo);
-    QCOMPARE(take(), QStringList{result.last()});
+    QCOMPARE(take(), QStringList{"say:" + title});
 }
 
 void SoundEventsTest::turtleBumpIsHeard()
@@ -173,13 +211,13 @@ void SoundEventsTest::turtleBumpIsHeard()
     // Straight on from the start until the turtle meets a wall: a tick a step, then the bump.
     int steps = 0;
     while (desktop.messages.isEmpty() && steps < 40) {
-        drive::click(form->Command1);
+        play(*form, search::Move::Forward);
         ++steps;
         if (desktop.messages.isEmpty())
-            QCOMPARE(take(), QStringList{"play:tick"});
+            QCOMPARE(events(), QStringList{"play:tick"});
     }
     QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(take(), QStringList{"play:tick"} + turtleBump);
+    QCOMPARE(events(), QStringList{"play:tick"} + turtleBump);
 }
 
 void SoundEventsTest::switchedOffNothingIsHeard()
@@ -205,8 +243,9 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     const auto route = search::routeWithRotations(f.level(), f.level().rotazioniObiettivo);
     QVERIFY(route);
     for (search::Move move : route->moves)
-        search::play(f, move);
-    QCOMPARE(desktop.messages.size(), 2);  // the game itself is unchanged: both messages shown
+        play(f, move);
+    // The game itself is unchanged: the bump's message shown (past the exit nothing scolds).
+    QCOMPARE(desktop.messages, QStringList{QStringLiteral("BRRRR! hai bruciato!")});
     QVERIFY(!f.Command1->isEnabled());
     QCOMPARE(take(), QStringList());
     // On again: heard again.

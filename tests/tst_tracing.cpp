@@ -40,19 +40,16 @@ QColor trailOf(const MazeForm &form)
     return QColor(c.r, c.g, c.b);
 }
 
-// Into the exit and back the same way, letting go in the open corner by the hand's start (first
-// maze): the replay phase with the hand on the board.
-void carryThroughTheExitAndBack(MazeForm &f)
+// The replay phase with the hand on the board, in the open corner by the hand's start (first
+// maze). The exit ends the drag and keeps the hand, so no drag leads here any more; the board's
+// handlers still hold for a hand shown in the replay, and these tests keep them honest.
+void showHandInTheReplay(MazeForm &f)
 {
-    std::vector<QPoint> route = routeToExit(f);
-    pickUpHand(f);
-    follow(f, route);
+    maze::traceToExit(f);
     QVERIFY(f.Command1->isVisible());
-    std::reverse(route.begin(), route.end());
-    follow(f, route);
-    moveOnBoard(f, {350, 420});
-    releaseOnBoard(f, {350, 420});
-    QCOMPARE(f.Image1->pos(), QPoint(350, 420));
+    QVERIFY(f.Image1->isHidden());
+    f.Image1->move(350, 420);
+    f.Image1->show();
 }
 
 // One whole bump: the hand carried onto a wall and let go.
@@ -81,8 +78,8 @@ private slots:
     void bumpsEmptyTheBarAtTheLast();
     void barOfExactlyTenEmptiesWithoutTheSadFace();
     void bumpOnAnEmptyMeterChangesNothingButStillScolds();
-    void leavingTheBoardScoldsAndPutsTheHandBack_data() { levels_data(); }
-    void leavingTheBoardScoldsAndPutsTheHandBack();
+    void goingPastTheExitChangesNothing_data();
+    void goingPastTheExitChangesNothing();
     void theMeterIsTheWindowsSurfaceForThePointer_data();
     void theMeterIsTheWindowsSurfaceForThePointer();
     void hoveringOverTheExitStartsTheReplay_data();
@@ -303,24 +300,43 @@ void TracingTest::bumpOnAnEmptyMeterChangesNothingButStillScolds()
     QVERIFY(!f.Image1->isHidden());
 }
 
-void TracingTest::leavingTheBoardScoldsAndPutsTheHandBack()
+void TracingTest::goingPastTheExitChangesNothing_data()
 {
-    // Every way off the board inside the frame walls passes the exit zone first.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("outOfTheWindow");  // on past the board's left edge, out of the window
+    for (int level : {1, 2, 3}) {
+        const QByteArray name = levels::levelDefinition(level).windowName;
+        QTest::newRow(name + " to the board's left edge") << level << false;
+        QTest::newRow(name + " out of the window") << level << true;
+    }
+}
+
+void TracingTest::goingPastTheExitChangesNothing()
+{
+    // Every way off the board inside the frame walls passes the exit zone first, and the exit
+    // ends the drag: what the pointer does after it counts for nothing.
     QFETCH(int, level);
+    QFETCH(bool, outOfTheWindow);
     MazeForm &f = open(level);
     const QRectF bar = barOf(f);
     pickUpHand(f);
     follow(f, routeToExit(f));
+    QCOMPARE(f.phase(), window::Phase::Replay);
+    QVERIFY(!f.drag().isActive());
+    const QImage trail = f.Picture1->drawing();
+    const int dots = formstate::drawnPixels(f);
+    QVERIFY(dots > 0);
     const QPoint edge = drive::at(f.Picture1, {0, 420});
-    drive::move(&f, edge - QPoint(2, 0));
-    QCOMPARE(desktop.messages, QStringList{offBoard});
-    drive::move(&f, edge - QPoint(6, 0));
-    drive::release(&f, edge - QPoint(6, 0));
-    QCOMPARE(desktop.messages, QStringList{offBoard});
-    QCOMPARE(formstate::drawnPixels(f), 0);
-    const levels::PointF back = f.level().manoFuoriLavagna;
-    QCOMPARE(f.Image1->pos(), QPoint(qRound(back.x), qRound(back.y)));
-    QVERIFY(!f.Image1->isHidden());
+    drive::move(&f, edge);
+    const QPoint beyond = outOfTheWindow ? QPoint(-30, edge.y()) : edge - QPoint(2, 0);
+    drive::move(&f, beyond);
+    drive::release(&f, beyond);
+    QCOMPARE(desktop.messages, QStringList());
+    QCOMPARE(formstate::drawnPixels(f), dots);
+    QCOMPARE(f.Picture1->drawing(), trail);
+    QCOMPARE(f.phase(), window::Phase::Replay);
+    QVERIFY(f.Command1->isVisible());
+    QVERIFY(f.Image1->isHidden());  // the hand is not brought back
     QCOMPARE(barOf(f), bar);
 }
 
@@ -388,7 +404,7 @@ void TracingTest::hoveringOverTheExitStartsTheReplay()
 void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
 {
     MazeForm &f = open(1);
-    carryThroughTheExitAndBack(f);
+    showHandInTheReplay(f);
     QVERIFY(!f.Image1->isHidden());
     drive::click(f.cmdRuota);
     QVERIFY(f.img[0]->isHidden());
@@ -407,7 +423,7 @@ void TracingTest::exitAgainInTheReplayShowsUpMarkerAndPraise()
 void TracingTest::trailIsOnePixelOnceAvanzaWasPressed()
 {
     MazeForm &f = open(1);
-    carryThroughTheExitAndBack(f);
+    showHandInTheReplay(f);
     drive::click(f.Command1);
     QCOMPARE(f.Picture1->drawWidth(), 1);
     pickUpHand(f);

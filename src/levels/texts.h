@@ -158,9 +158,45 @@ enum class TextId {
     HandPickUp,         // the hand's action: what a press on it does
     MarkerStepsToExit,  // %1: steps from the exit; the markers' description after a step
     MarkerOneStepToExit,
+    // The spoken guide: its short steps and reminders, what each acting control does, the ends
+    // with their numbers, the program read aloud, and the names of the end's pictures.
+    GuideTrace,
+    GuideStartDog,  // the first step of the replay, one per animal
+    GuideStartRabbit,
+    GuideStartTurtle,
+    GuideTurn,
+    GuideRemindForward,
+    GuideRemindTurn,
+    SaysForward,
+    SaysTurn,
+    SaysClockwise,
+    SaysCounterClockwise,
+    SaysReset,
+    SaysQuit,
+    SaysLevel,  // after the level's name
+    SaysFullScreen,
+    SaysSound,
+    SaysSite,
+    SaysWatch,
+    EndPraisedBefore,  // then the number of turns
+    EndPraisedAfter,
+    EndFewerUsed,  // then the child's turns
+    EndFewerCan,   // then the maze's fewest
+    EndFewerWatch,
+    PatienceTired,
+    ProgramOneStep,
+    ProgramSteps,  // after their number
+    ProgramClockwise,
+    ProgramCounterClockwise,
+    CardCount,  // %1: the steps a card stands for
+    WatchName,
+    ProgramName,
+    ProgramDescription,
+    TallyName,
+    StarName,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::MarkerOneStepToExit) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StarName) + 1;
 
 // One row of a language's column.
 struct Text {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -39,6 +40,9 @@ public:
     // nothing said while off is said later.
     virtual void setEnabled(bool on) = 0;
     virtual bool isEnabled() const = 0;
+    // Calls `ended` on the interface thread whenever speech ends, played out or cut short. A
+    // loudspeaker that cannot tell never calls it: the game then reckons the speech's length.
+    virtual void onSpeechEnded(std::function<void()> ended) { (void)ended; }
 };
 
 }  // namespace platform

@@ -44,4 +44,11 @@ std::optional<Route> minimumRotations(const levels::LevelDefinition &level, int 
 // The heading after a turn.
 Heading turned(Heading h, Move m);
 
+// The pen after each move of a program played from the start facing up, bounces and all.
+std::vector<Pen> penTrail(const levels::LevelDefinition &level, const std::vector<Move> &moves);
+
+// Among the routes with `rotations` turns and no bump, the one closest to a child's own route
+// `near` (its pen points): the fewest pen points off it, then the fewest moves.
+std::optional<Route> closestRoute(const levels::LevelDefinition &level, int rotations, const std::vector<Pen> &near);
+
 }  // namespace rules

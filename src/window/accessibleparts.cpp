@@ -9,6 +9,7 @@
 
 #include "platform/drawingboard.h"
 #include "window/controls.h"
+#include "window/highlightframe.h"
 #include "window/mazeform.h"
 #include "window/text.h"
 
@@ -76,10 +77,11 @@ public:
 protected:
     bool inTree(const QWidget *child) const override
     {
-        // The meter's frame is a drawing; the counter's caption and the meter's are in their names.
+        // The meter's frame is a drawing; the counter's caption and the meter's are in their names;
+        // the frame around a control the voice names is only its look.
         const auto &lines = m_form.lines;
         return std::find(lines.begin(), lines.end(), child) == lines.end() && child != m_form.lblNumero &&
-               child != m_form.lblPazienza;
+               child != m_form.lblPazienza && !qobject_cast<const HighlightFrame *>(child);
     }
 
 private:

@@ -14,12 +14,16 @@ class Sound;
 
 namespace window {
 
+class ControlVoice;
+class Ending;
+class Guide;
 class MazeForm;
 class Narrator;
 class SiteLink;
 class Switches;
 class Tracing;
 class Turtle;
+class Voice;
 
 // A maze window and the parts that play it, wired together. The parts are children of the form
 // and go with it.
@@ -27,7 +31,11 @@ struct MazeWindow {
     MazeForm *form = nullptr;
     Tracing *tracing = nullptr;
     Turtle *turtle = nullptr;
+    Voice *voice = nullptr;
+    ControlVoice *controlVoice = nullptr;
+    Guide *guide = nullptr;
     Narrator *narrator = nullptr;
+    Ending *ending = nullptr;
     Switches *switches = nullptr;
     SiteLink *siteLink = nullptr;
 

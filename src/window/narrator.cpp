@@ -4,17 +4,21 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTimer>
 
-#include "platform/sound.h"
+#include "window/ending.h"
+#include "window/guide.h"
 #include "window/mazeform.h"
 #include "window/tracing.h"
 #include "window/turtle.h"
+#include "window/voice.h"
 
 namespace window {
 
-Narrator::Narrator(MazeForm &form, platform::Sound &sound) : QObject(&form), m_form(form), m_sound(sound)
+using levels::TextId;
+
+Narrator::Narrator(MazeForm &form, Voice &voice, Guide &guide)
+    : QObject(&form), m_form(form), m_voice(voice), m_guide(guide)
 {
     connect(&m_form, &MazeForm::phaseChanged, this, &Narrator::phaseBegan);
     connect(&m_form, &MazeForm::messageOpened, this, &Narrator::messageOpened);
@@ -24,60 +28,115 @@ Narrator::Narrator(MazeForm &form, platform::Sound &sound) : QObject(&form), m_f
     qApp->installEventFilter(this);
 }
 
-void Narrator::follow(const Tracing &tracing, const Turtle &turtle)
+void Narrator::follow(const Tracing &tracing, const Turtle &turtle, const Ending &ending)
 {
-    const auto effect = [this](platform::Effect e) { return [this, e] { m_sound.play(e); }; };
+    const auto effect = [this](platform::Effect e) { return [this, e] { m_voice.play(e); }; };
     connect(&tracing, &Tracing::bumped, this, effect(platform::Effect::Buzz));
     connect(&tracing, &Tracing::leftBoard, this, effect(platform::Effect::Whoop));
+    connect(&tracing, &Tracing::patienceExhausted, this, [this] { speak(TextId::PatienceTired); });
     connect(&turtle, &Turtle::stepping, this, effect(platform::Effect::Tick));
     connect(&turtle, &Turtle::wallMet, this, effect(platform::Effect::Bounce));
     connect(&turtle, &Turtle::turned, this, effect(platform::Effect::Click));
+    connect(&turtle, &Turtle::wallMet, this, [this] { m_guide.turtleMetWall(); });
+    connect(&turtle, &Turtle::turned, this, [this] { m_guide.turtleTurned(); });
+    connect(&ending, &Ending::programClicked, this, &Narrator::readProgram);
+    connect(&ending, &Ending::bestPlaying, this, [this](bool playing) {
+        m_quiet = playing;
+        m_guide.setQuiet(playing);
+    });
 }
 
-void Narrator::speak(levels::TextId id)
+void Narrator::speak(TextId id)
 {
-    const char *clip = levels::clip(id);
-    if (!clip)
-        return;
-    if (id == levels::TextId::PraiseAnyMaze) {
+    if (id == TextId::PraiseAnyMaze) {
         // The maze's own target between the words before it and after it.
-        m_sound.speak({QString::fromUtf8(clip), QString::number(m_form.level().rotazioniObiettivo),
-                       QString::fromUtf8(levels::clip(levels::TextId::PraiseAnyMazeEnd))});
+        m_voice.say(Utterance{id}.add(m_form.level().rotazioniObiettivo).add(TextId::PraiseAnyMazeEnd));
         return;
     }
-    m_sound.speak({QString::fromUtf8(clip)});
+    m_voice.say(Utterance{id});
 }
 
 void Narrator::speakCounter()
 {
-    m_sound.speak({QString::fromUtf8(levels::clip(levels::TextId::CounterCaption)), QString::number(m_form.turns())});
+    m_voice.say(Utterance{TextId::CounterCaption}.add(m_form.turns()));
+}
+
+void Narrator::readProgram(const std::vector<rules::Move> &moves)
+{
+    // "tre passi, gira a destra, un passo, ...": runs of steps by their number.
+    Utterance program;
+    for (std::size_t i = 0; i < moves.size();) {
+        if (moves[i] != rules::Move::Forward) {
+            program.add(moves[i] == rules::Move::Clockwise ? TextId::ProgramClockwise : TextId::ProgramCounterClockwise);
+            ++i;
+            continue;
+        }
+        std::size_t run = 0;
+        for (; i < moves.size() && moves[i] == rules::Move::Forward; ++i)
+            ++run;
+        if (run == 1)
+            program.add(TextId::ProgramOneStep);
+        else
+            program.add(static_cast<int>(run)).add(TextId::ProgramSteps);
+    }
+    m_voice.say(program);
+}
+
+void Narrator::sayPhaseText()
+{
+    // The instructions come back in their short form when something cuts them off.
+    m_voice.say(Utterance{m_form.title()}, Utterance{TextId::GuideTrace});
+}
+
+void Narrator::sayEnd()
+{
+    const int turns = m_form.turns();
+    const int fewest = m_form.level().rotazioniObiettivo;
+    Utterance end;
+    if (m_form.title() == TextId::ResultPraised) {
+        m_voice.play(platform::Effect::Fanfare);
+        end.add(TextId::EndPraisedBefore).add(turns).add(TextId::EndPraisedAfter);
+    } else {
+        m_voice.play(platform::Effect::Tune);
+        end.add(TextId::EndFewerUsed).add(turns).add(TextId::EndFewerCan).add(fewest).add(TextId::EndFewerWatch);
+    }
+    m_voice.say(end, end);
 }
 
 void Narrator::phaseBegan(Phase phase)
 {
+    if (m_quiet)
+        return;
     switch (phase) {
     case Phase::Tracing:
+        sayPhaseText();
         break;
     case Phase::Replay:
-        m_sound.play(platform::Effect::Chime);
+        m_voice.play(platform::Effect::Chime);
+        m_guide.sayFirstStep();
         break;
     case Phase::Finished:
-        m_sound.play(m_form.title() == levels::TextId::ResultPraised ? platform::Effect::Fanfare
-                                                                     : platform::Effect::Tune);
+        sayEnd();
         break;
     }
-    speak(m_form.title());
 }
 
-void Narrator::messageOpened(levels::TextId message)
+void Narrator::messageOpened(TextId message)
 {
     // The text is heard while its box is open, and no longer.
     speak(message);
 }
 
-void Narrator::messageClosed()
+void Narrator::messageClosed(TextId)
 {
-    m_sound.stopSpeaking();
+    // The first wall of the replay is where turning is explained; otherwise the speech the
+    // message cut comes back.
+    if (!m_quiet && m_guide.turnStepDue()) {
+        m_voice.stop(false);
+        m_guide.sayTurnStep();
+        return;
+    }
+    m_voice.stop();
 }
 
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
@@ -90,12 +149,17 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
             m_painted = true;
             QTimer::singleShot(0, this, &Narrator::greet);
         }
-    } else if (watched == m_form.Command3 || watched == m_form.Command2 || watched == m_form.cmdNuovo ||
-               watched == m_form.lblTitolo ||
-               watched == m_form.lblConta || watched == m_form.lblNumero) {
-        pointed(watched, event);
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    if (watched != m_form.lblTitolo && watched != m_form.lblConta && watched != m_form.lblNumero)
+        return false;
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return false;
+    if (watched == m_form.lblTitolo)
+        speak(m_form.title());
+    else if (watched == m_form.lblConta || watched == m_form.lblNumero)
+        speakCounter();
+    return false;
 }
 
 void Narrator::firstInput(QObject *receiver, QEvent::Type type)
@@ -120,41 +184,13 @@ void Narrator::greet()
 {
     m_greeted = true;
     if (!m_keysDue) {
-        speak(m_form.title());
+        sayPhaseText();
         return;
     }
     m_keysDue = false;
     m_keysTold = true;
-    QStringList clips;
-    for (levels::TextId id : {m_form.title(), levels::TextId::KeysHint})
-        if (const char *clip = levels::clip(id))
-            clips << QString::fromUtf8(clip);
-    m_sound.speak(clips);
+    m_voice.say(Utterance{m_form.title()}.add(TextId::KeysHint), Utterance{TextId::GuideTrace});
     emit keysTold();
-}
-
-void Narrator::pointed(QObject *control, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const levels::LevelDefinition &level = m_form.level();
-    if (control == m_form.Command3 || control == m_form.Command2 || control == m_form.cmdNuovo) {
-        // Only the child's own Tab speaks: not the focus that comes back with the window (at its
-        // opening, after a message), nor the focus Qt moves on when the game disables or hides
-        // the focused button (which Qt also calls a Tab).
-        const auto reason = type == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
-        const bool tabbed = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_form.isMovingFocus();
-        if (type == QEvent::Enter || tabbed)
-            speak(control == m_form.Command3   ? level.destinoCommand3.caption
-                  : control == m_form.Command2 ? level.destinoCommand2.caption
-                                               : levels::TextId::NextMaze);
-        return;
-    }
-    if (type != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-        return;
-    if (control == m_form.lblTitolo)
-        speak(m_form.title());
-    else if (control == m_form.lblConta || control == m_form.lblNumero)
-        speakCounter();
 }
 
 }  // namespace window

@@ -107,7 +107,9 @@ void Tracing::windowDragOver()
 
 void Tracing::exitReached()
 {
-    // The drag may go on over the exit: the replay phase begins at the first touch only.
+    // The exit ends the drag as a drop there would: what the pointer does next counts for nothing,
+    // so going on past the exit neither scolds nor wipes the route that the replay follows.
+    m_form.drag().dismiss();
     m_form.showReplayPhase();
 }
 
@@ -118,8 +120,10 @@ void Tracing::avviso()
     const rules::Patience after = rules::bump(m_form.Shape2->area());
     m_form.Shape2->setHeight(after.bar.height);
     m_form.Shape2->setTop(after.bar.top);
-    if (after.exhausted)
+    if (after.exhausted && m_form.imgNo->isHidden()) {
         m_form.imgNo->show();
+        emit patienceExhausted();
+    }
 }
 
 }  // namespace window

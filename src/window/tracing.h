@@ -11,8 +11,8 @@ namespace window {
 class MazeForm;
 
 // The tracing phase: the hand dragged over the board leaves its trail, a wall scolds and shrinks
-// the patience, leaving the board scolds, the exit begins the replay, and a hand let go where
-// nothing takes it comes back to the board.
+// the patience, leaving the board scolds, the exit ends the drag and begins the replay, and a hand
+// let go where nothing takes it comes back to the board.
 class Tracing : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ signals:
     // Before the message that each brings.
     void bumped();
     void leftBoard();
+    // The meter is empty and the sad face shows, once until AGGIORNA.
+    void patienceExhausted();
 
 private:
     void boardDragOver(QPointF at);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "platform/drawingboard.h"
 #include "rules/int16.h"
@@ -23,7 +24,7 @@ using look::white;
 
 }  // namespace
 
-Turtle::Turtle(MazeForm &form) : QObject(&form), m_form(form)
+Turtle::Turtle(MazeForm &form) : QObject(&form), m_form(form), m_track(red)
 {
     connect(m_form.Command1, &QPushButton::clicked, this, &Turtle::avanza);
     connect(m_form.cmdRuota, &QPushButton::clicked, this, &Turtle::ruota);
@@ -52,7 +53,8 @@ Turtle::Turtle(MazeForm &form) : QObject(&form), m_form(form)
 void Turtle::avanza()
 {
     m_form.passo = levels::gridStep;
-    m_form.Picture1->setForeColor(red);
+    m_toldThisPress = false;
+    m_form.Picture1->setForeColor(m_track);
     m_form.Picture1->setDrawWidth(1);
     seleziona();
 }
@@ -100,7 +102,7 @@ void Turtle::step(int heading, std::int16_t &x, std::int16_t &y)
         m_form.Picture1->setForeColor(white);
         drawSegment(result.erase->from.x, result.erase->from.y, result.erase->to.x, result.erase->to.y);
         m_form.urto = 0;
-        m_form.Picture1->setForeColor(red);
+        m_form.Picture1->setForeColor(m_track);
     }
     drawSegment(result.forward.from.x, result.forward.from.y, result.forward.to.x, result.forward.to.y);
     x = result.pen.x;
@@ -123,12 +125,15 @@ void Turtle::disponi(const std::int16_t &x, const std::int16_t &y)
 
 void Turtle::controllo(const std::int16_t &x, const std::int16_t &y, std::int16_t &urtoFlag)
 {
-    // Every wall under the point speaks, in ascending order.
+    // The first wall under a probe point of this press speaks; the bounce is the same however
+    // many walls the probe meets, and for the child it is one mistake.
     for (const levels::Wall &wall : m_form.level().muri) {
         if (!rules::contains(wall.rect(), x, y))
             continue;
-        emit wallMet();
-        m_form.say(rules::wallMessage(wall.index));
+        if (!std::exchange(m_toldThisPress, true)) {
+            emit wallMet();
+            m_form.say(rules::wallMessage(wall.index));
+        }
         urtoFlag = -1;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <cstdint>
 
@@ -25,6 +26,9 @@ public:
     void finale(const std::int16_t &x, const std::int16_t &y);
     void ruota();  // cmdRuota Click
 
+    // The colour of the track AVANZA draws: red unless another turtle plays.
+    void setTrackColour(const QColor &colour) { m_track = colour; }
+
 signals:
     void stepping();  // a step begins
     void stepped();   // the markers stand where the step took them, before the goal test
@@ -36,6 +40,8 @@ private:
     void drawSegment(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 
     MazeForm &m_form;
+    QColor m_track;
+    bool m_toldThisPress = false;  // one AVANZA press shows at most one wall message
 };
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program heard through a private PulseAudio server's null sink, on a virtual X display
-# with real X input: sound after the first maze opens and after a wall bump, silence after the
+# with real X input: sound after the first maze opens, after a wall bump and after its message
+# (the cut instructions said again), silence after the
 # key M and another bump with no stream left open at the server, sound again after M once more.
 #
 #   sound-real-program.sh PROGRAM OUTPUT_DIR
@@ -66,7 +67,7 @@ closeMessage() {
   xdotool key Return
   within 5 hasNoWindow "$messageTitle" || fail "Return did not close the message window"
 }
-# The first bump's message, closed at once, cuts the instructions short: then silence.
+# The first bump's message, closed at once, cuts the instructions: they come back in short.
 bump
 closeMessage
 closed=$(now)
@@ -115,7 +116,7 @@ afterOn=$(sound_rms "$tmp/rec.wav" "$(offset "$onBump")" 0.8)
 echo "RMS: after the window opened $opening, after the message closed $afterClose, after a bump $afterBump," \
   "after M and a bump $afterM, after M again and a bump $afterOn; program streams: sound off $offStreams, on $onStreams"
 loud "$opening" || fail "no sound after the first maze opened"
-quiet "$afterClose" || fail "sound went on after the message was closed"
+loud "$afterClose" || fail "the instructions the message cut did not come back after it closed"
 loud "$afterBump" || fail "no sound after the wall bump"
 quiet "$afterM" || fail "sound after the key M and another bump"
 ((offStreams == 0)) || fail "with the sound off the program still has $offStreams stream(s) open at the server"

@@ -7,7 +7,7 @@
 // A loudspeaker that remembers what would be heard, in order: "say:<clip>" for each clip of a
 // spoken text, "stop" when speech is cut short, "play:<effect>" for an effect, "voice:<name>"
 // when the language changes. While switched off nothing is heard, so nothing is recorded; the
-// language is kept all the same.
+// language is kept all the same. Speech ends when a test says it has played out, or at a stop.
 class RecordingSound final : public platform::Sound {
 public:
     void speak(const QStringList &clips) override
@@ -20,6 +20,7 @@ public:
     {
         if (m_enabled)
             heard << QStringLiteral("stop");
+        finishSpeaking();
     }
     void setLanguage(const QString &name, const QHash<QString, QString> &forms, const QString &folder) override
     {
@@ -35,6 +36,13 @@ public:
             heard << QStringLiteral("play:") + effectName(effect);
     }
     void setEnabled(bool on) override { m_enabled = on; }
+    void onSpeechEnded(std::function<void()> ended) override { m_ended = std::move(ended); }
+    // The speech under way has played out (a stop cuts it the same way).
+    void finishSpeaking()
+    {
+        if (m_ended)
+            m_ended();
+    }
     bool isEnabled() const override { return m_enabled; }
 
     static QString effectName(platform::Effect effect)
@@ -50,4 +58,5 @@ public:
 
 private:
     bool m_enabled = true;
+    std::function<void()> m_ended;
 };

@@ -31,9 +31,10 @@ QStringList search::wallMessages(const levels::LevelDefinition &level, const Rou
             continue;
         }
         pen = rules::step(pen, heading, rules::Grid{}, [&](std::int16_t x, std::int16_t y) {
+                  // One press shows one message, the lowest wall's, however many walls lie there.
                   const std::vector<int> walls = rules::wallsAt(level.muri, x, y);
-                  for (int k : walls)
-                      messages << window::text(rules::wallMessage(k));
+                  if (!walls.empty())
+                      messages << window::text(rules::wallMessage(walls.front()));
                   return !walls.empty();
               }).pen;
     }

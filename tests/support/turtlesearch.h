@@ -27,7 +27,7 @@ using rules::routeWithRotations;
 // yet and RUOTA, each a click.
 void play(window::MazeForm &form, Move move);
 
-// The wall messages that playing the route shows, in order: one per wall under each hit point.
+// The wall messages that playing the route shows, in order: one per press that meets a wall.
 QStringList wallMessages(const levels::LevelDefinition &level, const Route &route);
 
 // Plays the route in a window in its replay phase, with clicks on AVANZA, the direction options

@@ -1,0 +1,166 @@
+#include "window/ending.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "platform/drawingboard.h"
+#include "window/bestrun.h"
+#include "window/controlvoice.h"
+#include "window/starbadge.h"
+#include "window/turntally.h"
+#include "window/watchbutton.h"
+#include "window/mazeform.h"
+#include "window/programstrip.h"
+#include "window/turtle.h"
+
+namespace window {
+namespace {
+
+// The animal's hop at the exit, pixels above its place, a frame every 60 ms.
+constexpr std::array<int, 8> hopHeights{4, 9, 12, 12, 9, 4, 0, 0};
+constexpr int hopMillis = 60;
+// The strip keeps right of the exit, where the animal and its star stand.
+constexpr int stripLeft = 64;
+// A full-screen margin narrower than this leaves the strip on the board: three cards a row.
+constexpr int narrowestMargin = 100;
+
+}  // namespace
+
+Ending::Ending(MazeForm &form, Turtle &turtle, ControlVoice &controlVoice)
+    : QObject(&form), m_form(form), m_controlVoice(controlVoice), m_best(new BestRun(form, turtle))
+{
+    connect(&m_form, &MazeForm::phaseChanged, this, &Ending::phaseBegan);
+    connect(&turtle, &Turtle::stepping, this, [this] { record(rules::Move::Forward); });
+    connect(&turtle, &Turtle::turned, this, [this] {
+        record(m_form.optOrario->isChecked() ? rules::Move::Clockwise : rules::Move::CounterClockwise);
+    });
+    connect(m_best, &BestRun::moved, this, [this](rules::Move move) {
+        if (m_strip)
+            m_strip->addBest(move);
+    });
+    connect(m_best, &BestRun::playing, this, [this](bool on) {
+        if (m_watch)
+            m_watch->setEnabled(!on);
+        emit bestPlaying(on);
+    });
+    // The strip may lie in the full-screen host, outside the form: it goes with the level.
+    connect(&m_form, &MazeForm::levelRequested, this, &Ending::clear);
+    connect(m_form.cmdFine, &QPushButton::clicked, m_best, &BestRun::stop);
+    // Full screen puts the form in a host and moves it to the host's middle.
+    m_form.installEventFilter(this);
+    m_hop.setInterval(hopMillis);
+    connect(&m_hop, &QTimer::timeout, this, &Ending::hopFrame);
+}
+
+Ending::~Ending()
+{
+    delete m_strip.data();
+}
+
+QPushButton *Ending::watchButton() const { return m_watch; }
+ProgramStrip *Ending::strip() const { return m_strip; }
+StarBadge *Ending::star() const { return m_star; }
+TurnTally *Ending::tally() const { return m_tally; }
+
+void Ending::record(rules::Move move)
+{
+    if (m_form.phase() == Phase::Replay && !m_best->isPlaying())
+        m_program.push_back(move);
+}
+
+void Ending::phaseBegan(Phase phase)
+{
+    if (m_best->isPlaying() && phase == Phase::Finished)
+        return;  // the best program reached the exit: the child's end stays
+    if (phase == Phase::Finished)
+        return show();
+    clear();
+}
+
+void Ending::show()
+{
+    clear();
+    m_strip = new ProgramStrip(m_form.Picture1, QRect(), m_program);
+    placeStrip();
+    connect(m_strip, &ProgramStrip::clicked, this, &Ending::programClicked);
+    const QRect exit = m_form.lblEsci->geometry();
+    const int turns = m_form.turns(), fewest = m_form.level().rotazioniObiettivo;
+    if (turns <= fewest) {
+        m_star = new StarBadge(m_form.Picture1, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
+        m_hopFrame = 0;
+        m_hop.start();
+        return;
+    }
+    // Where the patience was, now hidden: the turns side by side, then the eye.
+    const int left = m_form.lblTitolo->x();
+    const int top = m_form.lblConta->geometry().bottom() + 16;
+    m_tally = new TurnTally(&m_form, QRect(left, top, m_form.width() - 8 - left, 56), turns, fewest);
+    m_watch = new WatchButton(&m_form, QRect(left, top + 56 + 10, 72, 40));
+    m_controlVoice.watch(m_watch, {levels::TextId::SaysWatch});
+    connect(m_watch, &QPushButton::clicked, this, &Ending::watch);
+}
+
+rules::Route Ending::bestProgram() const
+{
+    const levels::LevelDefinition &level = m_form.level();
+    if (auto route = rules::closestRoute(level, level.rotazioniObiettivo, rules::penTrail(level, m_program)))
+        return *route;
+    return {};
+}
+
+void Ending::watch()
+{
+    if (!m_strip || m_best->isPlaying())
+        return;
+    m_strip->clearBest();
+    m_form.Picture1->update();
+    m_best->start(bestProgram());
+}
+
+void Ending::hopFrame()
+{
+    const QPoint rest = m_form.Image2->pos();
+    m_form.imgTarta->move(rest - QPoint(0, hopHeights[static_cast<std::size_t>(m_hopFrame)]));
+    if (++m_hopFrame >= static_cast<int>(hopHeights.size()))
+        m_hop.stop();
+}
+
+void Ending::placeStrip()
+{
+    if (!m_strip)
+        return;
+    platform::DrawingBoard *board = m_form.Picture1;
+    QWidget *host = m_form.parentWidget();
+    const int margin = host ? m_form.x() : 0;
+    if (margin >= narrowestMargin) {
+        const int top = m_form.y() + board->y();
+        m_strip->setArea(host, QRect(8, top, margin - 16, board->height()));
+        return;
+    }
+    m_strip->setArea(board, QRect(stripLeft, board->height() / 2, board->width() - stripLeft - 4,
+                                  board->height() / 2 - 4));
+}
+
+bool Ending::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)
+        placeStrip();
+    return false;
+}
+
+void Ending::clear()
+{
+    m_best->stop();
+    m_hop.stop();
+    delete m_strip.data();
+    delete m_star.data();
+    delete m_tally.data();
+    delete m_watch.data();
+    if (m_form.phase() != Phase::Finished)
+        m_program.clear();
+}
+
+}  // namespace window

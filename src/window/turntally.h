@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace window {
+
+// The child's turns and the maze's fewest side by side: a row of small turn cards each, and the
+// row's number.
+class TurnTally : public QWidget {
+    Q_OBJECT
+public:
+    TurnTally(QWidget *parent, QRect area, int turns, int fewest);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_turns, m_fewest;
+};
+
+}  // namespace window

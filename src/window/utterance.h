@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <initializer_list>
+
+#include "levels/texts.h"
+
+namespace window {
+
+// What the voice says in one go: its clips in order, numbers as decimal items, and how long a
+// grown-up takes to say it, for a loudspeaker that cannot tell when speech ends.
+struct Utterance {
+    QStringList clips;
+    int millis = 0;
+
+    Utterance() = default;
+    Utterance(std::initializer_list<levels::TextId> ids)
+    {
+        for (levels::TextId id : ids)
+            add(id);
+    }
+    Utterance &add(levels::TextId id);
+    Utterance &add(int number);
+    bool isEmpty() const { return clips.isEmpty(); }
+    friend bool operator==(const Utterance &, const Utterance &) = default;
+};
+
+}  // namespace window
