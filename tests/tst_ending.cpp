@@ -32,16 +32,6 @@ using window::Phase;
 
 namespace {
 
-void press(MazeForm &form, Move move)
-{
-    if (move == Move::Forward)
-        return drive::click(form.Command1);
-    QRadioButton *option = move == Move::Clockwise ? form.optOrario : form.optAntiorario;
-    if (!option->isChecked())
-        drive::click(option);
-    drive::click(form.cmdRuota);
-}
-
 // The end's timers still running: the best program's pace, the animal's hop.
 int runningTimers(MazeForm &form)
 {
@@ -86,7 +76,7 @@ private:
         if (!route)
             return {};
         for (Move m : route->moves)
-            press(f, m);
+            search::play(f, m);
         return route->moves;
     }
 };

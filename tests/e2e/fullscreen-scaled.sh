@@ -13,17 +13,13 @@
 set -euo pipefail
 program=$1 outdir=$2
 
-for tool in Xvfb xdotool openbox xprop; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: apt-get install xvfb xdotool openbox x11-utils)"; exit 77; }
-done
-for tool in import convert compare; do
-  command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
-done
+# shellcheck source=xdisplay.sh
+source "$(dirname "$0")/xdisplay.sh"
+xdisplay_needs Xvfb xdotool openbox xprop
+xdisplay_needs_imagemagick import convert compare
 
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 
-# shellcheck source=xdisplay.sh
-source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
 xdisplay_setup
 

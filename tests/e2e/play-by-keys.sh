@@ -10,18 +10,14 @@
 set -euo pipefail
 program=$1 outdir=$2
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: apt-get install xvfb xdotool)"; exit 77; }
-done
-for tool in import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
-done
+# shellcheck source=xdisplay.sh
+source "$(dirname "$0")/xdisplay.sh"
+xdisplay_needs Xvfb xdotool
+xdisplay_needs_imagemagick import convert
 
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 messageTitle="Labirinti di GIROSFERA"
 
-# shellcheck source=xdisplay.sh
-source "$(dirname "$0")/xdisplay.sh"
 mkdir -p "$outdir"
 xdisplay_setup
 

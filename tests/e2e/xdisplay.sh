@@ -10,11 +10,28 @@
 #                           program's output ($tmp/program.log), and exits with 1
 #   visibleWindow TITLE     the id of a shown window captioned exactly TITLE (empty when none)
 #   hasWindow TITLE, hasNoWindow TITLE
+#   xdisplay_needs TOOL...  ends the check as skipped (77) when one of these programs is missing
+#   xdisplay_needs_imagemagick TOOL...  ends it as failed when one of ImageMagick's is: the test
+#                           packages bring them, so their absence is a fault of the set-up
 #   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
 #                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
 #                           window pixels
 
 xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
+
+xdisplay_needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: the test packages of scripts/install-deps.sh)"; exit 77; }
+  done
+}
+
+xdisplay_needs_imagemagick() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
+  done
+}
 
 xdisplay_setup() {
   tmp=$(mktemp -d)
