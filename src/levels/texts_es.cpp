@@ -152,6 +152,67 @@ constexpr Text rows[] = {
     Text{TextId::LanguageSwitchDescription, "Elige el idioma de los textos y de la voz", nullptr, nullptr},
     Text{TextId::LanguageName, "Español", "Español", nullptr},
     Text{TextId::CommandLineNoSuchLanguage, "labirinti: no hay ningún idioma '%3': elige entre %4.", nullptr, nullptr},
+    // New mazes.
+    Text{TextId::CaptionNumbered, "Laberinto %1 de GIROSFERA", nullptr, nullptr},
+    Text{TextId::MazeCaption, "Laberinto %1", nullptr, nullptr},
+    // The voice says "giros!" alone too briefly to be heard: the end of the praise asks for a try.
+    Text{TextId::PraiseAnyMaze,
+         "¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, "
+         "elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo %1 "
+         "giros! ¡Inténtalo!",
+         "¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, "
+         "elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo", nullptr},
+    Text{TextId::PraiseAnyMazeEnd, "giros! ¡Inténtalo!", "giros! ¡Inténtalo!", nullptr},
+    Text{TextId::NextMaze, "Un laberinto nuevo", "Un laberinto nuevo", nullptr},
+    Text{TextId::NextMazeDescription, "Abre el siguiente laberinto", nullptr, nullptr},
+    // A teacher's file.
+    Text{TextId::FileWhere, "%1: línea %2, columna %3: ", nullptr, nullptr},
+    Text{TextId::FileNotRegular,
+         "no es un archivo de texto, sino una carpeta, una fifo o un dispositivo.", nullptr, nullptr},
+    Text{TextId::FileTooBig, "el archivo es demasiado grande: como máximo 64 KB.", nullptr, nullptr},
+    Text{TextId::FileUnreadable, "no se puede leer el archivo.", nullptr, nullptr},
+    Text{TextId::FileBadCharacter,
+         "carácter no válido en una casilla: usa un espacio, o T para el punto de partida.", nullptr, nullptr},
+    Text{TextId::FileTooLong,
+         "después del dibujo, de 47 líneas, solo pueden venir líneas vacías o comentarios con #.", nullptr, nullptr},
+    Text{TextId::FileNoDrawing,
+         "el dibujo está incompleto: hacen falta 47 líneas, desde el marco de arriba hasta el de abajo.", nullptr, nullptr},
+    Text{TextId::FileWallOffGrid,
+         "una pared fuera de la cuadrícula: el dibujo tiene como máximo 37 columnas.", nullptr, nullptr},
+    Text{TextId::FileWallKeptFree,
+         "aquí no puede haber una pared: es el sitio del animal, de la manita o de la salida.", nullptr, nullptr},
+    Text{TextId::FileTooManyWalls,
+         "demasiadas paredes: como máximo 19 tramos rectos dentro del marco.", nullptr, nullptr},
+    Text{TextId::FileNoStart,
+         "falta el punto de partida: escribe T en la casilla de abajo a la derecha, línea 44 y columna 34 "
+         "del dibujo.", nullptr, nullptr},
+    Text{TextId::FileStartMisplaced,
+         "el punto de partida T va en la casilla de abajo a la derecha, línea 44 y columna 34 del dibujo.", nullptr, nullptr},
+    Text{TextId::FileNoExit,
+         "falta la salida: escribe U en lugar del borde izquierdo en las líneas 38, 40 y 42 del dibujo.", nullptr, nullptr},
+    Text{TextId::FileUnsolvable, "la tortuga no puede llegar del punto de partida a la salida.", nullptr, nullptr},
+    Text{TextId::FilePraiseWrong, "la línea dice %4 giros, pero el camino más corto tiene %5.", nullptr, nullptr},
+    Text{TextId::FileBadPraiseLine,
+         "después de «rotazioni:» tiene que ir un número, por ejemplo «rotazioni: 12».", nullptr, nullptr},
+    // The printed page.
+    Text{TextId::PrintTitle, "Laberinto %1", nullptr, nullptr},
+    Text{TextId::PrintTarget, "Se sale con %2 giros.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchMaze,
+         "labirinti: no hay ningún laberinto '%3': elige un número de 1 a 999999 o un archivo.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: no se puede escribir '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingOutput,
+         "labirinti: --stampa y --esporta necesitan también el nombre del archivo que escribir.", nullptr, nullptr},
+    Text{TextId::CommandLineNotGenerated,
+         "labirinti: --esporta necesita el número de un laberinto nuevo, de 4 a 999999: no '%3'.", nullptr, nullptr},
+    // What assistive tools are told as the game changes, and the actions they offer.
+    Text{TextId::FullScreenOnName, "Salir de la pantalla completa", nullptr, nullptr},
+    Text{TextId::HandDoneDescription,
+         "Ya ha encontrado la salida: ahora guía a la tortuga con AVANZAR y GIRAR", nullptr, nullptr},
+    Text{TextId::HandPickUp, "Agarra la manita", nullptr, nullptr},
+    Text{TextId::MarkerStepsToExit,
+         "A %1 pasos de la salida en línea recta: AVANZAR la mueve un paso en esta dirección", nullptr, nullptr},
+    Text{TextId::MarkerOneStepToExit,
+         "A un paso de la salida en línea recta: AVANZAR la mueve un paso en esta dirección", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the Spanish column lists its ids once, in order");

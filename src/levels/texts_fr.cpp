@@ -165,6 +165,66 @@ constexpr Text rows[] = {
     Text{TextId::LanguageSwitchDescription, "Choisit la langue des textes et de la voix", nullptr, nullptr},
     Text{TextId::LanguageName, "Français", "Français", nullptr},
     Text{TextId::CommandLineNoSuchLanguage, "labirinti : il n'y a pas de langue '%3' : choisis parmi %4.", nullptr, nullptr},
+    // New mazes.
+    Text{TextId::CaptionNumbered, "Labyrinthe %1 de GIROSFERA", nullptr, nullptr},
+    Text{TextId::MazeCaption, "Labyrinthe %1", nullptr, nullptr},
+    Text{TextId::PraiseAnyMaze,
+         "BRAVO ! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le "
+         "chemin avec seulement %1 rotations !",
+         "Bravo ! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de "
+         "direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le "
+         "chemin avec seulement", nullptr},
+    Text{TextId::PraiseAnyMazeEnd, "rotations !", "rotations !", nullptr},
+    Text{TextId::NextMaze, "Un nouveau labyrinthe", "Un nouveau labirinte", nullptr},
+    Text{TextId::NextMazeDescription, "Ouvre le labyrinthe suivant", nullptr, nullptr},
+    // A teacher's file.
+    Text{TextId::FileWhere, "%1 : ligne %2, colonne %3 : ", nullptr, nullptr},
+    Text{TextId::FileNotRegular,
+         "ce n'est pas un fichier texte, mais un dossier, une fifo ou un périphérique.", nullptr, nullptr},
+    Text{TextId::FileTooBig, "le fichier est trop gros : 64 Ko au maximum.", nullptr, nullptr},
+    Text{TextId::FileUnreadable, "impossible de lire le fichier.", nullptr, nullptr},
+    Text{TextId::FileBadCharacter,
+         "caractère non valable dans une case : mets une espace, ou T pour le départ.", nullptr, nullptr},
+    Text{TextId::FileTooLong,
+         "après le dessin de 47 lignes, il ne peut y avoir que des lignes vides ou des commentaires avec #.", nullptr, nullptr},
+    Text{TextId::FileNoDrawing,
+         "le dessin est incomplet : il faut 47 lignes, du cadre du haut à celui du bas.", nullptr, nullptr},
+    Text{TextId::FileWallOffGrid, "un mur hors de la grille : le dessin a au plus 37 colonnes.", nullptr, nullptr},
+    Text{TextId::FileWallKeptFree,
+         "ici, il ne peut pas y avoir de mur : c'est la place de l'animal, de la petite main ou de la "
+         "sortie.", nullptr, nullptr},
+    Text{TextId::FileTooManyWalls,
+         "trop de murs : au plus 19 segments droits à l'intérieur du cadre.", nullptr, nullptr},
+    Text{TextId::FileNoStart,
+         "le départ manque : écris T dans la case en bas à droite, ligne 44 et colonne 34 du dessin.", nullptr, nullptr},
+    Text{TextId::FileStartMisplaced,
+         "le départ T va dans la case en bas à droite, ligne 44 et colonne 34 du dessin.", nullptr, nullptr},
+    Text{TextId::FileNoExit,
+         "la sortie manque : écris U à la place du bord gauche aux lignes 38, 40 et 42 du dessin.", nullptr, nullptr},
+    Text{TextId::FileUnsolvable, "la tortue ne peut pas aller du départ à la sortie.", nullptr, nullptr},
+    Text{TextId::FilePraiseWrong, "la ligne dit %4 rotations, mais le chemin le plus court en a %5.", nullptr, nullptr},
+    Text{TextId::FileBadPraiseLine,
+         "après « rotazioni: » il faut un nombre, par exemple « rotazioni: 12 ».", nullptr, nullptr},
+    // The printed page.
+    Text{TextId::PrintTitle, "Labyrinthe %1", nullptr, nullptr},
+    Text{TextId::PrintTarget, "On sort avec %2 rotations.", nullptr, nullptr},
+    Text{TextId::CommandLineNoSuchMaze,
+         "labirinti : il n'y a pas de labyrinthe '%3' : choisis un nombre de 1 à 999999 ou un fichier.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti : impossible d'écrire '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineMissingOutput,
+         "labirinti : --stampa et --esporta demandent aussi le nom du fichier à écrire.", nullptr, nullptr},
+    Text{TextId::CommandLineNotGenerated,
+         "labirinti : --esporta demande le numéro d'un nouveau labyrinthe, de 4 à 999999 : pas '%3'.", nullptr, nullptr},
+    // What assistive tools are told as the game changes, and the actions they offer.
+    Text{TextId::FullScreenOnName, "Quitter le plein écran", nullptr, nullptr},
+    Text{TextId::HandDoneDescription,
+         "Elle a déjà trouvé la sortie : maintenant, guide la tortue avec AVANCE et TOURNE", nullptr, nullptr},
+    Text{TextId::HandPickUp, "Attrape la petite main", nullptr, nullptr},
+    Text{TextId::MarkerStepsToExit,
+         "À %1 pas de la sortie à vol d'oiseau : AVANCE la fait avancer d'un pas dans cette direction", nullptr, nullptr},
+    Text{TextId::MarkerOneStepToExit,
+         "À un pas de la sortie à vol d'oiseau : AVANCE la fait avancer d'un pas dans cette direction", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the French column lists its ids once, in order");
