@@ -69,6 +69,9 @@ for _ in $(seq 200); do [[ -s $outdir/display ]] && break; sleep 0.05; done
 [[ -s $outdir/display ]] || { cat "$outdir/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$outdir/display")
 export QT_QPA_PLATFORM=xcb
+# xdotool matches window names as text of the locale: the Ukrainian one needs UTF-8, which a
+# fresh system without a locale lacks.
+export LC_ALL=C.UTF-8
 # Waits until a window of the program is named $1 and prints its id.
 window_named() {
   for _ in $(seq 200); do

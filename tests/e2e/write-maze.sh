@@ -9,14 +9,20 @@
 set -euo pipefail
 program=$(realpath "$1") outdir=$2
 mkdir -p "$outdir"
-work=$(mktemp -d "$outdir/work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-chmod 0777 "$work"
 as=()
 if [[ $(id -u) == 0 ]]; then
   command -v setpriv >/dev/null || { echo "SKIP: setpriv is missing: not run as root"; exit 77; }
   as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # nobody may not reach a clone in root's home: the folder and a copy of the program in /tmp.
+  work=$(mktemp -d)
+  cp "$program" "$work/labirinti"
+  program=$work/labirinti
+  chmod 0755 "$program"
+else
+  work=$(mktemp -d "$outdir/work.XXXXXX")
 fi
+trap 'rm -rf "$work"' EXIT
+chmod 0777 "$work"
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failures=0
 # Qt's own note about a missing XDG_RUNTIME_DIR aside, stderr holds the one line.
