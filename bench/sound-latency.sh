@@ -56,10 +56,12 @@ bump() { # hand up, near the wall; the time; onto the wall
   xdotool mousemove --window "$win" 352 514
 }
 sleep 1
-# A first bump cuts the instructions short; once its message is closed, all is silent.
-bump; close; sleep 0.6
+# A bump cuts the instructions short; once its message is closed the guide says them again in
+# their short form, a few seconds: each bump waits for silence after it.
+quiet=4.5
+bump; close; sleep "$quiet"
 : >"$tmp/times"
-for _ in $(seq "$bumps"); do bump; sleep 0.4; close; sleep 0.6; done
+for _ in $(seq "$bumps"); do bump; sleep 0.4; close; sleep "$quiet"; done
 sound_record_stop
 python3 - "$tmp/rec.wav" "$(sound_marker_at "$tmp/rec.wav")" "$marked" "$tmp/times" <<'PY'
 import struct, sys, wave
