@@ -75,8 +75,8 @@ stopRow() {
 }
 
 measured=()
-for spec in "${rows[@]}"; do
-  read -r size scale vars <<<"$spec"
+for line in "${rows[@]}"; do
+  read -r size scale vars <<<"$line"
   row="$size, $vars"
   screenW=${size%x*} screenH=${size#*x}
   environment=() dpi=''

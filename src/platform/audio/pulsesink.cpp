@@ -90,8 +90,8 @@ void PulseSink::connect()
 void PulseSink::openStream()
 {
     m_state = State::Connecting;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(m_rate), 1};
-    m_stream = pa_stream_new(m_context, "Labirinti", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(m_rate), 1};
+    m_stream = pa_stream_new(m_context, "Labirinti", &format, nullptr);
     if (!m_stream)
         return fail();
     pa_stream_set_state_callback(m_stream, &PulseSink::onStreamState, this);
