@@ -37,16 +37,6 @@ fail() {
 }
 now() { date +%s.%N; }
 
-pixel() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null &&
-    convert "$tmp/window.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
-}
-# AVANZA is green where the window is white before the replay.
-avanzaShown() {
-  local r g b
-  read -r r g b < <(pixel 600 168) || return 1
-  ((g > 200 && r < 170 && b < 170))
-}
 # Pixels of the first maze's trail, pure green RGB(0, 255, 0), on the board (window 24..401, 32..521).
 trailPixels() {
   import -window "$win" "$tmp/window.png" 2>/dev/null || return 1

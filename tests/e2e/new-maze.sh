@@ -21,20 +21,11 @@ messageTitle="Labirinti di GIROSFERA"
 mkdir -p "$outdir"
 xdisplay_setup
 fail() { xdisplay_fail "$outdir/new-maze-failure.png" "$@"; }
-ended() { ! kill -0 "$app" 2>/dev/null; }
-
 # The red pixels of the title (the rabbit's layout: 408, 200, 273 x 102): the end text's size.
 redInTitle() {
   import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
   convert "$tmp/window.png" -crop 273x102+408+200 +repage -fill black +opaque "rgb(255,0,0)" -fill white \
     -opaque "rgb(255,0,0)" -format "%[fx:int(mean*w*h)]\n" info:
-}
-avanzaShown() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
-  local g
-  g=$(convert "$tmp/window.png" -format "%[fx:int(255*p{600,168}.g)] %[fx:int(255*p{600,168}.r)]" info:)
-  read -r green red <<<"$g"
-  ((green > 200 && red < 170))
 }
 
 avanzaHidden() { ! avanzaShown; }

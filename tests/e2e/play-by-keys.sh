@@ -23,17 +23,6 @@ xdisplay_setup
 
 fail() { xdisplay_fail "$outdir/e2e-keys-failure.png" "$@"; }
 
-# "r g b" of one pixel of a window, in window coordinates.
-pixel() {
-  import -window "$1" "$tmp/window.png" 2>/dev/null &&
-    convert "$tmp/window.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
-}
-# The AVANZA button, shown only in the replay phase, is green where the window is white before.
-avanzaShown() {
-  local r g b
-  read -r r g b < <(pixel "$win" 600 168) || return 1
-  ((g > 200 && r < 170 && b < 170))
-}
 # "width height" of the red text in a box of the window ("WxH+X+Y"): "0 0" where there is none.
 redText() {
   import -window "$win" "$tmp/window.png" 2>/dev/null || return 1

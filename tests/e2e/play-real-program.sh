@@ -24,20 +24,6 @@ xdisplay_setup
 
 fail() { xdisplay_fail "$outdir/e2e-failure.png" "$@"; }
 
-ended() { ! kill -0 "$app" 2>/dev/null; }
-
-# "r g b" of one pixel of a window, in window coordinates.
-pixel() {
-  import -window "$1" "$tmp/window.png" 2>/dev/null &&
-    convert "$tmp/window.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
-}
-# The AVANZA button, shown only in the replay phase, is green RGB(0,255,0) where the window is
-# white before.
-avanzaShown() {
-  local r g b
-  read -r r g b < <(pixel "$win" 600 168) || return 1
-  ((g > 200 && r < 170 && b < 170))
-}
 
 # Where the hand shows on the board, in board pixels ("none" when it does not): the only
 # near-white pixels of the first maze's board are the glove's, whose box starts 14 pixels right of

@@ -30,7 +30,6 @@ fail() {
 }
 now() { date +%s.%N; }
 serverPid() { cat "$tmp/pulse/pid" 2>/dev/null || pgrep -u "$(id -u)" -n -x pulseaudio; }
-ended() { ! kill -0 "$app" 2>/dev/null; }
 title="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 messageTitle="Labirinti di GIROSFERA"
 

@@ -13,11 +13,28 @@
 #   xdisplay_needs TOOL...  ends the check as skipped (77) when one of these programs is missing
 #   xdisplay_needs_imagemagick TOOL...  ends it as failed when one of ImageMagick's is: the test
 #                           packages bring them, so their absence is a fault of the set-up
+#   ended                   the program ($app) is no longer running
+#   pixel WIN X Y           "r g b" of one pixel of window WIN, in window coordinates
+#   avanzaShown             AVANZA, shown only in the replay phase, is green at window (600, 168) of
+#                           $win, where the window is white before
 #   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
 #                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
 #                           window pixels
 
 xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
+
+ended() { ! kill -0 "$app" 2>/dev/null; }
+
+pixel() {
+  import -window "$1" "$tmp/window.png" 2>/dev/null &&
+    convert "$tmp/window.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
+}
+
+avanzaShown() {
+  local r g b
+  read -r r g b < <(pixel "$win" 600 168) || return 1
+  ((g > 200 && r < 170 && b < 170))
+}
 
 xdisplay_needs() {
   local tool
