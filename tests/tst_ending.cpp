@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -91,11 +92,11 @@ void EndingTest::endShowsTheChildsProgramAndItsResult_data()
         const QString fewest = QString::number(l.rotazioniObiettivo);
         const QString more = QString::number(l.rotazioniObiettivo + 2);
         QTest::addRow("%s at the fewest", l.windowName)
-            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:" + fewest, "say:fine-minimo"};
+            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:=" + fewest + " rotazioni: proprio il minimo!"};
         QTest::addRow("%s two turns more", l.windowName)
             << level << 2
-            << QStringList{"play:tune", "say:fine-hai-usato", "say:" + more, "say:fine-si-puo", "say:" + fewest,
-                           "say:fine-guarda"};
+            << QStringList{"play:tune", "say:fine-hai-usato", "say:=" + more + QString::fromUtf8(" rotazioni. Si può fare con"),
+                           "say:" + fewest, "say:fine-guarda"};
     }
 }
 
@@ -225,12 +226,12 @@ void EndingTest::stripIsReadAloudOnAClick()
     for (const window::cards::Card &c : window::cards::of(presses)) {
         if (c.move == Move::Forward)
             expected << (c.count == 1 ? QStringList{"say:un-passo"}
-                                      : QStringList{"say:" + QString::number(c.count), "say:passi"});
+                                      : QStringList{"say:=" + QString::number(c.count) + " passi"});
         else
             expected << (c.move == Move::Clockwise ? "say:gira-destra" : "say:gira-sinistra");
     }
     QCOMPARE(sound.heard, expected);
-    QVERIFY(expected.contains("say:passi") && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
+    QVERIFY(expected.filter(QRegularExpression(QStringLiteral("^say:=\\d+ passi$"))).size() > 0 && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
 }
 
 void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin_data()
