@@ -644,7 +644,7 @@ Ambiente:
     </message>
     <message>
         <source>Hai usato</source>
-        <translation>Ти зробив</translation>
+        <translation>У тебе</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni. Si può fare con</source>
@@ -920,7 +920,7 @@ Ambiente:
     <message>
         <source>Hai usato</source>
         <comment>fine-hai-usato</comment>
-        <translation>Ти зробив</translation>
+        <translation>У тебе</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni. Si può fare con</source>
