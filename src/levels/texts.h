@@ -149,9 +149,17 @@ enum class TextId {
     PrintTarget,
     // The command line's new options' errors: %3 what was written.
     CommandLineNoSuchMaze,
-    CommandLineCannotWrite,
+    CommandLineCannotWrite,  // %5: why, one of the Write reasons below
     CommandLineMissingOutput,
     CommandLineNotGenerated,
+    WriteNoName,
+    WriteNoFolder,
+    WriteLink,
+    WriteFifo,
+    WriteFolder,
+    WriteDevice,
+    WriteNotAllowed,
+    WriteNoRoom,
     // What assistive tools are told as the game changes, and the actions they offer.
     FullScreenOnName,
     HandDoneDescription,
