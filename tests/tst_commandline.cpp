@@ -153,8 +153,8 @@ void CommandLineTest::linguaChoosesTheLanguage_data()
                               << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk.";
     QTest::newRow("wrong it") << QStringList{"--lingua", "ar"} << it << 2 << ""
                               << "labirinti: la lingua 'ar' non c'è: scegli tra it en es fr de ro sq uk.";
-    QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << 2 << ""
-                              << "labirinti: there is no language 'EN': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << runs << "en" << "";
+    QTest::newRow("one capital") << QStringList{"--lingua=Uk"} << it << runs << "uk" << "";
     QTest::newRow("a name, not a code") << QStringList{"--lingua=english"} << en << 2 << ""
                                         << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk.";
     QTest::newRow("empty") << QStringList{"--lingua="} << en << 2 << ""

@@ -226,7 +226,7 @@ struct LanguageInfo {
     const char *name;   // the language's name in itself
 };
 const LanguageInfo &info(Language language);
-// The language of a code ("en"), none for a code that is not one of the table's.
+// The language of a code ("en", "EN"), none for a code that is not one of the table's.
 std::optional<Language> languageOfCode(std::string_view code);
 
 // The language of what shown() and spoken() return; Italian until set.
