@@ -139,7 +139,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Ton aus", nullptr, nullptr},
     Text{TextId::SoundDescription, "Schaltet Stimme und Töne an und aus; auch mit der Taste M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Aufruf: labirinti [--fullscreen] [--livello N] [--lingua CODE]\nLabyrinthe für kleine Kinder: den "
+         "Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]\n"
+         "        labirinti --stampa N|DATEI SEITE.pdf\n"
+         "        labirinti --esporta N DATEI.txt\n"
+         "        labirinti --help | --version\nLabyrinthe für kleine Kinder: den "
          "Weg hinaus zeichnen, dann die Schildkröte lenken.\n\nOptionen:\n  -h, --help       Zeigt diese "
          "Hilfe und endet.\n  -v, --version    Zeigt die Version und endet.\n  --fullscreen     Startet im "
          "Vollbild.\n  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).\n  --lingua CODE    "

@@ -116,7 +116,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sound off", nullptr, nullptr},
     Text{TextId::SoundDescription, "Turns the voice and the sounds on and off; the M key too", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]\n"
+         "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]\n"
+         "       labirinti --stampa N|FILE PAGE.pdf\n"
+         "       labirinti --esporta N FILE.txt\n"
+         "       labirinti --help | --version\n"
          "Mazes for young children: trace the way out, then steer the turtle along it.\n"
          "\n"
          "Options:\n"

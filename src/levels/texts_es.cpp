@@ -128,7 +128,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sonido apagado", nullptr, nullptr},
     Text{TextId::SoundDescription, "Enciende y apaga la voz y los sonidos; también la tecla M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Uso: labirinti [--fullscreen] [--livello N] [--lingua CÓDIGO]\nLaberintos para niños pequeños: "
+         "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]\n"
+         "     labirinti --stampa N|ARCHIVO PÁGINA.pdf\n"
+         "     labirinti --esporta N ARCHIVO.txt\n"
+         "     labirinti --help | --version\nLaberintos para niños pequeños: "
          "traza el camino de salida y luego guía a la tortuga.\n\nOpciones:\n  -h, --help       Muestra esta "
          "ayuda y termina.\n  -v, --version    Muestra la versión y termina.\n  --fullscreen     Empieza a "
          "pantalla completa.\n  --livello N      Abre primero el laberinto N (de %1 a %2).\n  --lingua CÓDIGO "

@@ -138,7 +138,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Son éteint", nullptr, nullptr},
     Text{TextId::SoundDescription, "Allume et éteint la voix et les sons ; aussi la touche M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Utilisation : labirinti [--fullscreen] [--livello N] [--lingua CODE]\nDes labyrinthes pour les "
+         "Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]\n"
+         "              labirinti --stampa N|FICHIER PAGE.pdf\n"
+         "              labirinti --esporta N FICHIER.txt\n"
+         "              labirinti --help | --version\nDes labyrinthes pour les "
          "petits : trace le chemin de sortie, puis guide la tortue.\n\nOptions :\n  -h, --help       Affiche "
          "cette aide et s'arrête.\n  -v, --version    Affiche la version et s'arrête.\n  --fullscreen     "
          "Démarre en plein écran.\n  --livello N      Ouvre d'abord le labyrinthe N (de %1 à %2).\n  --lingua "

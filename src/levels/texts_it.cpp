@@ -136,7 +136,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundDescription, "Accende e spegne la voce e i suoni; anche il tasto M", nullptr, nullptr},
     // The command line's help and errors. %1 and %2: the first and the last maze's number.
     Text{TextId::CommandLineHelp,
-         "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]\n"
+         "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
+         "     labirinti --stampa N|FILE PAGINA.pdf\n"
+         "     labirinti --esporta N FILE.txt\n"
+         "     labirinti --help | --version\n"
          "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
          "\n"
          "Opzioni:\n"

@@ -124,7 +124,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sunet oprit", nullptr, nullptr},
     Text{TextId::SoundDescription, "Pornește și oprește vocea și sunetele; și tasta M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Folosire: labirinti [--fullscreen] [--livello N] [--lingua COD]\nLabirinturi pentru copii mici: "
+         "Folosire: labirinti [--fullscreen] [--livello N | --labirinto N|FIȘIER] [--lingua COD]\n"
+         "          labirinti --stampa N|FIȘIER PAGINĂ.pdf\n"
+         "          labirinti --esporta N FIȘIER.txt\n"
+         "          labirinti --help | --version\nLabirinturi pentru copii mici: "
          "desenează drumul spre ieșire, apoi condu broasca țestoasă.\n\nOpțiuni:\n  -h, --help       Arată "
          "acest ajutor și se oprește.\n  -v, --version    Arată versiunea și se oprește.\n  --fullscreen     "
          "Pornește pe ecran complet.\n  --livello N      Deschide întâi labirintul N (de la %1 la %2).\n  "

@@ -130,7 +130,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Zëri i fikur", nullptr, nullptr},
     Text{TextId::SoundDescription, "Ndez dhe fik zërin dhe tingujt; edhe tasti M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Përdorimi: labirinti [--fullscreen] [--livello N] [--lingua KODI]\nLabirinte për fëmijë të vegjël: "
+         "Përdorimi: labirinti [--fullscreen] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]\n"
+         "           labirinti --stampa N|SKEDAR FAQJA.pdf\n"
+         "           labirinti --esporta N SKEDAR.txt\n"
+         "           labirinti --help | --version\nLabirinte për fëmijë të vegjël: "
          "vizato rrugën për të dalë, pastaj drejto breshkën.\n\nMundësitë:\n  -h, --help       Tregon këtë "
          "ndihmë dhe mbaron.\n  -v, --version    Tregon versionin dhe mbaron.\n  --fullscreen     Nis në "
          "ekran të plotë.\n  --livello N      Hap së pari labirintin N (nga %1 deri në %2).\n  --lingua KODI  "

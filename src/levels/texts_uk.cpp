@@ -122,7 +122,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Звук вимкнено", nullptr, nullptr},
     Text{TextId::SoundDescription, "Вмикає і вимикає голос і звуки; також клавіша M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Використання: labirinti [--fullscreen] [--livello N] [--lingua КОД]\nЛабіринти для малят: прокресли "
+         "Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]\n"
+         "              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf\n"
+         "              labirinti --esporta N ФАЙЛ.txt\n"
+         "              labirinti --help | --version\nЛабіринти для малят: прокресли "
          "шлях до виходу, потім веди черепаху.\n\nПараметри:\n  -h, --help       Показує цю довідку і "
          "завершує роботу.\n  -v, --version    Показує версію і завершує роботу.\n  --fullscreen     Запускає "
          "гру на весь екран.\n  --livello N      Спершу відкриває лабіринт N (від %1 до %2).\n  --lingua КОД  "
