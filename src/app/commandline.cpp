@@ -194,6 +194,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
+        // Qt's own reason, as Qt would have printed it, below ours; its closing advice to reinstall
+        // the program would mislead.
+        for (const HeldMessage &m : std::as_const(held)) {
+            if (m.type == QtDebugMsg || m.type == QtInfoMsg)
+                continue;
+            const QString line = m.category.isEmpty() || m.category == "default"
+                                     ? m.text
+                                     : QString::fromLatin1(m.category) + QStringLiteral(": ") + m.text;
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
         std::fflush(stderr);
         ::_exit(noDisplayStatus);
     }
