@@ -3,18 +3,22 @@
 // more; their captions name them; the next-maze button walks the line, passing over a bad file.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/game.h"
 #include "formdriver.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "stderrcapture.h"
 #include "rules/mazegenerator.h"
 #include "rules/teachermaze.h"
 #include "turtlesearch.h"
@@ -72,6 +76,8 @@ private slots:
     void nextMazeWalksTheLine();
     void nextMazeButtonIsSpokenWhenPointedAt();
     void badFileAskedForIsToldAndTheFirstMazeOpens();
+    void folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly();
+    void languageChosenOverAChangedFileStillChangesTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -200,6 +206,83 @@ void NewMazesTest::badFileAskedForIsToldAndTheFirstMazeOpens()
              QStringList{bad + QStringLiteral(":1:1: il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in "
                                               "alto a quella in basso.")});
     QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
+}
+
+// 10,000 files that cannot be played: a press reads and proves a bounded number of them, says
+// each one's line once, and goes on to the generated mazes; a later round goes on with the rest.
+void NewMazesTest::folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly()
+{
+    QTemporaryDir folder;
+    QByteArray unsolvable = QByteArray("+-").repeated(18) + "+\n";
+    for (int r = 0; r < 23; ++r) {
+        // A wall from top to bottom between the start, on the right, and the exit, on the left.
+        QByteArray row = (r >= 18 && r <= 20 ? "U" : "|") + QByteArray(35, ' ') + "|\n";
+        row[20] = '|';
+        if (r == 21)
+            row[33] = 'T';
+        unsolvable += row + (r < 22 ? "+" + QByteArray(35, ' ') + "+\n" : QByteArray("+-").repeated(18) + "+\n");
+    }
+    constexpr int count = 10000;
+    for (int i = 0; i < count; ++i) {
+        QFile f(folder.filePath(QStringLiteral("%1.txt").arg(i, 5, 10, QLatin1Char('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(unsolvable);
+    }
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    game.setTeacherFiles(app::MazeLine::teacherFilesIn(folder.path()));
+    QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
+    game.open(3);
+    const auto next = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const QString printed = stderrOf([&] {
+            game.openNext();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        qInfo("next maze past %d broken files: %lld ms", count, static_cast<long long>(clock.elapsed()));
+        return printed.split(u'\n', Qt::SkipEmptyParts);
+    };
+    const QStringList first = next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
+    QCOMPARE(first.size(), app::Game::filesReadPerPress);
+    QCOMPARE(first.front(), folder.filePath(QStringLiteral("00000.txt")) +
+                                QStringLiteral(":44:34: la tartaruga non pu\u00f2 arrivare dalla partenza all'uscita."));
+    // Round the line again: the files refused are passed over in silence, the next ones are read.
+    game.open(3);
+    const QStringList second = next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
+    QCOMPARE(second.size(), app::Game::filesReadPerPress);
+    QVERIFY2(second.front().startsWith(folder.filePath(QStringLiteral("%1.txt").arg(app::Game::filesReadPerPress, 5, 10,
+                                                                                 QLatin1Char('0')))),
+             qPrintable(second.front()));
+    QCOMPARE(desktop.messages, QStringList());
+}
+
+// The walls the child is playing stay; the words change, as for any maze.
+void NewMazesTest::languageChosenOverAChangedFileStillChangesTheWindow()
+{
+    const QString path = exampleFile(m_dir, QStringLiteral("cambiato.txt"));
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    QVERIFY(game.openFile(path));
+    const auto italianAgain = qScopeGuard([&] { game.setLanguage(levels::Language::Italian); });
+    const auto walls = game.current()->level().muri;
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write("rotazioni: 3\n");
+    changed.close();
+    game.setLanguage(levels::Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(game.currentMaze(), (app::MazeRef{0, path}));
+    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Maze cambiato"));
+    const auto same = [](const levels::Wall &a, const levels::Wall &b) {
+        return a.index == b.index && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    };
+    QVERIFY(std::ranges::equal(game.current()->level().muri, walls, same));
+    QCOMPARE(desktop.messages, QStringList());
 }
 
 QTEST_MAIN(NewMazesTest)

@@ -40,7 +40,7 @@ MazeRef MazeLine::after(const MazeRef &maze) const
         const qsizetype at = m_files.indexOf(maze.file);
         if (at >= 0 && at + 1 < m_files.size())
             return {0, m_files.at(at + 1)};
-        return {rules::firstGeneratedMaze, {}};
+        return afterTheFiles();
     }
     if (maze.number < last)
         return {maze.number + 1, {}};
@@ -50,7 +50,9 @@ MazeRef MazeLine::after(const MazeRef &maze) const
     return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{1, {}};
 }
 
-MadeMaze MazeLine::make(const MazeRef &maze) const
+MazeRef MazeLine::afterTheFiles() { return {rules::firstGeneratedMaze, {}}; }
+
+MadeMaze MazeLine::make(const MazeRef &maze)
 {
     if (maze.file.isEmpty()) {
         if (levels::hasLevel(maze.number))
@@ -60,13 +62,21 @@ MadeMaze MazeLine::make(const MazeRef &maze) const
         return {std::make_shared<const levels::LevelDefinition>(rules::generatedMaze(maze.number).level), {}};
     }
     // A teacher's mazes take the animals in turn too; a file from the command line has the dog.
+    const QFileInfo file(maze.file);
+    if (const auto refused = m_refused.constFind(maze.file);
+        refused != m_refused.constEnd() && file.exists() && refused->modified == file.lastModified() && refused->size == file.size())
+        return {nullptr, refused->problem, true};
     const qsizetype at = m_files.indexOf(maze.file);
     const levels::Animal animal = animals[at < 0 ? 0 : at % 3];
     const QByteArray path = QFile::encodeName(maze.file);
     const std::string label = QFileInfo(maze.file).completeBaseName().toStdString();
     auto made = rules::teacherMaze(path.constData(), animal, label);
-    if (auto *problem = std::get_if<levels::FileProblem>(&made))
-        return {nullptr, QString::fromStdString(levels::describe(maze.file.toStdString(), *problem))};
+    if (auto *problem = std::get_if<levels::FileProblem>(&made)) {
+        const QString line = QString::fromStdString(levels::describe(maze.file.toStdString(), *problem));
+        if (file.exists())
+            m_refused.insert(maze.file, {file.lastModified(), file.size(), line});
+        return {nullptr, line};
+    }
     return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}};
 }
 

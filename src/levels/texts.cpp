@@ -1,5 +1,6 @@
 #include "levels/texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,9 +66,13 @@ void setLanguage(Language language) { current = language; }
 
 std::optional<Language> languageOfCode(std::string_view code)
 {
-    for (std::size_t i = 0; i < languageCount; ++i)
-        if (code == info(static_cast<Language>(i)).code)
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < languageCount; ++i) {
+        const std::string_view own = info(static_cast<Language>(i)).code;
+        if (code.size() == own.size() && std::equal(code.begin(), code.end(), own.begin(),
+                                                    [&](char a, char b) { return lower(a) == b; }))
             return static_cast<Language>(i);
+    }
     return std::nullopt;
 }
 Language language() { return current; }

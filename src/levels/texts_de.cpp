@@ -139,7 +139,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Ton aus", nullptr, nullptr},
     Text{TextId::SoundDescription, "Schaltet Stimme und Töne an und aus; auch mit der Taste M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Aufruf: labirinti [--fullscreen] [--livello N] [--lingua CODE]\nLabyrinthe für kleine Kinder: den "
+         "Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]\n"
+         "        labirinti --stampa N|DATEI SEITE.pdf\n"
+         "        labirinti --esporta N DATEI.txt\n"
+         "        labirinti --help | --version\nLabyrinthe für kleine Kinder: den "
          "Weg hinaus zeichnen, dann die Schildkröte lenken.\n\nOptionen:\n  -h, --help       Zeigt diese "
          "Hilfe und endet.\n  -v, --version    Zeigt die Version und endet.\n  --fullscreen     Startet im "
          "Vollbild.\n  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).\n  --lingua CODE    "
@@ -208,11 +211,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Hinaus geht es mit %2 Drehungen.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti: es gibt kein Labyrinth '%3': wähle eine Zahl von 1 bis 999999 oder eine Datei.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: '%3' lässt sich nicht schreiben.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: '%3' lässt sich nicht schreiben: %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti: --stampa und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti: --esporta braucht die Nummer eines neuen Labyrinths, 4 bis 999999: nicht '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "der Datei fehlt ein Name", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "ihr Ordner fehlt", nullptr, nullptr},
+    Text{TextId::WriteLink, "an ihrer Stelle steht ein symbolischer Link", nullptr, nullptr},
+    Text{TextId::WriteFifo, "an ihrer Stelle steht eine FIFO", nullptr, nullptr},
+    Text{TextId::WriteFolder, "an ihrer Stelle steht ein Ordner", nullptr, nullptr},
+    Text{TextId::WriteDevice, "an ihrer Stelle steht ein Gerät", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "dort darf nicht geschrieben werden", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "die Festplatte ist voll", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Vollbild verlassen", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

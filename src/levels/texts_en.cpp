@@ -116,7 +116,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sound off", nullptr, nullptr},
     Text{TextId::SoundDescription, "Turns the voice and the sounds on and off; the M key too", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]\n"
+         "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]\n"
+         "       labirinti --stampa N|FILE PAGE.pdf\n"
+         "       labirinti --esporta N FILE.txt\n"
+         "       labirinti --help | --version\n"
          "Mazes for young children: trace the way out, then steer the turtle along it.\n"
          "\n"
          "Options:\n"
@@ -200,9 +203,17 @@ constexpr Text rows[] = {
     Text{TextId::PrintTitle, "Maze %1", nullptr, nullptr},
     Text{TextId::PrintTarget, "The way out takes %2 turns.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze, "labirinti: there is no maze '%3': choose a number from 1 to 999999, or a file.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: cannot write '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: cannot write '%3': %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput, "labirinti: --stampa and --esporta also need the name of the file to write.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated, "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "the file has no name", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "its folder is not there", nullptr, nullptr},
+    Text{TextId::WriteLink, "a symbolic link stands in its place", nullptr, nullptr},
+    Text{TextId::WriteFifo, "a fifo stands in its place", nullptr, nullptr},
+    Text{TextId::WriteFolder, "a folder stands in its place", nullptr, nullptr},
+    Text{TextId::WriteDevice, "a device stands in its place", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "writing there is not allowed", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "the disk is full", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Leave full screen", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

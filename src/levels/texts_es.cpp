@@ -128,7 +128,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sonido apagado", nullptr, nullptr},
     Text{TextId::SoundDescription, "Enciende y apaga la voz y los sonidos; también la tecla M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Uso: labirinti [--fullscreen] [--livello N] [--lingua CÓDIGO]\nLaberintos para niños pequeños: "
+         "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]\n"
+         "     labirinti --stampa N|ARCHIVO PÁGINA.pdf\n"
+         "     labirinti --esporta N ARCHIVO.txt\n"
+         "     labirinti --help | --version\nLaberintos para niños pequeños: "
          "traza el camino de salida y luego guía a la tortuga.\n\nOpciones:\n  -h, --help       Muestra esta "
          "ayuda y termina.\n  -v, --version    Muestra la versión y termina.\n  --fullscreen     Empieza a "
          "pantalla completa.\n  --livello N      Abre primero el laberinto N (de %1 a %2).\n  --lingua CÓDIGO "
@@ -199,11 +202,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Se sale con %2 giros.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti: no hay ningún laberinto '%3': elige un número de 1 a 999999 o un archivo.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: no se puede escribir '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: no se puede escribir '%3': %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti: --stampa y --esporta necesitan también el nombre del archivo que escribir.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti: --esporta necesita el número de un laberinto nuevo, de 4 a 999999: no '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "el archivo no tiene nombre", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "su carpeta no existe", nullptr, nullptr},
+    Text{TextId::WriteLink, "en su lugar hay un enlace simbólico", nullptr, nullptr},
+    Text{TextId::WriteFifo, "en su lugar hay una fifo", nullptr, nullptr},
+    Text{TextId::WriteFolder, "en su lugar hay una carpeta", nullptr, nullptr},
+    Text{TextId::WriteDevice, "en su lugar hay un dispositivo", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "ahí no se puede escribir", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "el disco está lleno", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Salir de la pantalla completa", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

@@ -138,7 +138,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Son éteint", nullptr, nullptr},
     Text{TextId::SoundDescription, "Allume et éteint la voix et les sons ; aussi la touche M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Utilisation : labirinti [--fullscreen] [--livello N] [--lingua CODE]\nDes labyrinthes pour les "
+         "Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]\n"
+         "              labirinti --stampa N|FICHIER PAGE.pdf\n"
+         "              labirinti --esporta N FICHIER.txt\n"
+         "              labirinti --help | --version\nDes labyrinthes pour les "
          "petits : trace le chemin de sortie, puis guide la tortue.\n\nOptions :\n  -h, --help       Affiche "
          "cette aide et s'arrête.\n  -v, --version    Affiche la version et s'arrête.\n  --fullscreen     "
          "Démarre en plein écran.\n  --livello N      Ouvre d'abord le labyrinthe N (de %1 à %2).\n  --lingua "
@@ -211,11 +214,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "On sort avec %2 rotations.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti : il n'y a pas de labyrinthe '%3' : choisis un nombre de 1 à 999999 ou un fichier.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti : impossible d'écrire '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti : impossible d'écrire '%3' : %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti : --stampa et --esporta demandent aussi le nom du fichier à écrire.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti : --esporta demande le numéro d'un nouveau labyrinthe, de 4 à 999999 : pas '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "le fichier n'a pas de nom", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "son dossier n'existe pas", nullptr, nullptr},
+    Text{TextId::WriteLink, "un lien symbolique est à sa place", nullptr, nullptr},
+    Text{TextId::WriteFifo, "une fifo est à sa place", nullptr, nullptr},
+    Text{TextId::WriteFolder, "un dossier est à sa place", nullptr, nullptr},
+    Text{TextId::WriteDevice, "un périphérique est à sa place", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "il est interdit d'écrire là", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "le disque est plein", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Quitter le plein écran", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

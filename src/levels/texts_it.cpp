@@ -136,7 +136,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundDescription, "Accende e spegne la voce e i suoni; anche il tasto M", nullptr, nullptr},
     // The command line's help and errors. %1 and %2: the first and the last maze's number.
     Text{TextId::CommandLineHelp,
-         "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]\n"
+         "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
+         "     labirinti --stampa N|FILE PAGINA.pdf\n"
+         "     labirinti --esporta N FILE.txt\n"
+         "     labirinti --help | --version\n"
          "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
          "\n"
          "Opzioni:\n"
@@ -212,9 +215,17 @@ constexpr Text rows[] = {
     Text{TextId::PrintTitle, "Labirinto %1", nullptr, nullptr},
     Text{TextId::PrintTarget, "Si esce con %2 rotazioni.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze, "labirinti: il labirinto '%3' non c'\u00e8: scegli un numero da 1 a 999999 o un file.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: non riesco a scrivere '%3': %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput, "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated, "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "manca il nome del file", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "la sua cartella non c'\u00e8", nullptr, nullptr},
+    Text{TextId::WriteLink, "al suo posto c'\u00e8 un collegamento simbolico", nullptr, nullptr},
+    Text{TextId::WriteFifo, "al suo posto c'\u00e8 una fifo", nullptr, nullptr},
+    Text{TextId::WriteFolder, "al suo posto c'\u00e8 una cartella", nullptr, nullptr},
+    Text{TextId::WriteDevice, "al suo posto c'\u00e8 un dispositivo", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "non si pu\u00f2 scrivere l\u00ec", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "il disco \u00e8 pieno", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Esci dallo schermo intero", nullptr, nullptr},
     Text{TextId::HandDoneDescription, "Ha gi\u00e0 trovato l'uscita: ora guida la tartaruga con AVANZA e RUOTA", nullptr, nullptr},

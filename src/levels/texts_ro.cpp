@@ -124,7 +124,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Sunet oprit", nullptr, nullptr},
     Text{TextId::SoundDescription, "Pornește și oprește vocea și sunetele; și tasta M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Folosire: labirinti [--fullscreen] [--livello N] [--lingua COD]\nLabirinturi pentru copii mici: "
+         "Folosire: labirinti [--fullscreen] [--livello N | --labirinto N|FIȘIER] [--lingua COD]\n"
+         "          labirinti --stampa N|FIȘIER PAGINĂ.pdf\n"
+         "          labirinti --esporta N FIȘIER.txt\n"
+         "          labirinti --help | --version\nLabirinturi pentru copii mici: "
          "desenează drumul spre ieșire, apoi condu broasca țestoasă.\n\nOpțiuni:\n  -h, --help       Arată "
          "acest ajutor și se oprește.\n  -v, --version    Arată versiunea și se oprește.\n  --fullscreen     "
          "Pornește pe ecran complet.\n  --livello N      Deschide întâi labirintul N (de la %1 la %2).\n  "
@@ -194,11 +197,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Numărul de rotiri până la ieșire: %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti: nu există labirintul '%3': alege un număr de la 1 la 999999 sau un fișier.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: nu se poate scrie '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: nu se poate scrie '%3': %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti: --stampa și --esporta cer și numele fișierului de scris.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti: --esporta cere numărul unui labirint nou, de la 4 la 999999: nu '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "fișierul nu are nume", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "dosarul lui nu există", nullptr, nullptr},
+    Text{TextId::WriteLink, "în locul lui e o legătură simbolică", nullptr, nullptr},
+    Text{TextId::WriteFifo, "în locul lui e un fifo", nullptr, nullptr},
+    Text{TextId::WriteFolder, "în locul lui e un dosar", nullptr, nullptr},
+    Text{TextId::WriteDevice, "în locul lui e un dispozitiv", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "acolo nu se poate scrie", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "discul e plin", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Ieși din ecranul complet", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

@@ -130,7 +130,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Zëri i fikur", nullptr, nullptr},
     Text{TextId::SoundDescription, "Ndez dhe fik zërin dhe tingujt; edhe tasti M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Përdorimi: labirinti [--fullscreen] [--livello N] [--lingua KODI]\nLabirinte për fëmijë të vegjël: "
+         "Përdorimi: labirinti [--fullscreen] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]\n"
+         "           labirinti --stampa N|SKEDAR FAQJA.pdf\n"
+         "           labirinti --esporta N SKEDAR.txt\n"
+         "           labirinti --help | --version\nLabirinte për fëmijë të vegjël: "
          "vizato rrugën për të dalë, pastaj drejto breshkën.\n\nMundësitë:\n  -h, --help       Tregon këtë "
          "ndihmë dhe mbaron.\n  -v, --version    Tregon versionin dhe mbaron.\n  --fullscreen     Nis në "
          "ekran të plotë.\n  --livello N      Hap së pari labirintin N (nga %1 deri në %2).\n  --lingua KODI  "
@@ -196,11 +199,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Dilet me %2 rrotullime.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti: nuk ka labirint '%3': zgjidh një numër nga 1 deri në 999999 ose një skedar.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: '%3' nuk mund të shkruhet.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: '%3' nuk mund të shkruhet: %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti: --stampa dhe --esporta duan edhe emrin e skedarit që do të shkruhet.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti: --esporta do numrin e një labirinti të ri, nga 4 deri në 999999: jo '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "skedari nuk ka emër", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "dosja e tij nuk ekziston", nullptr, nullptr},
+    Text{TextId::WriteLink, "në vend të tij është një lidhje simbolike", nullptr, nullptr},
+    Text{TextId::WriteFifo, "në vend të tij është një fifo", nullptr, nullptr},
+    Text{TextId::WriteFolder, "në vend të tij është një dosje", nullptr, nullptr},
+    Text{TextId::WriteDevice, "në vend të tij është një pajisje", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "aty nuk lejohet të shkruhet", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "disku është plot", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Dil nga ekrani i plotë", nullptr, nullptr},
     Text{TextId::HandDoneDescription,

@@ -122,7 +122,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundOffName, "Звук вимкнено", nullptr, nullptr},
     Text{TextId::SoundDescription, "Вмикає і вимикає голос і звуки; також клавіша M", nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         "Використання: labirinti [--fullscreen] [--livello N] [--lingua КОД]\nЛабіринти для малят: прокресли "
+         "Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]\n"
+         "              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf\n"
+         "              labirinti --esporta N ФАЙЛ.txt\n"
+         "              labirinti --help | --version\nЛабіринти для малят: прокресли "
          "шлях до виходу, потім веди черепаху.\n\nПараметри:\n  -h, --help       Показує цю довідку і "
          "завершує роботу.\n  -v, --version    Показує версію і завершує роботу.\n  --fullscreen     Запускає "
          "гру на весь екран.\n  --livello N      Спершу відкриває лабіринт N (від %1 до %2).\n  --lingua КОД  "
@@ -185,11 +188,19 @@ constexpr Text rows[] = {
     Text{TextId::PrintTarget, "Поворотів, щоб вийти: %2.", nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          "labirinti: лабіринту '%3' немає: вибери число від 1 до 999999 або файл.", nullptr, nullptr},
-    Text{TextId::CommandLineCannotWrite, "labirinti: не вдається записати '%3'.", nullptr, nullptr},
+    Text{TextId::CommandLineCannotWrite, "labirinti: не вдається записати '%3': %5.", nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          "labirinti: --stampa і --esporta потребують ще й назви файлу, який треба записати.", nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          "labirinti: --esporta потребує номера нового лабіринту, від 4 до 999999, а не '%3'.", nullptr, nullptr},
+    Text{TextId::WriteNoName, "файл не має назви", nullptr, nullptr},
+    Text{TextId::WriteNoFolder, "його теки немає", nullptr, nullptr},
+    Text{TextId::WriteLink, "на його місці символьне посилання", nullptr, nullptr},
+    Text{TextId::WriteFifo, "на його місці FIFO", nullptr, nullptr},
+    Text{TextId::WriteFolder, "на його місці тека", nullptr, nullptr},
+    Text{TextId::WriteDevice, "на його місці пристрій", nullptr, nullptr},
+    Text{TextId::WriteNotAllowed, "туди не можна писати", nullptr, nullptr},
+    Text{TextId::WriteNoRoom, "диск заповнений", nullptr, nullptr},
     // What assistive tools are told as the game changes, and the actions they offer.
     Text{TextId::FullScreenOnName, "Вийти з повного екрана", nullptr, nullptr},
     Text{TextId::HandDoneDescription,
