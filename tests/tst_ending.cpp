@@ -86,17 +86,28 @@ void EndingTest::endShowsTheChildsProgramAndItsResult_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("extra");
     QTest::addColumn<QStringList>("end");  // what the voice says after the tune
+    QTest::addColumn<bool>("praised");
     for (int level : {1, 2, 3}) {
         const levels::LevelDefinition &l = levels::levelDefinition(level);
         const QString fewest = QString::number(l.rotazioniObiettivo);
         const QString more = QString::number(l.rotazioniObiettivo + 2);
         QTest::addRow("%s at the fewest", l.windowName)
-            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:" + fewest, "say:fine-minimo"};
+            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:" + fewest, "say:fine-minimo"}
+            << true;
         QTest::addRow("%s two turns more", l.windowName)
             << level << 2
             << QStringList{"play:tune", "say:fine-hai-usato", "say:" + more, "say:fine-si-puo", "say:" + fewest,
-                           "say:fine-guarda"};
+                           "say:fine-guarda"}
+            << false;
     }
+    // Bouncing off walls, the first maze is left in 5 turns and the third in 14: not the praise,
+    // and the voice says that the turtle bumped, the fewest being without a bump.
+    QTest::addRow("frmlab1 in 5 turns by bumping")
+        << 1 << -5 << QStringList{"play:tune", "say:fine-hai-usato", "say:5", "say:fine-senza-urti", "say:10", "say:fine-guarda"}
+        << false;
+    QTest::addRow("frmlab3 in 14 turns by bumping")
+        << 3 << -2 << QStringList{"play:tune", "say:fine-hai-usato", "say:14", "say:fine-senza-urti", "say:16", "say:fine-guarda"}
+        << false;
 }
 
 void EndingTest::endShowsTheChildsProgramAndItsResult()
@@ -120,11 +131,18 @@ void EndingTest::endShowsTheChildsProgramAndItsResult()
     QVERIFY(!strip.intersects(f.lblEsci->geometry()));
     QVERIFY(!QRect(f.Picture1->mapTo(&f, strip.topLeft()), strip.size()).intersects(f.lblTitolo->geometry()));
     QCOMPARE(sound.heard.mid(sound.heard.size() - end.size()), end);
-    const bool praised = extra == 0;
+    QFETCH(bool, praised);
+    QCOMPARE(f.lblTitolo->text(),
+             praised ? QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME")
+                     : QStringLiteral("GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!"));
     QCOMPARE(ending().star() != nullptr, praised);
     QCOMPARE(ending().isHopping(), praised);
     QCOMPARE(ending().tally() != nullptr, !praised);
     QCOMPARE(ending().watchButton() != nullptr, !praised);
+    // Guarda plays the fewest turns without a bump, whatever the child's count.
+    const search::Route best = ending().bestProgram();
+    QCOMPARE(best.rotations, f.level().rotazioniObiettivo);
+    QVERIFY(search::wallMessages(f.level(), best).isEmpty());
     if (praised) {
         QTRY_VERIFY(!ending().isHopping());
         QCOMPARE(f.imgTarta->pos(), f.Image2->pos());  // at rest after the hop

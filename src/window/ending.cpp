@@ -88,7 +88,9 @@ void Ending::show()
     connect(m_strip, &ProgramStrip::clicked, this, &Ending::programClicked);
     const QRect exit = m_form.lblEsci->geometry();
     const int turns = m_form.turns(), fewest = m_form.level().rotazioniObiettivo;
-    if (turns <= fewest) {
+    // The star and the hop only beside the praise; fewer turns than the fewest came by bumping,
+    // and Guarda shows the fewest without a bump.
+    if (m_form.title() == levels::TextId::ResultPraised) {
         m_star = new StarBadge(m_form.Picture1, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
         m_hopFrame = 0;
         m_hop.start();
