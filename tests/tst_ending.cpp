@@ -3,6 +3,7 @@
 // played by the form's own AVANZA and RUOTA, and what stops it.
 
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -41,6 +42,16 @@ int runningTimers(MazeForm &form)
         for (const QTimer *t : part->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
             running += t->isActive();
     return running;
+}
+
+// Every card of both programs drawn inside the strip, none cut off; `moves` counted in.
+bool everyCardWhole(const window::ProgramStrip &strip, std::size_t moves = 0)
+{
+    const std::vector<QRect> places = strip.cardPlaces();
+    const std::size_t cards = window::cards::of(strip.child()).size() + window::cards::of(strip.best()).size();
+    if (places.size() != cards || (moves && strip.child().size() != moves))
+        return false;
+    return std::all_of(places.begin(), places.end(), [&](const QRect &r) { return strip.rect().contains(r); });
 }
 
 }  // namespace
@@ -125,13 +136,18 @@ void EndingTest::endShowsTheChildsProgramAndItsResult()
     QVERIFY(ending().strip() && ending().strip()->isVisible());
     QCOMPARE(ending().strip()->child(), presses);
     QVERIFY(window::cards::of(presses).size() < presses.size());
-    // Lying over the board's lower part, clear of the exit and of the result text.
-    const QRect strip = ending().strip()->geometry();
-    QVERIFY(f.Picture1->rect().contains(strip));
-    QVERIFY(!strip.intersects(f.lblEsci->geometry()));
-    QVERIFY(!QRect(f.Picture1->mapTo(&f, strip.topLeft()), strip.size()).intersects(f.lblTitolo->geometry()));
-    QCOMPARE(sound.heard.mid(sound.heard.size() - end.size()), end);
     QFETCH(bool, praised);
+    // Beside the board, in the window, clear of everything the end shows; every card whole.
+    QCOMPARE(ending().strip()->parentWidget(), &f);
+    const QRect strip = ending().strip()->geometry();
+    QVERIFY(f.rect().contains(strip));
+    for (QWidget *w : {static_cast<QWidget *>(f.Picture1), static_cast<QWidget *>(f.lblTitolo),
+                       static_cast<QWidget *>(f.lblNumero), static_cast<QWidget *>(f.lblConta),
+                       static_cast<QWidget *>(ending().tally()), static_cast<QWidget *>(ending().watchButton())})
+        if (w)
+            QVERIFY2(!strip.intersects(w->geometry()), qPrintable(w->objectName()));
+    QVERIFY(everyCardWhole(*ending().strip(), presses.size()));
+    QCOMPARE(sound.heard.mid(sound.heard.size() - end.size()), end);
     QCOMPARE(f.lblTitolo->text(),
              praised ? QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME")
                      : QStringLiteral("GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!"));
@@ -169,7 +185,7 @@ void EndingTest::watchPlaysTheBestProgramWithTheFormsOwnButtons()
     QCOMPARE(sound.heard.first(), QStringLiteral("say:dice-guarda"));  // pointed at, it says so
     window::BestRun &run = ending().bestRun();
     QVERIFY(run.isPlaying());
-    QVERIFY(!ending().watchButton()->isEnabled());
+    QVERIFY(ending().watchButton()->isChecked());
     QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
     // The timer's ticks, without waiting for them.
     int ticks = 0;
@@ -198,8 +214,10 @@ void EndingTest::watchPlaysTheBestProgramWithTheFormsOwnButtons()
     QCOMPARE(f.lblTitolo->text(), childTitle);
     QCOMPARE(f.turns(), fewest + 2);
     QCOMPARE(f.phase(), Phase::Finished);
-    QVERIFY(ending().watchButton()->isEnabled());
+    QVERIFY(!ending().watchButton()->isChecked());
     QCOMPARE(ending().program(), presses);
+    QVERIFY(everyCardWhole(*ending().strip()));
+    QCOMPARE(ending().strip()->best(), best);
 }
 
 void EndingTest::watchStopsAtOnce_data()
@@ -208,6 +226,7 @@ void EndingTest::watchStopsAtOnce_data()
     QTest::newRow("AGGIORNA") << "cmdGomma";
     QTest::newRow("ESCI") << "cmdFine";
     QTest::newRow("a level switch") << "Command3";
+    QTest::newRow("Guarda itself") << "cmdGuarda";
 }
 
 void EndingTest::watchStopsAtOnce()
@@ -230,6 +249,15 @@ void EndingTest::watchStopsAtOnce()
         QCOMPARE((rules::Pen{f.xPenna, f.yPenna}), before);  // not one move more
     else
         QCOMPARE(f.phase(), Phase::Tracing);
+    if (by == "cmdGuarda") {
+        // The child's end again, and the eye ready to play from the start.
+        QCOMPARE(f.phase(), Phase::Finished);
+        QCOMPARE(f.turns(), f.level().rotazioniObiettivo + 2);
+        QVERIFY(!ending().watchButton()->isChecked());
+        drive::click(ending().watchButton());
+        QVERIFY(run.isPlaying());
+        QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
+    }
 }
 
 void EndingTest::stripIsReadAloudOnAClick()
@@ -278,14 +306,22 @@ void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin()
         QVERIFY(strip->geometry().bottom() <= f.y() + f.Picture1->geometry().bottom());
         QCOMPARE(strip->child(), ending().program());
     } else {
-        QCOMPARE(strip->parentWidget(), f.Picture1);
+        QCOMPARE(strip->parentWidget(), &f);
         QCOMPARE(strip->geometry(), onBoard);
     }
-    // Back in the window, back on the board; AGGIORNA takes it away wherever it lies.
+    // Guarda played to its end: both programs whole.
+    drive::click(ending().watchButton());
+    for (int i = 0; i < 400 && ending().bestRun().isPlaying(); ++i)
+        ending().bestRun().next();
+    QVERIFY(!ending().strip()->best().empty());
+    QVERIFY(everyCardWhole(*strip));
+    if (beside)
+        QVERIFY(strip->geometry().bottom() <= f.y() + f.Picture1->geometry().bottom());
+    // Back in the window, back beside the board; AGGIORNA takes it away wherever it lies.
     QCOMPARE(screen.release(), &f);
     f.show();
-    QCOMPARE(ending().strip()->parentWidget(), f.Picture1);
-    QCOMPARE(ending().strip()->geometry(), onBoard);
+    QCOMPARE(ending().strip()->parentWidget(), &f);
+    QVERIFY(everyCardWhole(*ending().strip()));
     screen.hold(&f);
     f.cmdGomma->click();
     QVERIFY(!ending().strip());
