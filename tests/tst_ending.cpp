@@ -72,6 +72,8 @@ private slots:
     void watchStopsAtOnce_data();
     void watchStopsAtOnce();
     void stripIsReadAloudOnAClick();
+    void tallyShowsBothNumbersHoweverLong_data();
+    void tallyShowsBothNumbersHoweverLong();
     void stripGoesBesideTheBoardInAWideFullScreenMargin_data();
     void stripGoesBesideTheBoardInAWideFullScreenMargin();
 
@@ -277,6 +279,36 @@ void EndingTest::stripIsReadAloudOnAClick()
     }
     QCOMPARE(sound.heard, expected);
     QVERIFY(expected.contains("say:passi") && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
+}
+
+void EndingTest::tallyShowsBothNumbersHoweverLong_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("fewest");
+    QTest::newRow("two more than ten") << 12 << 10;
+    QTest::newRow("a hard maze's twenty, played in forty") << 40 << 20;
+    QTest::newRow("five, by bumping, against ten") << 5 << 10;
+}
+
+void EndingTest::tallyShowsBothNumbersHoweverLong()
+{
+    QFETCH(int, turns);
+    QFETCH(int, fewest);
+    QWidget parent;
+    parent.resize(300, 100);
+    // The tally's place in the window, beside the eye.
+    window::TurnTally tally(&parent, QRect(0, 0, 186, 48), turns, fewest);
+    const QImage shot = tally.grab().toImage();
+    // Each row's number in its colour, inside the tally: the child's red unless it is the fewest.
+    const auto inks = [&](int top, QColor ink) {
+        int n = 0;
+        for (int y = top; y < top + 24; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += shot.pixelColor(x, y) == ink;
+        return n;
+    };
+    QVERIFY(inks(0, QColor(200, 0, 0)) > 20);
+    QVERIFY(inks(24, QColor(0, 128, 0)) > 20);
 }
 
 void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin_data()
