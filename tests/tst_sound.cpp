@@ -374,7 +374,7 @@ private slots:
                                 "ricorda-ruota", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
                                 "dice-aggiorna", "dice-esci", "dice-labirinto", "dice-schermo", "dice-suono",
                                 "dice-sito", "dice-guarda", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
-                                "fine-si-puo", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
+                                "fine-si-puo", "fine-senza-urti", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
                                 "gira-sinistra"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));

@@ -190,6 +190,7 @@ enum class TextId {
     EndPraisedAfter,
     EndFewerUsed,  // then the child's turns
     EndFewerCan,   // then the maze's fewest
+    EndBumpedCan,  // fewer turns than the fewest, by bumping: then the maze's fewest
     EndFewerWatch,
     PatienceTired,
     ProgramOneStep,

@@ -256,6 +256,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "Drehungen: genau die wenigsten!", "Drehungen: genau die wenigsten!", nullptr},
     Text{TextId::EndFewerUsed, "Du hast", "Du hast", nullptr},
     Text{TextId::EndFewerCan, "Drehungen gebraucht. Es geht auch mit", "Drehungen gebraucht. Es geht auch mit", nullptr},
+    Text{TextId::EndBumpedCan, "Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es", "Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es", nullptr},
     Text{TextId::EndFewerWatch, "Schau!", "Schau!", nullptr},
     Text{TextId::PatienceTired, "Brumilla ist müde: mach ganz langsam.", "Brumilla ist müde: mach ganz langsam.", nullptr},
     Text{TextId::ProgramOneStep, "ein Schritt", "ein Schritt", nullptr},

@@ -246,6 +246,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "turns: the very fewest!", "turns: the very fewest!", nullptr},
     Text{TextId::EndFewerUsed, "You used", "You used", nullptr},
     Text{TextId::EndFewerCan, "turns. It can be done with", "turns. It can be done with", nullptr},
+    Text{TextId::EndBumpedCan, "turns, but the turtle bumped into a wall. Without a bump it takes", "turns, but the turtle bumped into a wall. Without a bump it takes", nullptr},
     Text{TextId::EndFewerWatch, "Watch how!", "Watch how!", nullptr},
     Text{TextId::PatienceTired, "Brumilla is tired: go slowly, gently.", "Broomilla is tired: go slowly, gently.", nullptr},
     Text{TextId::ProgramOneStep, "one step", "one step", nullptr},

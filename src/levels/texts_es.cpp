@@ -247,6 +247,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "giros: ¡justo los menos posibles!", "giros: ¡justo los menos posibles!", nullptr},
     Text{TextId::EndFewerUsed, "Has usado", "Has usado", nullptr},
     Text{TextId::EndFewerCan, "giros. Se puede hacer con", "giros. Se puede hacer con", nullptr},
+    Text{TextId::EndBumpedCan, "giros, pero la tortuga chocó con una pared. Sin chocar hacen falta", "giros, pero la tortuga chocó con una pared. Sin chocar hacen falta", nullptr},
     Text{TextId::EndFewerWatch, "¡Mira cómo!", "¡Mira cómo!", nullptr},
     Text{TextId::PatienceTired, "Brumilla está cansada: ve despacito.", "Brumila está cansada: ve despacito.", nullptr},
     Text{TextId::ProgramOneStep, "un paso", "un paso", nullptr},

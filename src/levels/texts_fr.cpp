@@ -259,6 +259,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "rotations : c'est le minimum !", "rotations : c'est le minimum !", nullptr},
     Text{TextId::EndFewerUsed, "Tu as fait", "Tu as fait", nullptr},
     Text{TextId::EndFewerCan, "rotations. On peut le faire avec", "rotations. On peut le faire avec", nullptr},
+    Text{TextId::EndBumpedCan, "rotations, mais la tortue a heurté un mur. Sans heurter il en faut", "rotations, mais la tortue a heurté un mur. Sans heurter il en faut", nullptr},
     Text{TextId::EndFewerWatch, "Regarde !", "Regarde !", nullptr},
     Text{TextId::PatienceTired, "Brumilla est fatiguée : vas-y tout doucement.", "Broumila est fatiguée : vas-y tout doucement.", nullptr},
     Text{TextId::ProgramOneStep, "un pas en avant", "un pas en avant", nullptr},

@@ -255,6 +255,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "rotazioni: proprio il minimo!", "rotazioni: proprio il minimo!", "fine-minimo"},
     Text{TextId::EndFewerUsed, "Hai usato", "Hai usato", "fine-hai-usato"},
     Text{TextId::EndFewerCan, "rotazioni. Si pu\u00f2 fare con", "rotazioni. Si pu\u00f2 fare con", "fine-si-puo"},
+    Text{TextId::EndBumpedCan, "rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "fine-senza-urti"},
     Text{TextId::EndFewerWatch, "Guarda!", "Guarda!", "fine-guarda"},
     Text{TextId::PatienceTired, "Brumilla \u00e8 stanca: prova piano piano.", "Brumilla \u00e8 stanca: prova piano piano.", "brumilla-stanca"},
     Text{TextId::ProgramOneStep, "un passo", "un passo", "un-passo"},

@@ -242,6 +242,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "este chiar cel mai mic număr de rotiri!", "este chiar cel mai mic număr de rotiri!", nullptr},
     Text{TextId::EndFewerUsed, "Rotirile tale:", "Rotirile tale:", nullptr},
     Text{TextId::EndFewerCan, "Se poate și cu", "Se poate și cu", nullptr},
+    Text{TextId::EndBumpedCan, "Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de", "Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de", nullptr},
     Text{TextId::EndFewerWatch, "Uite cum!", "Uite cum!", nullptr},
     Text{TextId::PatienceTired, "Brumilla e obosită: încearcă încetișor.", "Brumila e obosită: încearcă încetișor.", nullptr},
     Text{TextId::ProgramOneStep, "un pas înainte", "un pas înainte", nullptr},

@@ -244,6 +244,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "rrotullime: më pak nuk bëhet!", "rrotullime: më pak nuk bëhet!", nullptr},
     Text{TextId::EndFewerUsed, "Ke bërë", "Ke bërë", nullptr},
     Text{TextId::EndFewerCan, "rrotullime. Mund të bëhet edhe me", "rrotullime. Mund të bëhet edhe me", nullptr},
+    Text{TextId::EndBumpedCan, "rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen", "rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen", nullptr},
     Text{TextId::EndFewerWatch, "Shiko!", "Shiko!", nullptr},
     Text{TextId::PatienceTired, "Brumilla është e lodhur: provo ngadalë, ngadalë.", "Brumilla është e lodhur: provo ngadalë, ngadalë.", nullptr},
     Text{TextId::ProgramOneStep, "një hap përpara", "një hap përpara", nullptr},

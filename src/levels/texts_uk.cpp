@@ -233,6 +233,7 @@ constexpr Text rows[] = {
     Text{TextId::EndPraisedAfter, "саме стільки поворотів і треба!", "саме стільки поворотів і треба!", nullptr},
     Text{TextId::EndFewerUsed, "Поворотів у тебе:", "Поворотів у тебе:", nullptr},
     Text{TextId::EndFewerCan, "А можна й за", "А можна й за", nullptr},
+    Text{TextId::EndBumpedCan, "Але черепаха вдарилася об стіну. Без ударів треба", "Але черепаха вдарилася об стіну. Без ударів треба", nullptr},
     Text{TextId::EndFewerWatch, "Дивись, як треба!", "Дивись, як треба!", nullptr},
     Text{TextId::PatienceTired, "Brumilla втомилася: спробуй потихеньку.", "Брумілла втомилася: спробуй потихеньку.", nullptr},
     Text{TextId::ProgramOneStep, "один крок уперед", "один крок уперед", nullptr},

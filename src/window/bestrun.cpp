@@ -62,6 +62,14 @@ void BestRun::finish()
     emit playing(false);
 }
 
+void BestRun::interrupt()
+{
+    if (!m_playing)
+        return;
+    stop();
+    m_form.lblConta->setText(QString::number(m_childTurns));
+}
+
 void BestRun::stop()
 {
     if (!m_playing)

@@ -26,6 +26,8 @@ public:
     void start(const rules::Route &route);
     // Stops at once: no move and no timer left.
     void stop();
+    // Stops where it is, the child's count of turns shown again.
+    void interrupt();
     bool isPlaying() const { return m_playing; }
     // One move now (the timer's tick).
     void next();

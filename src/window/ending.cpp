@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 #include "platform/drawingboard.h"
@@ -22,10 +23,11 @@ namespace {
 // The animal's hop at the exit, pixels above its place, a frame every 60 ms.
 constexpr std::array<int, 8> hopHeights{4, 9, 12, 12, 9, 4, 0, 0};
 constexpr int hopMillis = 60;
-// The strip keeps right of the exit, where the animal and its star stand.
-constexpr int stripLeft = 64;
-// A full-screen margin narrower than this leaves the strip on the board: three cards a row.
+// A full-screen margin narrower than this leaves the strip beside the board in the form: three
+// cards a row.
 constexpr int narrowestMargin = 100;
+constexpr int tallyHeight = 48;
+constexpr QSize watchSize{64, 40};
 
 }  // namespace
 
@@ -43,7 +45,7 @@ Ending::Ending(MazeForm &form, Turtle &turtle, ControlVoice &controlVoice)
     });
     connect(m_best, &BestRun::playing, this, [this](bool on) {
         if (m_watch)
-            m_watch->setEnabled(!on);
+            m_watch->setChecked(on);  // down while it plays: pressed again, it stops
         emit bestPlaying(on);
     });
     // The strip may lie in the full-screen host, outside the form: it goes with the level.
@@ -57,7 +59,9 @@ Ending::Ending(MazeForm &form, Turtle &turtle, ControlVoice &controlVoice)
 
 Ending::~Ending()
 {
-    delete m_strip.data();
+    // In a full-screen host the strip is the host's child; in the form, the form's to delete.
+    if (m_strip && m_strip->parentWidget() != &m_form)
+        delete m_strip.data();
 }
 
 QPushButton *Ending::watchButton() const { return m_watch; }
@@ -83,24 +87,27 @@ void Ending::phaseBegan(Phase phase)
 void Ending::show()
 {
     clear();
-    m_strip = new ProgramStrip(m_form.Picture1, QRect(), m_program);
-    placeStrip();
-    connect(m_strip, &ProgramStrip::clicked, this, &Ending::programClicked);
     const QRect exit = m_form.lblEsci->geometry();
     const int turns = m_form.turns(), fewest = m_form.level().rotazioniObiettivo;
-    if (turns <= fewest) {
+    // The star and the hop only beside the praise; fewer turns than the fewest came by bumping,
+    // and Guarda shows the fewest without a bump.
+    if (m_form.title() == levels::TextId::ResultPraised) {
         m_star = new StarBadge(m_form.Picture1, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
         m_hopFrame = 0;
         m_hop.start();
-        return;
+    } else {
+        // Where the patience was, now hidden: the turns side by side, and beside them the eye.
+        const int left = m_form.lblTitolo->x();
+        const int top = m_form.lblConta->geometry().bottom() + 16;
+        const int right = m_form.width() - 8;
+        m_watch = new WatchButton(&m_form, QRect(right - watchSize.width(), top + 8, watchSize.width(), watchSize.height()));
+        m_tally = new TurnTally(&m_form, QRect(left, top, m_watch->x() - 8 - left, tallyHeight), turns, fewest);
+        m_controlVoice.watch(m_watch, {levels::TextId::SaysWatch});
+        connect(m_watch, &QPushButton::clicked, this, &Ending::watch);
     }
-    // Where the patience was, now hidden: the turns side by side, then the eye.
-    const int left = m_form.lblTitolo->x();
-    const int top = m_form.lblConta->geometry().bottom() + 16;
-    m_tally = new TurnTally(&m_form, QRect(left, top, m_form.width() - 8 - left, 56), turns, fewest);
-    m_watch = new WatchButton(&m_form, QRect(left, top + 56 + 10, 72, 40));
-    m_controlVoice.watch(m_watch, {levels::TextId::SaysWatch});
-    connect(m_watch, &QPushButton::clicked, this, &Ending::watch);
+    m_strip = new ProgramStrip(&m_form, QRect(), m_program);
+    placeStrip();
+    connect(m_strip, &ProgramStrip::clicked, this, &Ending::programClicked);
 }
 
 rules::Route Ending::bestProgram() const
@@ -113,11 +120,15 @@ rules::Route Ending::bestProgram() const
 
 void Ending::watch()
 {
-    if (!m_strip || m_best->isPlaying())
+    if (!m_strip)
         return;
-    m_strip->clearBest();
+    // Pressed while the best program plays, the eye stops it.
+    if (m_best->isPlaying())
+        return m_best->interrupt();
+    const rules::Route best = bestProgram();
+    m_strip->clearBest(best.moves);
     m_form.Picture1->update();
-    m_best->start(bestProgram());
+    m_best->start(best);
 }
 
 void Ending::hopFrame()
@@ -132,16 +143,22 @@ void Ending::placeStrip()
 {
     if (!m_strip)
         return;
-    platform::DrawingBoard *board = m_form.Picture1;
+    const QRect board = m_form.Picture1->geometry();
     QWidget *host = m_form.parentWidget();
     const int margin = host ? m_form.x() : 0;
     if (margin >= narrowestMargin) {
-        const int top = m_form.y() + board->y();
-        m_strip->setArea(host, QRect(8, top, margin - 16, board->height()));
+        m_strip->setArea(host, QRect(8, m_form.y() + board.y(), margin - 16, board.height()));
         return;
     }
-    m_strip->setArea(board, QRect(stripLeft, board->height() / 2, board->width() - stripLeft - 4,
-                                  board->height() / 2 - 4));
+    // Beside the board, under the result, the counter and what the end put there: never over
+    // the exit, the turtle's route or the text.
+    int top = m_form.lblConta->geometry().bottom();
+    for (QWidget *above : {static_cast<QWidget *>(m_form.lblNumero), static_cast<QWidget *>(m_tally.data()),
+                           static_cast<QWidget *>(m_watch.data())})
+        if (above)
+            top = std::max(top, above->geometry().bottom());
+    const int left = m_form.lblTitolo->x();
+    m_strip->setArea(&m_form, QRect(left, top + 10, m_form.width() - 8 - left, board.bottom() - top - 9));
 }
 
 bool Ending::eventFilter(QObject *, QEvent *event)

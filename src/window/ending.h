@@ -32,7 +32,7 @@ public:
     const std::vector<rules::Move> &program() const { return m_program; }
     // The fewest-turn program nearest the child's route.
     rules::Route bestProgram() const;
-    void watch();  // "Guarda"
+    void watch();  // "Guarda"; while the best program plays, it stops it
     BestRun &bestRun() { return *m_best; }
 
     ProgramStrip *strip() const;
@@ -51,7 +51,7 @@ private:
     void show();
     void clear();
     void hopFrame();
-    // On the board's lower part; beside the board in a full-screen margin wide enough for it.
+    // Beside the board: under the end's texts in the form, or in a full-screen margin wide enough.
     void placeStrip();
 
 protected:

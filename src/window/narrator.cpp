@@ -98,7 +98,9 @@ void Narrator::sayEnd()
         end.add(TextId::EndPraisedBefore).add(turns).add(TextId::EndPraisedAfter);
     } else {
         m_voice.play(platform::Effect::Tune);
-        end.add(TextId::EndFewerUsed).add(turns).add(TextId::EndFewerCan).add(fewest).add(TextId::EndFewerWatch);
+        // Fewer turns than the fewest only come from bouncing off walls: the fewest are without.
+        const TextId can = turns < fewest ? TextId::EndBumpedCan : TextId::EndFewerCan;
+        end.add(TextId::EndFewerUsed).add(turns).add(can).add(fewest).add(TextId::EndFewerWatch);
     }
     m_voice.say(end, end);
 }

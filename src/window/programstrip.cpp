@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "window/text.h"
 
@@ -9,6 +11,8 @@ namespace window {
 namespace {
 
 constexpr int padding = 4;
+// Cards smaller than this are too small to tell apart: the rows that do not fit are cut.
+constexpr qreal smallest = 0.4;
 const QColor paper(255, 255, 255, 215);
 const QColor bestPaper(215, 230, 255, 230);
 
@@ -30,9 +34,10 @@ int ProgramStrip::layOut(const std::vector<rules::Move> &program, int top, std::
 {
     out.clear();
     int x = padding, y = top;
+    const int width = static_cast<int>(m_area.width() / m_scale);
     for (const cards::Card &card : cards::of(program)) {
         const int w = cards::width(card);
-        if (x + w > m_area.width() - padding && x > padding) {
+        if (x + w > width - padding && x > padding) {
             x = padding;
             y += cards::height + cards::gap;
         }
@@ -42,13 +47,37 @@ int ProgramStrip::layOut(const std::vector<rules::Move> &program, int top, std::
     return out.empty() ? top : y + cards::height + cards::gap;
 }
 
-void ProgramStrip::refit()
+int ProgramStrip::layOutBoth(const std::vector<rules::Move> &best)
 {
     m_bestTop = layOut(m_child, padding, m_childCards);
-    const int bottom = layOut(m_best, m_bestTop + (m_best.empty() ? 0 : padding), m_bestCards);
-    const int h = std::min(bottom - cards::gap + padding, m_area.height());
+    const int bottom = layOut(best, m_bestTop + (best.empty() ? 0 : padding), m_bestCards);
+    return bottom - cards::gap + padding;
+}
+
+void ProgramStrip::refit()
+{
+    // The largest scale at which the child's program and the whole best one fit the area.
+    const std::vector<rules::Move> &room = m_coming.size() > m_best.size() ? m_coming : m_best;
+    m_scale = 1;
+    int needed = layOutBoth(room);
+    while (needed * m_scale > m_area.height() && m_scale > smallest) {
+        m_scale = std::max(smallest, m_scale - 0.05);
+        needed = layOutBoth(room);
+    }
+    layOutBoth(m_best);
+    const int h = std::min(static_cast<int>(std::ceil(needed * m_scale)), m_area.height());
     setGeometry(m_area.left(), m_area.bottom() + 1 - h, m_area.width(), h);
     update();
+}
+
+std::vector<QRect> ProgramStrip::cardPlaces() const
+{
+    std::vector<QRect> places;
+    for (const auto *cards : {&m_childCards, &m_bestCards})
+        for (const Placed &c : *cards)
+            places.push_back(QRectF(c.at.x() * m_scale, c.at.y() * m_scale, c.at.width() * m_scale,
+                                    c.at.height() * m_scale).toAlignedRect());
+    return places;
 }
 
 void ProgramStrip::addBest(rules::Move move)
@@ -67,9 +96,10 @@ void ProgramStrip::setArea(QWidget *parent, QRect area)
     show();
 }
 
-void ProgramStrip::clearBest()
+void ProgramStrip::clearBest(std::vector<rules::Move> coming)
 {
     m_best.clear();
+    m_coming = std::move(coming);
     refit();
 }
 
@@ -82,8 +112,10 @@ void ProgramStrip::paintEvent(QPaintEvent *)
     p.drawRoundedRect(QRectF(rect()), 6, 6);
     if (!m_bestCards.empty()) {
         p.setBrush(bestPaper);
-        p.drawRoundedRect(QRectF(0, m_bestTop, width(), height() - m_bestTop), 6, 6);
+        const qreal top = m_bestTop * m_scale;
+        p.drawRoundedRect(QRectF(0, top, width(), height() - top), 6, 6);
     }
+    p.scale(m_scale, m_scale);
     for (const Placed &c : m_childCards)
         cards::paint(p, c.card, c.at);
     for (const Placed &c : m_bestCards)
@@ -94,7 +126,7 @@ void ProgramStrip::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const bool onBest = !m_best.empty() && event->position().y() >= m_bestTop;
+    const bool onBest = !m_best.empty() && event->position().y() >= m_bestTop * m_scale;
     emit clicked(onBest ? m_best : m_child);
 }
 

@@ -107,12 +107,18 @@ bool Switches::eventFilter(QObject *watched, QEvent *event)
     // Full screen takes the window into its host and gives it back: the parent says the mode.
     if (watched == &m_form && event->type() == QEvent::ParentChange)
         showScreenMode();
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
     // This window's keys only: not another window's, nor those of a message box it opened.
     if (static_cast<QWidget *>(watched)->window() != m_form.window())
         return false;
-    return gameKey(watched, static_cast<const QKeyEvent &>(*event));
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (!press) {
+        m_released[key.key()] = key.timestamp();
+        return false;
+    }
+    return gameKey(watched, key);
 }
 
 bool Switches::gameKey(QObject *receiver, const QKeyEvent &key)
@@ -125,9 +131,26 @@ bool Switches::gameKey(QObject *receiver, const QKeyEvent &key)
     case Phase::Replay:
         return replayKey(key);
     case Phase::Finished:
-        break;
+        // The turtle is home: the arrows move nothing, not even the focused option.
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        default: return false;
+        }
     }
     return false;
+}
+
+bool Switches::isRepeat(const QKeyEvent &key) const
+{
+    if (key.isAutoRepeat())
+        return true;
+    // A keyboard's repeat is a release and a press at the same instant; Qt does not always see
+    // the pair on X. Two presses of a child are never that close; nought is no time at all.
+    const auto released = m_released.find(key.key());
+    return key.timestamp() != 0 && released != m_released.end() && released->second == key.timestamp();
 }
 
 bool Switches::tracingKey(QObject *receiver, const QKeyEvent &key)
@@ -165,8 +188,9 @@ bool Switches::replayKey(const QKeyEvent &key)
     case Qt::Key_Right: direction = m_form.optOrario; break;
     default: return false;
     }
-    // Each press stands for clicks, and a held mouse button clicks once: a held key acts once.
-    if (key.isAutoRepeat())
+    // Each press stands for clicks, and a held mouse button clicks once: a held key acts once. A
+    // key held down across the exit keeps repeating: it is the tracing's, and does nothing here.
+    if (isRepeat(key))
         return true;
     if (!direction) {
         m_form.Command1->click();

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <map>
 
 #include "levels/texts.h"
 
@@ -21,7 +22,8 @@ class Tracing;
 // The language, full-screen and sound switches of the top-right strip, and the window's one
 // keymap: F11 toggles full screen, Esc leaves it, M switches the sound, each acting once when held
 // down. While tracing, the arrows carry the hand (held down, they repeat) and Space or Enter lets it
-// go; in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA. These keys
+// go; in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA, once a press
+// however long it is held; after the end the arrows do nothing. These keys
 // work whatever control has the focus, but Space on a focused button presses that button. The
 // globe opens the list of the languages, each named in itself. Each switch follows its own toggled
 // state however it changed (a click, a key, an assistive tool's Toggle), and shows the mode the
@@ -61,6 +63,8 @@ private:
     bool gameKey(QObject *receiver, const QKeyEvent &key);  // true: the key was the game's
     bool tracingKey(QObject *receiver, const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);
+    // A press the keyboard made by itself while the key stayed down.
+    bool isRepeat(const QKeyEvent &key) const;
     // The full-screen switch's state and name: the mode the window is in now.
     void showScreenMode();
 
@@ -68,6 +72,7 @@ private:
     platform::Sound &m_sound;
     Tracing &m_tracing;
     QPointer<QMenu> m_languages;
+    std::map<int, quint64> m_released;  // each key's last release, by its timestamp
 };
 
 }  // namespace window

@@ -28,14 +28,16 @@ void TurnTally::paintEvent(QPaintEvent *)
     const int mark = std::clamp((width() - numberWidth) / std::max(most, 1) - 2, 6, rowHeight - 6);
     int y = 0;
     for (int count : {m_turns, m_fewest}) {
-        for (int i = 0; i < count; ++i)
+        // A row too long for the width is cut before its number, which always shows.
+        const int end = std::min(count * (mark + 2), width() - numberWidth - 4);
+        for (int i = 0; (i + 1) * (mark + 2) - 2 <= end; ++i)
             cards::paintTurnMark(p, QRect(i * (mark + 2), y + (rowHeight - mark) / 2, mark, mark));
         QFont f = font();
         f.setPixelSize(std::min(rowHeight - 4, 20));
         f.setBold(true);
         p.setFont(f);
         p.setPen(count == m_fewest ? QColor(0, 128, 0) : QColor(200, 0, 0));
-        p.drawText(QRect(count * (mark + 2) + 4, y, numberWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(end + 4, y, numberWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(count));
         y += rowHeight;
     }

@@ -15,6 +15,7 @@ WatchButton::WatchButton(QWidget *parent, QRect geometry) : QPushButton(parent)
     setAccessibleName(window::text(levels::TextId::WatchName));
     setAccessibleDescription(window::text(levels::TextId::SaysWatch));
     setGeometry(geometry);
+    setCheckable(true);  // down while the best program plays
     QPalette pal = palette();
     pal.setColor(QPalette::Button, QColor(200, 225, 255));
     setPalette(pal);
