@@ -156,13 +156,15 @@ struct Fold {
     void add(int v) { add(static_cast<std::uint32_t>(v)); }
 };
 
+// Written here, not read from the animals' table, which may grow.
 const char *animalName(levels::Animal animal)
 {
-    switch (animal) {
-    case levels::Animal::Dog: return "dog";
-    case levels::Animal::Rabbit: return "rabbit";
-    case levels::Animal::Turtle: return "turtle";
-    }
+    if (animal == levels::Animal::Dog)
+        return "dog";
+    if (animal == levels::Animal::Rabbit)
+        return "rabbit";
+    if (animal == levels::Animal::Turtle)
+        return "turtle";
     return "other";
 }
 

@@ -154,7 +154,8 @@ void NewMazesTest::nextMazeWalksTheLine()
     RecordingSound sound;
     app::Game game(desktop, sound);
     game.setTeacherFiles({bad, good});
-    game.open(3);
+    // From the last fixed maze the line goes on to the teachers' files.
+    game.open(levels::allLevels().back()->numeroLivello);
     const auto next = [&] {
         QVERIFY(QTest::qWaitForWindowExposed(game.current()));
         drive::click(game.current()->cmdNuovo);
@@ -184,7 +185,7 @@ void NewMazesTest::lineOrderByNumber_data()
     QTest::addColumn<int>("next");
     QTest::newRow("first to second") << 1 << 2;
     QTest::newRow("second to third") << 2 << 3;
-    QTest::newRow("third to the first generated") << 3 << 4;
+    QTest::newRow("the last fixed to the first generated") << levels::allLevels().back()->numeroLivello << 4;
     QTest::newRow("generated to the next") << 4710 << 4711;
     QTest::newRow("the last generated to the first") << 999999 << 1;
 }
