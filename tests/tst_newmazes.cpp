@@ -74,6 +74,8 @@ private slots:
     void tracedAndDrivenOutToItsOwnTarget_data();
     void tracedAndDrivenOutToItsOwnTarget();
     void nextMazeWalksTheLine();
+    void lineOrderByNumber_data();
+    void lineOrderByNumber();
     void nextMazeButtonIsSpokenWhenPointedAt();
     void badFileAskedForIsToldAndTheFirstMazeOpens();
     void folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly();
@@ -152,7 +154,8 @@ void NewMazesTest::nextMazeWalksTheLine()
     RecordingSound sound;
     app::Game game(desktop, sound);
     game.setTeacherFiles({bad, good});
-    game.open(3);
+    // From the last fixed maze the line goes on to the teachers' files.
+    game.open(levels::allLevels().back()->numeroLivello);
     const auto next = [&] {
         QVERIFY(QTest::qWaitForWindowExposed(game.current()));
         drive::click(game.current()->cmdNuovo);
@@ -174,6 +177,26 @@ void NewMazesTest::nextMazeWalksTheLine()
     QCOMPARE(game.currentMaze(), (app::MazeRef{2, {}}));
     QCOMPARE(game.current()->objectName(), QStringLiteral("frmlab3"));
     QCOMPARE(desktop.messages, QStringList());
+}
+
+void NewMazesTest::lineOrderByNumber_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("next");
+    QTest::newRow("first to second") << 1 << 2;
+    QTest::newRow("second to third") << 2 << 3;
+    QTest::newRow("the last fixed to the first generated") << levels::allLevels().back()->numeroLivello << 4;
+    QTest::newRow("generated to the next") << 4710 << 4711;
+    QTest::newRow("the last generated to the first") << 999999 << 1;
+}
+
+void NewMazesTest::lineOrderByNumber()
+{
+    QFETCH(int, from);
+    QFETCH(int, next);
+    const app::MazeLine line;
+    QCOMPARE(line.after({from, {}}), (app::MazeRef{next, {}}));
+    QVERIFY(app::isMazeNumber(from) && app::isMazeNumber(next));
 }
 
 void NewMazesTest::nextMazeButtonIsSpokenWhenPointedAt()

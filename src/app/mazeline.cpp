@@ -11,13 +11,21 @@ namespace app {
 
 namespace {
 
-constexpr levels::Animal animals[] = {levels::Animal::Dog, levels::Animal::Rabbit, levels::Animal::Turtle};
+// The place of a fixed maze in the list, from 1; 0 for any other number.
+int placeOf(int number)
+{
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->numeroLivello == number)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
 
 }  // namespace
 
 bool isMazeNumber(int number)
 {
-    return levels::hasLevel(number) || (number >= rules::firstGeneratedMaze && number <= rules::lastGeneratedMaze);
+    return levels::hasLevel(number) || levels::isGeneratedNumber(number);
 }
 
 MazeLine::MazeLine(QStringList teacherFiles) : m_files(std::move(teacherFiles)) {}
@@ -35,19 +43,21 @@ QStringList MazeLine::teacherFilesIn(const QString &folder)
 
 MazeRef MazeLine::after(const MazeRef &maze) const
 {
-    const int last = static_cast<int>(levels::allLevels().size());
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    const int last = static_cast<int>(all.size());
     if (!maze.file.isEmpty()) {
         const qsizetype at = m_files.indexOf(maze.file);
         if (at >= 0 && at + 1 < m_files.size())
             return {0, m_files.at(at + 1)};
         return afterTheFiles();
     }
-    if (maze.number < last)
-        return {maze.number + 1, {}};
-    if (maze.number == last)
+    const int place = placeOf(maze.number);
+    if (place > 0 && place < last)
+        return {all[static_cast<std::size_t>(place)]->numeroLivello, {}};
+    if (place == last)
         return m_files.isEmpty() ? MazeRef{rules::firstGeneratedMaze, {}} : MazeRef{0, m_files.constFirst()};
-    // After the last number the line begins again.
-    return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{1, {}};
+    // After the last generated number the line begins again.
+    return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{all.front()->numeroLivello, {}};
 }
 
 MazeRef MazeLine::afterTheFiles() { return {rules::firstGeneratedMaze, {}}; }
@@ -67,7 +77,7 @@ MadeMaze MazeLine::make(const MazeRef &maze)
         refused != m_refused.constEnd() && file.exists() && refused->modified == file.lastModified() && refused->size == file.size())
         return {nullptr, refused->problem, true};
     const qsizetype at = m_files.indexOf(maze.file);
-    const levels::Animal animal = animals[at < 0 ? 0 : at % 3];
+    const levels::Animal animal = levels::animalInTurn(at < 0 ? 0 : static_cast<std::size_t>(at));
     const QByteArray path = QFile::encodeName(maze.file);
     const std::string label = QFileInfo(maze.file).completeBaseName().toStdString();
     auto made = rules::teacherMaze(path.constData(), animal, label);

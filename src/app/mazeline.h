@@ -24,8 +24,8 @@ struct MadeMaze {
     bool refusedBefore = false;  // the same file, unchanged, was refused already: its line was said
 };
 
-// The endless line of mazes: the three specified ones, the teachers' files in name order, then the
-// generated ones from 4 upwards. Nothing is made before it is asked for.
+// The endless line of mazes: the fixed ones in their order, the teachers' files in name order,
+// then the generated ones from 4 upwards. Nothing is made before it is asked for.
 class MazeLine {
 public:
     explicit MazeLine(QStringList teacherFiles = {});

@@ -90,7 +90,7 @@ void describeBoard(MazeForm &f)
     describe(f.Picture1, TextId::BoardName, TextId::BoardDescription);
     describe(f.Image1, TextId::HandName, TextId::HandDescription);
     describe(f.Image2, TextId::SmileName, TextId::SmileDescription);
-    describe(f.imgTarta, f.level().nomeAnimale, TextId::AnimalDescription);
+    describe(f.imgTarta, levels::animalFacts(f.level().immagineAnimale).name, TextId::AnimalDescription);
     describe(f.lblEsci, TextId::ExitName, TextId::ExitDescription);
     static constexpr TextId headings[] = {TextId::MarkerUp, TextId::MarkerDown, TextId::MarkerRight, TextId::MarkerLeft};
     for (std::size_t k = 0; k < f.img.size(); ++k)

@@ -37,12 +37,7 @@ Guide::~Guide()
 
 TextId Guide::firstStep() const
 {
-    switch (m_form.level().immagineAnimale) {
-    case levels::Animal::Rabbit: return TextId::GuideStartRabbit;
-    case levels::Animal::Turtle: return TextId::GuideStartTurtle;
-    case levels::Animal::Dog: break;
-    }
-    return TextId::GuideStartDog;
+    return levels::animalFacts(m_form.level().immagineAnimale).guideStart;
 }
 
 void Guide::sayFirstStep()
