@@ -17,15 +17,15 @@
 #include "rules/goal.h"
 #include "turtlesearch.h"
 #include "windowfixture.h"
-#include "window/bestrun.h"
-#include "window/starbadge.h"
-#include "window/turntally.h"
-#include "window/watchbutton.h"
-#include "window/ending.h"
-#include "window/mazeform.h"
+#include "window/end/bestrun.h"
+#include "window/end/starbadge.h"
+#include "window/end/turntally.h"
+#include "window/end/watchbutton.h"
+#include "window/end/ending.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/programstrip.h"
-#include "window/turtle.h"
+#include "window/end/programstrip.h"
+#include "window/play/turtle.h"
 
 using search::Move;
 using window::MazeForm;

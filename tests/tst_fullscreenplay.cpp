@@ -24,10 +24,10 @@
 #include "recordingsound.h"
 #include "screengame.h"
 #include "screens.h"
-#include "window/controls.h"
+#include "window/form/controls.h"
 #include "app/game.h"
-#include "window/mazeform.h"
-#include "window/text.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 

@@ -12,7 +12,7 @@
 #include "platform/autodrag.h"
 #include "platform/drawingboard.h"
 #include "turtlesearch.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "windowfixture.h"
 
 using window::MazeForm;

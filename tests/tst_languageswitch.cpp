@@ -22,10 +22,10 @@
 #include "recordingsound.h"
 #include "stderrcapture.h"
 #include "stripcontrol.h"
-#include "window/languageswitch.h"
-#include "window/mazeform.h"
+#include "window/form/languageswitch.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/switches.h"
+#include "window/play/switches.h"
 
 using levels::Language;
 

@@ -6,7 +6,7 @@
 #include "levels/board.h"
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 using levels::LevelDefinition;
 using levels::levelDefinition;

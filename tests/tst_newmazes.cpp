@@ -22,7 +22,7 @@
 #include "rules/mazegenerator.h"
 #include "rules/teachermaze.h"
 #include "turtlesearch.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 namespace {

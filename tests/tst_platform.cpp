@@ -17,7 +17,7 @@
 #include "recordingsound.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "urlreceiver.h"
 #include "levels/product.h"

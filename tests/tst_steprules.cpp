@@ -9,7 +9,7 @@
 #include "rules/heading.h"
 #include "rules/step.h"
 #include "rules/walls.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 using rules::Heading;
 using rules::Pen;

@@ -14,8 +14,8 @@
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
-#include "window/screenfit.h"
-#include "window/switches.h"
+#include "window/form/screenfit.h"
+#include "window/play/switches.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "levels/texts.h"
 #include "app/mazeline.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace platform {
 class Desktop;

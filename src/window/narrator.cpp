@@ -6,12 +6,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "window/ending.h"
-#include "window/guide.h"
-#include "window/mazeform.h"
-#include "window/tracing.h"
-#include "window/turtle.h"
-#include "window/voice.h"
+#include "window/end/ending.h"
+#include "window/voice/guide.h"
+#include "window/form/mazeform.h"
+#include "window/play/tracing.h"
+#include "window/play/turtle.h"
+#include "window/voice/voice.h"
 
 namespace window {
 

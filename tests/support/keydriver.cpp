@@ -7,7 +7,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "tracingroute.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace keys {
 namespace {
