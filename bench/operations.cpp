@@ -20,9 +20,9 @@
 #include "quiet.h"
 #include "app/game.h"
 #include "rules/turtlesearch.h"
-#include "window/bestrun.h"
-#include "window/ending.h"
-#include "window/mazeform.h"
+#include "window/end/bestrun.h"
+#include "window/end/ending.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 namespace {

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     }
     QElapsedTimer timer;
     timer.start();
-    for (const Picture picture : {Picture::Dog, Picture::Rabbit, Picture::Turtle, Picture::Hand, Picture::Smile,
+    for (const Picture picture : {assets::animal(levels::Animal::Dog), assets::animal(levels::Animal::Rabbit), assets::animal(levels::Animal::Turtle), Picture::Hand, Picture::Smile,
                                   Picture::Sad, Picture::MarkerUp, Picture::ArrowClockwise, Picture::ArrowCounter})
         assets::pixmap(picture, 2.78);
     std::printf("%-36s %.1f ms\n", "all figures at 2.78, first time", static_cast<double>(timer.nsecsElapsed()) / 1e6);

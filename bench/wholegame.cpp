@@ -17,7 +17,7 @@
 #include "platform/qtsound.h"
 #include "app/application.h"
 #include "app/game.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 

@@ -13,9 +13,9 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "window/controls.h"
+#include "window/form/controls.h"
 #include "app/game.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 using window::MazeForm;

@@ -13,11 +13,11 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "windowfixture.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/turtle.h"
-#include "window/text.h"
+#include "window/play/turtle.h"
+#include "window/form/text.h"
 
 using namespace maze;
 using window::MazeForm;

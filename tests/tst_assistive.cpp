@@ -17,9 +17,9 @@
 #include "platform/style.h"
 #include "screengame.h"
 #include "screens.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
-#include "window/soundswitch.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 
 using window::MazeForm;
 

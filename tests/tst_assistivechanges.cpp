@@ -16,8 +16,8 @@
 #include "platform/drawingboard.h"
 #include "turtlesearch.h"
 #include "windowfixture.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 
 using window::MazeForm;
 

@@ -28,7 +28,7 @@
 #include "screens.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 using window::MazeForm;
 

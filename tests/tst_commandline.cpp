@@ -55,14 +55,14 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("last livello counts") << QStringList{"--livello", "3", "--livello", "2"} << en << runs << 2 << false << "";
 
     QTest::newRow("help en") << QStringList{"--help"} << en << 0 << 1 << false
-                             << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
+                             << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help it") << QStringList{"--help"} << it << 0 << 1 << false
-                             << "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]";
-    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
+                             << "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
+    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
-                                            << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
-    QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.1.0";
-    QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.1.0";
+                                            << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+    QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.2.0";
+    QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.2.0";
 
     QTest::newRow("livello 0 en") << QStringList{"--livello", "0"} << en << 2 << 1 << false
                                   << "labirinti: there is no maze '0': choose 1 to 3.";
@@ -153,8 +153,8 @@ void CommandLineTest::linguaChoosesTheLanguage_data()
                               << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk.";
     QTest::newRow("wrong it") << QStringList{"--lingua", "ar"} << it << 2 << ""
                               << "labirinti: la lingua 'ar' non c'è: scegli tra it en es fr de ro sq uk.";
-    QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << 2 << ""
-                              << "labirinti: there is no language 'EN': choose one of it en es fr de ro sq uk.";
+    QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << runs << "en" << "";
+    QTest::newRow("one capital") << QStringList{"--lingua=Uk"} << it << runs << "uk" << "";
     QTest::newRow("a name, not a code") << QStringList{"--lingua=english"} << en << 2 << ""
                                         << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk.";
     QTest::newRow("empty") << QStringList{"--lingua="} << en << 2 << ""
@@ -248,8 +248,8 @@ void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]";
-    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]";
+    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
 }
 
 void CommandLineTest::wrongFormIsFollowedByTheUsage()
@@ -291,6 +291,16 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
                                "--stampa N|FILE", "--esporta N"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
+    // The usage lines, before the first that does not begin the program's name, name every option.
+    QString usage;
+    for (const QString &line : help.split(u'\n')) {
+        if (!line.contains(QLatin1String("labirinti ")))
+            break;
+        usage += line + u'\n';
+    }
+    for (const char *option : {"--help", "--version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
+                               "--stampa N|FILE", "--esporta N"})
+        QVERIFY2(usage.contains(QLatin1String(option)), option);
     // The keys that play the game without a mouse.
     for (const QString &line : keyLines)
         QVERIFY2(help.split(u'\n').contains(line), qPrintable(line));

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/fullscreen.h"
 #include "formdriver.h"
@@ -17,15 +18,15 @@
 #include "rules/goal.h"
 #include "turtlesearch.h"
 #include "windowfixture.h"
-#include "window/bestrun.h"
-#include "window/starbadge.h"
-#include "window/turntally.h"
-#include "window/watchbutton.h"
-#include "window/ending.h"
-#include "window/mazeform.h"
+#include "window/end/bestrun.h"
+#include "window/end/starbadge.h"
+#include "window/end/turntally.h"
+#include "window/end/watchbutton.h"
+#include "window/end/ending.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/programstrip.h"
-#include "window/turtle.h"
+#include "window/end/programstrip.h"
+#include "window/play/turtle.h"
 
 using search::Move;
 using window::MazeForm;
@@ -42,6 +43,16 @@ int runningTimers(MazeForm &form)
         for (const QTimer *t : part->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
             running += t->isActive();
     return running;
+}
+
+// Every card of both programs drawn inside the strip, none cut off; `moves` counted in.
+bool everyCardWhole(const window::ProgramStrip &strip, std::size_t moves = 0)
+{
+    const std::vector<QRect> places = strip.cardPlaces();
+    const std::size_t cards = window::cards::of(strip.child()).size() + window::cards::of(strip.best()).size();
+    if (places.size() != cards || (moves && strip.child().size() != moves))
+        return false;
+    return std::all_of(places.begin(), places.end(), [&](const QRect &r) { return strip.rect().contains(r); });
 }
 
 }  // namespace
@@ -62,6 +73,8 @@ private slots:
     void watchStopsAtOnce_data();
     void watchStopsAtOnce();
     void stripIsReadAloudOnAClick();
+    void tallyShowsBothNumbersHoweverLong_data();
+    void tallyShowsBothNumbersHoweverLong();
     void stripGoesBesideTheBoardInAWideFullScreenMargin_data();
     void stripGoesBesideTheBoardInAWideFullScreenMargin();
 
@@ -87,17 +100,34 @@ void EndingTest::endShowsTheChildsProgramAndItsResult_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("extra");
     QTest::addColumn<QStringList>("end");  // what the voice says after the tune
+    QTest::addColumn<bool>("praised");
     for (int level : {1, 2, 3}) {
         const levels::LevelDefinition &l = levels::levelDefinition(level);
         const QString fewest = QString::number(l.rotazioniObiettivo);
         const QString more = QString::number(l.rotazioniObiettivo + 2);
         QTest::addRow("%s at the fewest", l.windowName)
-            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:=" + fewest + " rotazioni: proprio il minimo!"};
+            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:=" + fewest + " rotazioni: proprio il minimo!"}
+            << true;
         QTest::addRow("%s two turns more", l.windowName)
             << level << 2
             << QStringList{"play:tune", "say:fine-hai-usato", "say:=" + more + QString::fromUtf8(" rotazioni. Si può fare con"),
-                           "say:" + fewest, "say:fine-guarda"};
+                           "say:" + fewest, "say:fine-guarda"}
+            << false;
     }
+    // Bouncing off walls, the first maze is left in 5 turns and the third in 14: not the praise,
+    // and the voice says that the turtle bumped, the fewest being without a bump.
+    QTest::addRow("frmlab1 in 5 turns by bumping")
+        << 1 << -5
+        << QStringList{"play:tune", "say:fine-hai-usato",
+                       "say:=5 rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "say:10",
+                       "say:fine-guarda"}
+        << false;
+    QTest::addRow("frmlab3 in 14 turns by bumping")
+        << 3 << -2
+        << QStringList{"play:tune", "say:fine-hai-usato",
+                       "say:=14 rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "say:16",
+                       "say:fine-guarda"}
+        << false;
 }
 
 void EndingTest::endShowsTheChildsProgramAndItsResult()
@@ -115,17 +145,29 @@ void EndingTest::endShowsTheChildsProgramAndItsResult()
     QVERIFY(ending().strip() && ending().strip()->isVisible());
     QCOMPARE(ending().strip()->child(), presses);
     QVERIFY(window::cards::of(presses).size() < presses.size());
-    // Lying over the board's lower part, clear of the exit and of the result text.
+    QFETCH(bool, praised);
+    // Beside the board, in the window, clear of everything the end shows; every card whole.
+    QCOMPARE(ending().strip()->parentWidget(), &f);
     const QRect strip = ending().strip()->geometry();
-    QVERIFY(f.Picture1->rect().contains(strip));
-    QVERIFY(!strip.intersects(f.lblEsci->geometry()));
-    QVERIFY(!QRect(f.Picture1->mapTo(&f, strip.topLeft()), strip.size()).intersects(f.lblTitolo->geometry()));
+    QVERIFY(f.rect().contains(strip));
+    for (QWidget *w : {static_cast<QWidget *>(f.Picture1), static_cast<QWidget *>(f.lblTitolo),
+                       static_cast<QWidget *>(f.lblNumero), static_cast<QWidget *>(f.lblConta),
+                       static_cast<QWidget *>(ending().tally()), static_cast<QWidget *>(ending().watchButton())})
+        if (w)
+            QVERIFY2(!strip.intersects(w->geometry()), qPrintable(w->objectName()));
+    QVERIFY(everyCardWhole(*ending().strip(), presses.size()));
     QCOMPARE(sound.heard.mid(sound.heard.size() - end.size()), end);
-    const bool praised = extra == 0;
+    QCOMPARE(f.lblTitolo->text(),
+             praised ? QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME")
+                     : QStringLiteral("GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!"));
     QCOMPARE(ending().star() != nullptr, praised);
     QCOMPARE(ending().isHopping(), praised);
     QCOMPARE(ending().tally() != nullptr, !praised);
     QCOMPARE(ending().watchButton() != nullptr, !praised);
+    // Guarda plays the fewest turns without a bump, whatever the child's count.
+    const search::Route best = ending().bestProgram();
+    QCOMPARE(best.rotations, f.level().rotazioniObiettivo);
+    QVERIFY(search::wallMessages(f.level(), best).isEmpty());
     if (praised) {
         QTRY_VERIFY(!ending().isHopping());
         QCOMPARE(f.imgTarta->pos(), f.Image2->pos());  // at rest after the hop
@@ -152,7 +194,7 @@ void EndingTest::watchPlaysTheBestProgramWithTheFormsOwnButtons()
     QCOMPARE(sound.heard.first(), QStringLiteral("say:dice-guarda"));  // pointed at, it says so
     window::BestRun &run = ending().bestRun();
     QVERIFY(run.isPlaying());
-    QVERIFY(!ending().watchButton()->isEnabled());
+    QVERIFY(ending().watchButton()->isChecked());
     QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
     // The timer's ticks, without waiting for them.
     int ticks = 0;
@@ -181,8 +223,10 @@ void EndingTest::watchPlaysTheBestProgramWithTheFormsOwnButtons()
     QCOMPARE(f.lblTitolo->text(), childTitle);
     QCOMPARE(f.turns(), fewest + 2);
     QCOMPARE(f.phase(), Phase::Finished);
-    QVERIFY(ending().watchButton()->isEnabled());
+    QVERIFY(!ending().watchButton()->isChecked());
     QCOMPARE(ending().program(), presses);
+    QVERIFY(everyCardWhole(*ending().strip()));
+    QCOMPARE(ending().strip()->best(), best);
 }
 
 void EndingTest::watchStopsAtOnce_data()
@@ -191,6 +235,7 @@ void EndingTest::watchStopsAtOnce_data()
     QTest::newRow("AGGIORNA") << "cmdGomma";
     QTest::newRow("ESCI") << "cmdFine";
     QTest::newRow("a level switch") << "Command3";
+    QTest::newRow("Guarda itself") << "cmdGuarda";
 }
 
 void EndingTest::watchStopsAtOnce()
@@ -213,6 +258,15 @@ void EndingTest::watchStopsAtOnce()
         QCOMPARE((rules::Pen{f.xPenna, f.yPenna}), before);  // not one move more
     else
         QCOMPARE(f.phase(), Phase::Tracing);
+    if (by == "cmdGuarda") {
+        // The child's end again, and the eye ready to play from the start.
+        QCOMPARE(f.phase(), Phase::Finished);
+        QCOMPARE(f.turns(), f.level().rotazioniObiettivo + 2);
+        QVERIFY(!ending().watchButton()->isChecked());
+        drive::click(ending().watchButton());
+        QVERIFY(run.isPlaying());
+        QCOMPARE(f.lblConta->text(), QStringLiteral("0"));
+    }
 }
 
 void EndingTest::stripIsReadAloudOnAClick()
@@ -232,6 +286,36 @@ void EndingTest::stripIsReadAloudOnAClick()
     }
     QCOMPARE(sound.heard, expected);
     QVERIFY(expected.filter(QRegularExpression(QStringLiteral("^say:=\\d+ passi$"))).size() > 0 && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
+}
+
+void EndingTest::tallyShowsBothNumbersHoweverLong_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("fewest");
+    QTest::newRow("two more than ten") << 12 << 10;
+    QTest::newRow("a hard maze's twenty, played in forty") << 40 << 20;
+    QTest::newRow("five, by bumping, against ten") << 5 << 10;
+}
+
+void EndingTest::tallyShowsBothNumbersHoweverLong()
+{
+    QFETCH(int, turns);
+    QFETCH(int, fewest);
+    QWidget parent;
+    parent.resize(300, 100);
+    // The tally's place in the window, beside the eye.
+    window::TurnTally tally(&parent, QRect(0, 0, 186, 48), turns, fewest);
+    const QImage shot = tally.grab().toImage();
+    // Each row's number in its colour, inside the tally: the child's red unless it is the fewest.
+    const auto inks = [&](int top, QColor ink) {
+        int n = 0;
+        for (int y = top; y < top + 24; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += shot.pixelColor(x, y) == ink;
+        return n;
+    };
+    QVERIFY(inks(0, QColor(200, 0, 0)) > 20);
+    QVERIFY(inks(24, QColor(0, 128, 0)) > 20);
 }
 
 void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin_data()
@@ -261,14 +345,22 @@ void EndingTest::stripGoesBesideTheBoardInAWideFullScreenMargin()
         QVERIFY(strip->geometry().bottom() <= f.y() + f.Picture1->geometry().bottom());
         QCOMPARE(strip->child(), ending().program());
     } else {
-        QCOMPARE(strip->parentWidget(), f.Picture1);
+        QCOMPARE(strip->parentWidget(), &f);
         QCOMPARE(strip->geometry(), onBoard);
     }
-    // Back in the window, back on the board; AGGIORNA takes it away wherever it lies.
+    // Guarda played to its end: both programs whole.
+    drive::click(ending().watchButton());
+    for (int i = 0; i < 400 && ending().bestRun().isPlaying(); ++i)
+        ending().bestRun().next();
+    QVERIFY(!ending().strip()->best().empty());
+    QVERIFY(everyCardWhole(*strip));
+    if (beside)
+        QVERIFY(strip->geometry().bottom() <= f.y() + f.Picture1->geometry().bottom());
+    // Back in the window, back beside the board; AGGIORNA takes it away wherever it lies.
     QCOMPARE(screen.release(), &f);
     f.show();
-    QCOMPARE(ending().strip()->parentWidget(), f.Picture1);
-    QCOMPARE(ending().strip()->geometry(), onBoard);
+    QCOMPARE(ending().strip()->parentWidget(), &f);
+    QVERIFY(everyCardWhole(*ending().strip()));
     screen.hold(&f);
     f.cmdGomma->click();
     QVERIFY(!ending().strip());

@@ -13,7 +13,7 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "windowfixture.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 using namespace maze;
 using window::MazeForm;

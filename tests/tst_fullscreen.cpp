@@ -20,7 +20,7 @@
 #include "screens.h"
 #include "app/fullscreen.h"
 #include "app/game.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 using window::MazeForm;
 

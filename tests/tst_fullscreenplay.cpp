@@ -24,10 +24,10 @@
 #include "recordingsound.h"
 #include "screengame.h"
 #include "screens.h"
-#include "window/controls.h"
+#include "window/form/controls.h"
 #include "app/game.h"
-#include "window/mazeform.h"
-#include "window/text.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 
@@ -108,17 +108,15 @@ void FullScreenPlayTest::wholeGameAtScale()
              QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
     QCOMPARE(form.phase(), window::Phase::Finished);
 
-    // Read back at the scale: every wall in its colour at its centre (but where the end's card
-    // strip lies over the board), the turtle's red track at the pen, white in the margins.
+    // Read back at the scale: every wall in its colour at its centre (the end's card strip lies
+    // beside the board), the turtle's red track at the pen, white in the margins.
     const QImage shot = form.window()->grab().toImage();
     const levels::Rgb wall = form.level().coloreMuri;
-    const QWidget *strip = form.Picture1->findChild<QWidget *>(QStringLiteral("programStrip"));
-    QVERIFY(strip);
+    QVERIFY(form.window()->findChild<QWidget *>(QStringLiteral("programStrip")));
+    QVERIFY(!form.Picture1->findChild<QWidget *>(QStringLiteral("programStrip")));
     for (const levels::Wall &w : form.level().muri) {
         const levels::RectF r = w.rect();
         const QPointF centre(r.left + r.width / 2 - 0.5, r.top + r.height / 2 - 0.5);
-        if (strip->geometry().contains(centre.toPoint()))
-            continue;
         QCOMPARE(shot.pixelColor(device(screen, form.Picture1, centre).toPoint()), QColor(wall.r, wall.g, wall.b));
     }
     QCOMPARE(shot.pixelColor(device(screen, form.Picture1, QPointF(form.xPenna, form.yPenna)).toPoint()),

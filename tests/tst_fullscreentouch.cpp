@@ -21,7 +21,7 @@
 #include "screengame.h"
 #include "screens.h"
 #include "app/game.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "tracingroute.h"
 
 using window::MazeForm;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <thread>
 
@@ -139,6 +141,70 @@ QString fault(int number)
     return {};
 }
 
+// What a generated number is, for ever: its walls on the grid and on the board, its animal, its
+// look and its proven minimum, folded by FNV-1a over a block of consecutive numbers.
+struct Fold {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    void add(std::uint32_t v)
+    {
+        for (int b = 0; b < 4; ++b) {
+            hash ^= (v >> (8 * b)) & 0xffu;
+            hash *= 0x100000001b3ULL;
+        }
+    }
+    void add(float v) { add(std::bit_cast<std::uint32_t>(v)); }
+    void add(int v) { add(static_cast<std::uint32_t>(v)); }
+};
+
+// Written here, not read from the animals' table, which may grow.
+const char *animalName(levels::Animal animal)
+{
+    if (animal == levels::Animal::Dog)
+        return "dog";
+    if (animal == levels::Animal::Rabbit)
+        return "rabbit";
+    if (animal == levels::Animal::Turtle)
+        return "turtle";
+    return "other";
+}
+
+std::uint64_t fingerprint(int first, int count)
+{
+    Fold f;
+    for (int n = first; n < first + count; ++n) {
+        const rules::GridMaze maze = rules::generatedMaze(n);
+        f.add(n);
+        for (const levels::GridWall &w : maze.walls) {
+            f.add(w.horizontal ? 1 : 0);
+            f.add(w.line);
+            f.add(w.from);
+            f.add(w.to);
+        }
+        for (const Wall &w : maze.level.muri) {
+            f.add(w.index);
+            f.add(w.left);
+            f.add(w.top);
+            f.add(w.width);
+            f.add(w.height);
+        }
+        for (const char *c = animalName(maze.level.immagineAnimale); *c; ++c)
+            f.add(static_cast<int>(*c));
+        f.add(maze.fewestRotations);
+        f.add(maze.level.rotazioniObiettivo);
+        for (const levels::Rgb c : {maze.level.coloreMuri, maze.level.coloreTraccia}) {
+            f.add(c.r);
+            f.add(c.g);
+            f.add(c.b);
+        }
+        f.add(static_cast<int>(maze.level.sfondoLavagna));
+        f.add(maze.level.impaginazione.buttonColumnLeft);
+        f.add(maze.level.impaginazione.boardLeft);
+    }
+    return f.hash;
+}
+
+constexpr int fingerprintBlock = 100;
+
 }  // namespace
 
 class GeneratorTest : public QObject {
@@ -148,6 +214,8 @@ private slots:
     void goldenMazesStayWallForWall();
     void bandsFollowTheNumbers_data();
     void bandsFollowTheNumbers();
+    void numbersKeepTheirMazes_data();
+    void numbersKeepTheirMazes();
     void everyNumberMakesAFairMaze();
     void handAndTurtleDisagreeOnAWallEndingShortOfTheFrame();
     void aNumberOutOfLuckStillGivesAFairMaze_data();
@@ -207,6 +275,43 @@ void GeneratorTest::bandsFollowTheNumbers()
     QFETCH(int, most);
     QCOMPARE(rules::band(number).fewest, fewest);
     QCOMPARE(rules::band(number).most, most);
+}
+
+// Numbers 4 to 2003 in blocks of a hundred, and 4711, as this version makes them: printed pages and
+// teachers' plans name mazes by number, so no later version may change one.
+void GeneratorTest::numbersKeepTheirMazes_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<quint64>("expected");
+    static constexpr std::array<std::uint64_t, 20> expected{
+        0x46ca3175100919d5ULL, 0x5d34ce6cdd61e60aULL, 0xd7b8317e06c844dfULL,
+        0xcea6e93ad890d8ebULL, 0x50c35c1df9df3dd3ULL, 0xe106d2353667330bULL,
+        0x7baea51d4ca91b2eULL, 0x5094be7a6fab4e3aULL, 0x78550e467d9f1970ULL,
+        0xeec2b68d6236c94dULL, 0xac67810df81fb3eaULL, 0xdad6ed0929bab312ULL,
+        0xcce8e2f109a97ba0ULL, 0xd06f484fed7760f2ULL, 0xaef0aa67b56720c3ULL,
+        0xc8a566629f479b75ULL, 0x085273273be2076aULL, 0x816b6ab289e6ee24ULL,
+        0xd1e70a19aaae50a6ULL, 0x017d387fc5d4cb8cULL,
+    };
+#ifdef UNDER_SANITIZER
+    constexpr std::size_t blocks = 2;
+#else
+    constexpr std::size_t blocks = expected.size();
+#endif
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const int first = rules::firstGeneratedMaze + static_cast<int>(b) * fingerprintBlock;
+        QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(first).arg(first + fingerprintBlock - 1)))
+            << first << fingerprintBlock << static_cast<quint64>(expected[b]);
+    }
+    QTest::newRow("4711, on the printed pages") << 4711 << 1 << static_cast<quint64>(0x644e85eec150cd86ULL);
+}
+
+void GeneratorTest::numbersKeepTheirMazes()
+{
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(quint64, expected);
+    QCOMPARE(static_cast<quint64>(fingerprint(first, count)), expected);
 }
 
 void GeneratorTest::everyNumberMakesAFairMaze()

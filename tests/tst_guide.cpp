@@ -13,13 +13,13 @@
 #include "rules/heading.h"
 #include "rules/walls.h"
 #include "windowfixture.h"
-#include "window/guide.h"
-#include "window/highlightframe.h"
-#include "window/mazeform.h"
+#include "window/voice/guide.h"
+#include "window/voice/highlightframe.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/soundswitch.h"
-#include "window/text.h"
-#include "window/voice.h"
+#include "window/form/soundswitch.h"
+#include "window/form/text.h"
+#include "window/voice/voice.h"
 
 using window::MazeForm;
 using window::Phase;

@@ -13,8 +13,8 @@
 #include "recordingsound.h"
 #include "windowfixture.h"
 #include "platform/drawingboard.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 
 using namespace maze;
 using window::MazeForm;

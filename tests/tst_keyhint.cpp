@@ -8,7 +8,7 @@
 #include "keydriver.h"
 #include "mazedriver.h"
 #include "platform/drawingboard.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "windowfixture.h"
 
 using window::MazeForm;

@@ -12,11 +12,13 @@
 #include "platform/autodrag.h"
 #include "platform/drawingboard.h"
 #include "turtlesearch.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "windowfixture.h"
 
 using window::MazeForm;
 using window::Phase;
+
+Q_DECLARE_METATYPE(keys::Repeats)
 
 namespace {
 
@@ -60,7 +62,12 @@ private slots:
     void eachKeyIsTheClicksItStandsFor();
     void theReplayKeysWorkWhateverHasTheFocus_data();
     void theReplayKeysWorkWhateverHasTheFocus();
+    void aHeldReplayKeyActsOnce_data();
     void aHeldReplayKeyActsOnce();
+    void quickSeparatePressesEachAct();
+    void aKeyHeldAcrossTheExitNeverActsOnTheTurtle_data();
+    void aKeyHeldAcrossTheExitNeverActsOnTheTurtle();
+    void afterTheEndTheArrowsMoveNothing();
 };
 
 void KeyReplayTest::theWholeGameByKeysAlone_data()
@@ -180,15 +187,88 @@ void KeyReplayTest::theReplayKeysWorkWhateverHasTheFocus()
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
+void KeyReplayTest::aHeldReplayKeyActsOnce_data()
+{
+    QTest::addColumn<keys::Repeats>("repeats");
+    QTest::newRow("repeats marked as such") << keys::Repeats::Marked;
+    QTest::newRow("repeats as plain releases and presses") << keys::Repeats::Unmarked;
+}
+
 void KeyReplayTest::aHeldReplayKeyActsOnce()
+{
+    QFETCH(keys::Repeats, repeats);
+    MazeForm &f = open(1);
+    maze::traceToExit(f);
+    keys::hold(f, Qt::Key_Left, 40, repeats);
+    QCOMPARE(f.turns(), 1);
+    keys::hold(f, Qt::Key_Right, 40, repeats);
+    QCOMPARE(f.turns(), 2);
+    sound.heard.clear();
+    keys::hold(f, Qt::Key_Up, 5, repeats);
+    QCOMPARE(sound.heard.count(QStringLiteral("play:tick")), 1);
+}
+
+void KeyReplayTest::quickSeparatePressesEachAct()
 {
     MazeForm &f = open(1);
     maze::traceToExit(f);
-    keys::hold(f, Qt::Key_Left, 5);
-    QCOMPARE(f.turns(), 1);
+    for (int i = 0; i < 5; ++i) {
+        keys::down(f, Qt::Key_Left, 1);
+        keys::up(f, Qt::Key_Left, 1);
+    }
+    QCOMPARE(f.turns(), 5);
+}
+
+void KeyReplayTest::aKeyHeldAcrossTheExitNeverActsOnTheTurtle_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<keys::Repeats>("as");
+    QTest::newRow("held still, then let go") << 0 << keys::Repeats::Marked;
+    QTest::newRow("repeats marked as such") << 60 << keys::Repeats::Marked;
+    QTest::newRow("repeats as plain releases and presses") << 60 << keys::Repeats::Unmarked;
+}
+
+void KeyReplayTest::aKeyHeldAcrossTheExitNeverActsOnTheTurtle()
+{
+    QFETCH(int, repeats);
+    QFETCH(keys::Repeats, as);
+    MazeForm &f = open(1);
+    // Left goes down while the hand is carried, and stays down past the exit.
+    const std::vector<QPoint> route = maze::routeToExit(f);
+    maze::pickUpHand(f);
+    keys::down(f, Qt::Key_Left);
+    maze::follow(f, route);
+    maze::releaseOnBoard(f, route.back());
+    QCOMPARE(f.phase(), Phase::Replay);
+    const int heading = f.heading();
     sound.heard.clear();
-    keys::hold(f, Qt::Key_Up, 5);
-    QCOMPARE(sound.heard.count(QStringLiteral("play:tick")), 1);
+    keys::repeat(f, Qt::Key_Left, repeats, as);
+    keys::up(f, Qt::Key_Left);
+    QCOMPARE(f.turns(), 0);
+    QCOMPARE(f.heading(), heading);
+    QVERIFY(!sound.heard.contains(QStringLiteral("play:tick")));
+    // Let go and pressed again, it is a press of the replay's.
+    keys::press(f, Qt::Key_Left);
+    QCOMPARE(f.turns(), 1);
+}
+
+void KeyReplayTest::afterTheEndTheArrowsMoveNothing()
+{
+    MazeForm &f = open(1);
+    maze::traceToExit(f);
+    const auto route = search::fewestRotations(f.level());
+    QVERIFY(route);
+    keys::play(f, *route);
+    QCOMPARE(f.phase(), Phase::Finished);
+    for (QRadioButton *option : {f.optOrario, f.optAntiorario}) {
+        option->setFocus();
+        const bool clockwise = f.optOrario->isChecked();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+            keys::press(f, key);
+        QCOMPARE(f.optOrario->isChecked(), clockwise);
+        QCOMPARE(QApplication::focusWidget(), option);
+    }
+    QCOMPARE(f.turns(), route->rotations);
 }
 
 QTEST_MAIN(KeyReplayTest)

@@ -15,8 +15,8 @@
 #include "platform/autodrag.h"
 #include "platform/drawingboard.h"
 #include "rules/patience.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 #include "windowfixture.h"
 
 using window::MazeForm;

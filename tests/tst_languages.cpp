@@ -77,7 +77,11 @@ void LanguagesTest::eachLanguageIsNamedInItself()
     QCOMPARE(QString::fromUtf8(levels::info(*language).name), name);
     QCOMPARE(shownText(*language, TextId::LanguageName), name);
     QCOMPARE(QString::fromUtf8(levels::spokenIn(*language, TextId::LanguageName)), name);
-    QVERIFY(!levels::languageOfCode(code.toUpper().toStdString()));
+    // In any case, as the settings' other values are read.
+    QCOMPARE(levels::languageOfCode(code.toUpper().toStdString()), language);
+    QCOMPARE(levels::languageOfCode((code.left(1).toUpper() + code.mid(1)).toStdString()), language);
+    QVERIFY(!levels::languageOfCode((code + code).toStdString()));
+    QVERIFY(!levels::languageOfCode(code.left(1).toStdString()));
 }
 
 // Iterates the whole enum, so that an id added later without its rows fails here.

@@ -20,11 +20,12 @@
 #include "platform/preferences.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "stderrcapture.h"
 #include "stripcontrol.h"
-#include "window/languageswitch.h"
-#include "window/mazeform.h"
+#include "window/form/languageswitch.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/switches.h"
+#include "window/play/switches.h"
 
 using levels::Language;
 
@@ -233,13 +234,18 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("asked");  // --lingua; "": none
         QTest::addColumn<QString>("starts");
-        QTest::newRow("nothing") << QByteArray() << "" << "it";
-        QTest::newRow("kept") << QByteArray("[General]\nlingua=de\n") << "" << "de";
-        QTest::newRow("asked over kept") << QByteArray("[General]\nlingua=de\n") << "en" << "en";
-        QTest::newRow("asked") << QByteArray() << "uk" << "uk";
-        QTest::newRow("kept nonsense") << QByteArray("[General]\nlingua=klingon\n") << "" << "it";
-        QTest::newRow("kept in capitals") << QByteArray("[General]\nlingua=EN\n") << "" << "it";
-        QTest::newRow("kept as a list") << QByteArray("[General]\nlingua=en, de\n") << "" << "it";
+        QTest::addColumn<QString>("said");  // on standard error
+        const QString none = QStringLiteral("labirinti: the settings' lingua=%1 is none of the game's languages "
+                                            "(it en es fr de ro sq uk): it starts in Italian.\n");
+        QTest::newRow("nothing") << QByteArray() << "" << "it" << QString();
+        QTest::newRow("kept") << QByteArray("[General]\nlingua=de\n") << "" << "de" << QString();
+        QTest::newRow("asked over kept") << QByteArray("[General]\nlingua=de\n") << "en" << "en" << QString();
+        QTest::newRow("asked over nonsense") << QByteArray("[General]\nlingua=klingon\n") << "en" << "en" << QString();
+        QTest::newRow("asked") << QByteArray() << "uk" << "uk" << QString();
+        QTest::newRow("kept nonsense") << QByteArray("[General]\nlingua=klingon\n") << "" << "it" << none.arg("klingon");
+        QTest::newRow("kept in capitals") << QByteArray("[General]\nlingua=EN\n") << "" << "en" << QString();
+        QTest::newRow("kept as a list") << QByteArray("[General]\nlingua=en, de\n") << "" << "it" << none.arg("en, de");
+        QTest::newRow("kept empty") << QByteArray("[General]\nlingua=\n") << "" << "it" << QString();
     }
 
     void startsInTheAskedThenTheKeptLanguage()
@@ -253,9 +259,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(settings);
         }
+        QFETCH(QString, said);
         const std::optional<Language> askedLanguage =
             asked.isEmpty() ? std::nullopt : levels::languageOfCode(asked.toStdString());
-        QCOMPARE(QString::fromLatin1(levels::info(app::startingLanguage(askedLanguage)).code), starts);
+        Language language = Language::Italian;
+        QCOMPARE(stderrOf([&] { language = app::startingLanguage(askedLanguage); }), said);
+        QCOMPARE(QString::fromLatin1(levels::info(language).code), starts);
     }
 };
 

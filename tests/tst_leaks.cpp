@@ -17,9 +17,9 @@
 #include "recordingsound.h"
 #include "app/game.h"
 #include "turtlesearch.h"
-#include "window/bestrun.h"
-#include "window/ending.h"
-#include "window/mazeform.h"
+#include "window/end/bestrun.h"
+#include "window/end/ending.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 #include "sanitizer.h"

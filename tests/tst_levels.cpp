@@ -1,11 +1,12 @@
 #include <QRegularExpression>
+#include <QSize>
 #include <QTest>
 #include <optional>
 
 #include "levels/board.h"
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 using levels::LevelDefinition;
 using levels::levelDefinition;
@@ -25,6 +26,10 @@ private slots:
     void everyTextIsShownAsWritten_data();
     void everyTextIsShownAsWritten();
     void spokenFormsAreWordsWithAClip();
+    void eachAnimalHasItsPictureNamesAndModel_data();
+    void eachAnimalHasItsPictureNamesAndModel();
+    void fixedMazeNumbersStayOutOfTheGeneratedOnes_data();
+    void fixedMazeNumbersStayOutOfTheGeneratedOnes();
 };
 
 void LevelsTest::lookupByNumber_data()
@@ -51,7 +56,7 @@ void LevelsTest::lookupByNumber()
 void LevelsTest::wallsAndExitLieInsideTheBoard()
 {
     for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
-        const LevelDefinition &level = levelDefinition(n);
+        const LevelDefinition &level = levelDefinition(levels::fixedMazeNumber(n));
         for (std::size_t k = 0; k < level.muri.size(); ++k) {
             const levels::Wall &w = level.muri[k];
             QCOMPARE(w.index, int(k) + 1);
@@ -67,7 +72,7 @@ void LevelsTest::thirdsAreTheNearestFloatOfTheFraction()
 {
     // Label1 is 5 1/3 high on every level: never rounded to 5 or 5.33.
     for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
-        const float h = levelDefinition(n).muri[0].height;
+        const float h = levelDefinition(levels::fixedMazeNumber(n)).muri[0].height;
         QCOMPARE(h, static_cast<float>(16.0 / 3.0));
         QVERIFY(h != 5.33f && h != 5.0f);
     }
@@ -79,7 +84,7 @@ void LevelsTest::sharedFrameWallsAreTheSameOnEveryLevel()
     for (std::size_t k : {0u, 1u, 2u, 3u, 23u}) {
         const levels::RectF a = levelDefinition(1).muri[k].rect();
         for (int n = 2; n <= static_cast<int>(levels::allLevels().size()); ++n) {
-            const levels::RectF b = levelDefinition(n).muri[k].rect();
+            const levels::RectF b = levelDefinition(levels::fixedMazeNumber(n)).muri[k].rect();
             QVERIFY(a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height);
         }
     }
@@ -89,7 +94,7 @@ void LevelsTest::praiseNamesTheTarget()
 {
     const int targets[] = {10, 11, 16};
     for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
-        const LevelDefinition &level = levelDefinition(n);
+        const LevelDefinition &level = levelDefinition(levels::fixedMazeNumber(n));
         QCOMPARE(level.rotazioniObiettivo, targets[n - 1]);
         QVERIFY(window::text(level.testoBravissimo)
                     .endsWith(QStringLiteral("con solo %1 rotazioni.").arg(level.rotazioniObiettivo)));
@@ -100,7 +105,7 @@ void LevelsTest::buttonsOfferTheOtherTwoLevelsInOrder()
 {
     const QString names[] = {"Primo labirinto", "Secondo labirinto", "Terzo labirinto"};
     for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n) {
-        const LevelDefinition &level = levelDefinition(n);
+        const LevelDefinition &level = levelDefinition(levels::fixedMazeNumber(n));
         QVERIFY(level.destinoCommand3.level != n && level.destinoCommand2.level != n);
         QVERIFY(level.destinoCommand3.level < level.destinoCommand2.level);
         QCOMPARE(window::text(level.destinoCommand3.caption), names[level.destinoCommand3.level - 1]);
@@ -130,7 +135,7 @@ void LevelsTest::boardNumbersAndMarkerStart()
     QCOMPARE(levels::gridLimit(levels::boardHeight), 480);
     const levels::PointF starts[] = {{337, 449}, {216, 256}, {337, 449}};
     for (int n = 1; n <= static_cast<int>(levels::allLevels().size()); ++n)
-        QVERIFY(levels::markerStart(levelDefinition(n)) == starts[n - 1]);
+        QVERIFY(levels::markerStart(levelDefinition(levels::fixedMazeNumber(n))) == starts[n - 1]);
 }
 
 void LevelsTest::everyTextIsShownAsWritten_data()
@@ -216,6 +221,59 @@ void LevelsTest::spokenFormsAreWordsWithAClip()
         QVERIFY2(!unreadable.match(spoken).hasMatch(), t.spoken);
         QVERIFY2(!QString::fromUtf8(t.clip).contains(QRegularExpression(QStringLiteral("[^a-z0-9-]"))), t.clip);
     }
+}
+
+void LevelsTest::eachAnimalHasItsPictureNamesAndModel_data()
+{
+    QTest::addColumn<levels::Animal>("animal");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("guideStart");
+    QTest::addColumn<int>("model");
+    QTest::newRow("dog") << levels::Animal::Dog << "dog" << QSize(33, 33) << "Il cagnolino"
+                         << "Adesso guida il cagnolino: premi Avanza!" << 1;
+    QTest::newRow("rabbit") << levels::Animal::Rabbit << "rabbit" << QSize(29, 46) << "Il coniglio"
+                            << "Adesso guida il coniglio: premi Avanza!" << 2;
+    QTest::newRow("turtle") << levels::Animal::Turtle << "turtle" << QSize(36, 24) << "La tartaruga"
+                            << "Adesso guida la tartaruga: premi Avanza!" << 3;
+}
+
+void LevelsTest::eachAnimalHasItsPictureNamesAndModel()
+{
+    QFETCH(levels::Animal, animal);
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QFETCH(QString, guideStart);
+    QFETCH(int, model);
+    const levels::AnimalFacts &facts = levels::animalFacts(animal);
+    QCOMPARE(facts.animal, animal);
+    QCOMPARE(QString::fromLatin1(facts.picture), picture);
+    QCOMPARE(QSize(facts.width, facts.height), size);
+    QCOMPARE(window::text(facts.name), name);
+    QCOMPARE(window::text(facts.guideStart), guideStart);
+    QCOMPARE(facts.model, model);
+    QCOMPARE(levelDefinition(model).immagineAnimale, animal);
+}
+
+void LevelsTest::fixedMazeNumbersStayOutOfTheGeneratedOnes_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("number");
+    QTest::newRow("first") << 1 << 1;
+    QTest::newRow("third") << 3 << 3;
+    QTest::newRow("fourth, past 999999") << 4 << 1000004;
+    QTest::newRow("tenth") << 10 << 1000010;
+}
+
+void LevelsTest::fixedMazeNumbersStayOutOfTheGeneratedOnes()
+{
+    QFETCH(int, place);
+    QFETCH(int, number);
+    QCOMPARE(levels::fixedMazeNumber(place), number);
+    QVERIFY(!levels::isGeneratedNumber(number));
+    QVERIFY(levels::isGeneratedNumber(4) && levels::isGeneratedNumber(4711) && levels::isGeneratedNumber(999999));
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)

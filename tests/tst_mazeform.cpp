@@ -13,12 +13,12 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "levels/product.h"
 #include "levels/board.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 using window::MazeForm;
 

@@ -1,14 +1,25 @@
 // The printed page, read back through pdftoppm as a picture: the walls where the maze has them,
 // the corridors between them clear, and no red anywhere (no route, nothing a child takes for one).
+// A maze written out replaces the file only once it is whole, and a file it cannot write gets one
+// line that says why.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/commandline.h"
+#include "app/mazeoutput.h"
 #include "app/mazeprint.h"
+#include "stderrcapture.h"
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "levels/board.h"
 #include "levels/gridmaze.h"
 #include "rules/mazegenerator.h"
@@ -25,7 +36,105 @@ class MazePrintTest : public QObject {
 private slots:
     void pageShowsTheWallsAndNoRed_data();
     void pageShowsTheWallsAndNoRed();
+    void fileThatCannotBeWrittenSaysWhy_data();
+    void fileThatCannotBeWrittenSaysWhy();
+    void writeCutShortLeavesTheFileAsItWas_data();
+    void writeCutShortLeavesTheFileAsItWas();
+
+private:
+    QTemporaryDir m_dir;
 };
+
+namespace {
+
+// The program's one line and its status, writing maze 5 out to `output`.
+std::pair<int, QString> writeOut(app::Options::Task task, const QString &output)
+{
+    app::Options options;
+    options.task = task;
+    options.level = 5;
+    options.output = output;
+    int status = -1;
+    const QString printed = stderrOf([&] { status = app::writeMazeOut(options, app::Language::English); });
+    return {status, printed};
+}
+
+}  // namespace
+
+void MazePrintTest::fileThatCannotBeWrittenSaysWhy_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("why");
+    const QString dir = m_dir.path();
+    QFile target(dir + QStringLiteral("/target"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("keep");
+    target.close();
+    QVERIFY(QFile::link(dir + QStringLiteral("/target"), dir + QStringLiteral("/link.txt")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir + QStringLiteral("/fifo.txt")).constData(), 0600), 0);
+    QVERIFY(QDir(dir).mkdir(QStringLiteral("folder.txt")));
+    QTest::newRow("empty name") << QString() << QStringLiteral("the file has no name");
+    QTest::newRow("missing folder") << dir + QStringLiteral("/nowhere/m.txt") << QStringLiteral("its folder is not there");
+    QTest::newRow("symbolic link") << dir + QStringLiteral("/link.txt") << QStringLiteral("a symbolic link stands in its place");
+    QTest::newRow("fifo") << dir + QStringLiteral("/fifo.txt") << QStringLiteral("a fifo stands in its place");
+    QTest::newRow("folder") << dir + QStringLiteral("/folder.txt") << QStringLiteral("a folder stands in its place");
+    QTest::newRow("/dev/full") << QStringLiteral("/dev/full") << QStringLiteral("a device stands in its place");
+    QTest::newRow("inside a file") << dir + QStringLiteral("/target/m.txt") << QStringLiteral("its folder is not there");
+}
+
+void MazePrintTest::fileThatCannotBeWrittenSaysWhy()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, why);
+    for (const auto task : {app::Options::Task::Export, app::Options::Task::Print}) {
+        const auto [status, printed] = writeOut(task, output);
+        QCOMPARE(status, 1);
+        QCOMPARE(printed, QStringLiteral("labirinti: cannot write '%1': %2.\n").arg(output, why));
+    }
+    QFile target(m_dir.filePath(QStringLiteral("target")));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("keep"));
+    // Nothing half-made is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".*")}, QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void MazePrintTest::writeCutShortLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<app::Options::Task>("task");
+    QTest::newRow("--esporta") << app::Options::Task::Export;
+    QTest::newRow("--stampa") << app::Options::Task::Print;
+}
+
+// A disk that fills up half-way, as a limit on the size of the files this process may write.
+void MazePrintTest::writeCutShortLeavesTheFileAsItWas()
+{
+    QFETCH(app::Options::Task, task);
+    const QString path = m_dir.filePath(QStringLiteral("kept.out"));
+    const QByteArray before = QByteArray("the page printed yesterday\n").repeated(4);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(before);
+    old.close();
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;  // room for the line said, not for the maze
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto [status, printed] = writeOut(task, path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    QCOMPARE(status, 1);
+    QCOMPARE(printed, QStringLiteral("labirinti: cannot write '%1': the disk is full.\n").arg(path));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    old.close();
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".kept.out.*")}, QDir::Hidden | QDir::Files), QStringList());
+    // With room again, the same call replaces it whole.
+    QCOMPARE(writeOut(task, path), (std::pair<int, QString>{0, QString()}));
+    QVERIFY(QFileInfo(path).size() > qint64(before.size()));
+}
 
 void MazePrintTest::pageShowsTheWallsAndNoRed_data()
 {

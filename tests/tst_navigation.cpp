@@ -13,9 +13,9 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "app/game.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/turtle.h"
+#include "window/play/turtle.h"
 
 using window::MazeForm;
 

@@ -3,22 +3,26 @@
 // more; their captions name them; the next-maze button walks the line, passing over a bad file.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/game.h"
 #include "formdriver.h"
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "stderrcapture.h"
 #include "rules/mazegenerator.h"
 #include "rules/teachermaze.h"
 #include "turtlesearch.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 namespace {
@@ -70,8 +74,12 @@ private slots:
     void tracedAndDrivenOutToItsOwnTarget_data();
     void tracedAndDrivenOutToItsOwnTarget();
     void nextMazeWalksTheLine();
+    void lineOrderByNumber_data();
+    void lineOrderByNumber();
     void nextMazeButtonIsSpokenWhenPointedAt();
     void badFileAskedForIsToldAndTheFirstMazeOpens();
+    void folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly();
+    void languageChosenOverAChangedFileStillChangesTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -146,7 +154,8 @@ void NewMazesTest::nextMazeWalksTheLine()
     RecordingSound sound;
     app::Game game(desktop, sound);
     game.setTeacherFiles({bad, good});
-    game.open(3);
+    // From the last fixed maze the line goes on to the teachers' files.
+    game.open(levels::allLevels().back()->numeroLivello);
     const auto next = [&] {
         QVERIFY(QTest::qWaitForWindowExposed(game.current()));
         drive::click(game.current()->cmdNuovo);
@@ -168,6 +177,26 @@ void NewMazesTest::nextMazeWalksTheLine()
     QCOMPARE(game.currentMaze(), (app::MazeRef{2, {}}));
     QCOMPARE(game.current()->objectName(), QStringLiteral("frmlab3"));
     QCOMPARE(desktop.messages, QStringList());
+}
+
+void NewMazesTest::lineOrderByNumber_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("next");
+    QTest::newRow("first to second") << 1 << 2;
+    QTest::newRow("second to third") << 2 << 3;
+    QTest::newRow("the last fixed to the first generated") << levels::allLevels().back()->numeroLivello << 4;
+    QTest::newRow("generated to the next") << 4710 << 4711;
+    QTest::newRow("the last generated to the first") << 999999 << 1;
+}
+
+void NewMazesTest::lineOrderByNumber()
+{
+    QFETCH(int, from);
+    QFETCH(int, next);
+    const app::MazeLine line;
+    QCOMPARE(line.after({from, {}}), (app::MazeRef{next, {}}));
+    QVERIFY(app::isMazeNumber(from) && app::isMazeNumber(next));
 }
 
 void NewMazesTest::nextMazeButtonIsSpokenWhenPointedAt()
@@ -200,6 +229,83 @@ void NewMazesTest::badFileAskedForIsToldAndTheFirstMazeOpens()
              QStringList{bad + QStringLiteral(":1:1: il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in "
                                               "alto a quella in basso.")});
     QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
+}
+
+// 10,000 files that cannot be played: a press reads and proves a bounded number of them, says
+// each one's line once, and goes on to the generated mazes; a later round goes on with the rest.
+void NewMazesTest::folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly()
+{
+    QTemporaryDir folder;
+    QByteArray unsolvable = QByteArray("+-").repeated(18) + "+\n";
+    for (int r = 0; r < 23; ++r) {
+        // A wall from top to bottom between the start, on the right, and the exit, on the left.
+        QByteArray row = (r >= 18 && r <= 20 ? "U" : "|") + QByteArray(35, ' ') + "|\n";
+        row[20] = '|';
+        if (r == 21)
+            row[33] = 'T';
+        unsolvable += row + (r < 22 ? "+" + QByteArray(35, ' ') + "+\n" : QByteArray("+-").repeated(18) + "+\n");
+    }
+    constexpr int count = 10000;
+    for (int i = 0; i < count; ++i) {
+        QFile f(folder.filePath(QStringLiteral("%1.txt").arg(i, 5, 10, QLatin1Char('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(unsolvable);
+    }
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    game.setTeacherFiles(app::MazeLine::teacherFilesIn(folder.path()));
+    QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
+    game.open(3);
+    const auto next = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const QString printed = stderrOf([&] {
+            game.openNext();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        qInfo("next maze past %d broken files: %lld ms", count, static_cast<long long>(clock.elapsed()));
+        return printed.split(u'\n', Qt::SkipEmptyParts);
+    };
+    const QStringList first = next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
+    QCOMPARE(first.size(), app::Game::filesReadPerPress);
+    QCOMPARE(first.front(), folder.filePath(QStringLiteral("00000.txt")) +
+                                QStringLiteral(":44:34: la tartaruga non pu\u00f2 arrivare dalla partenza all'uscita."));
+    // Round the line again: the files refused are passed over in silence, the next ones are read.
+    game.open(3);
+    const QStringList second = next();
+    QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
+    QCOMPARE(second.size(), app::Game::filesReadPerPress);
+    QVERIFY2(second.front().startsWith(folder.filePath(QStringLiteral("%1.txt").arg(app::Game::filesReadPerPress, 5, 10,
+                                                                                 QLatin1Char('0')))),
+             qPrintable(second.front()));
+    QCOMPARE(desktop.messages, QStringList());
+}
+
+// The walls the child is playing stay; the words change, as for any maze.
+void NewMazesTest::languageChosenOverAChangedFileStillChangesTheWindow()
+{
+    const QString path = exampleFile(m_dir, QStringLiteral("cambiato.txt"));
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    app::Game game(desktop, sound);
+    QVERIFY(game.openFile(path));
+    const auto italianAgain = qScopeGuard([&] { game.setLanguage(levels::Language::Italian); });
+    const auto walls = game.current()->level().muri;
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write("rotazioni: 3\n");
+    changed.close();
+    game.setLanguage(levels::Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(game.currentMaze(), (app::MazeRef{0, path}));
+    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Maze cambiato"));
+    const auto same = [](const levels::Wall &a, const levels::Wall &b) {
+        return a.index == b.index && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    };
+    QVERIFY(std::ranges::equal(game.current()->level().muri, walls, same));
+    QCOMPARE(desktop.messages, QStringList());
 }
 
 QTEST_MAIN(NewMazesTest)

@@ -105,9 +105,9 @@ void PicturesTest::everyPictureHasItsLogicalSizeAtEveryRatio_data()
     QTest::newRow("meadow") << Picture::Meadow << board;
     QTest::newRow("sand") << Picture::Sand << board;
     QTest::newRow("parchment") << Picture::Parchment << board;
-    QTest::newRow("dog") << Picture::Dog << QSize(33, 33);
-    QTest::newRow("rabbit") << Picture::Rabbit << QSize(29, 46);
-    QTest::newRow("turtle") << Picture::Turtle << QSize(36, 24);
+    QTest::newRow("dog") << assets::animal(levels::Animal::Dog) << QSize(33, 33);
+    QTest::newRow("rabbit") << assets::animal(levels::Animal::Rabbit) << QSize(29, 46);
+    QTest::newRow("turtle") << assets::animal(levels::Animal::Turtle) << QSize(36, 24);
     QTest::newRow("hand") << Picture::Hand << face;
     QTest::newRow("smile") << Picture::Smile << face;
     QTest::newRow("sad") << Picture::Sad << face;
@@ -186,7 +186,7 @@ void PicturesTest::figuresAreTransparentAroundASolidFigure_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<double>("opaqueShare");  // at least this share of the pixels fully opaque
     const std::pair<const char *, Picture> figures[] = {
-        {"dog", Picture::Dog},     {"rabbit", Picture::Rabbit}, {"turtle", Picture::Turtle},
+        {"dog", assets::animal(levels::Animal::Dog)},     {"rabbit", assets::animal(levels::Animal::Rabbit)}, {"turtle", assets::animal(levels::Animal::Turtle)},
         {"hand", Picture::Hand},   {"smile", Picture::Smile},   {"sad", Picture::Sad},
         {"clockwise", Picture::ArrowClockwise}, {"counter-clockwise", Picture::ArrowCounter}};
     for (const auto &[name, picture] : figures)

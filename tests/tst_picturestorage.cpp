@@ -51,7 +51,7 @@ void PictureStorageTest::finerRatiosAreNotStretchedFromACoarserPainting_data()
     QTest::addColumn<qreal>("ratio");
     const std::pair<const char *, Picture> pictures[] = {
         {"meadow", Picture::Meadow}, {"sand", Picture::Sand},     {"parchment", Picture::Parchment},
-        {"dog", Picture::Dog},       {"rabbit", Picture::Rabbit}, {"turtle", Picture::Turtle},
+        {"dog", assets::animal(levels::Animal::Dog)},       {"rabbit", assets::animal(levels::Animal::Rabbit)}, {"turtle", assets::animal(levels::Animal::Turtle)},
         {"hand", Picture::Hand},     {"smile", Picture::Smile},   {"sad", Picture::Sad},
         {"clockwise", Picture::ArrowClockwise}, {"counter-clockwise", Picture::ArrowCounter}};
     for (const auto &[name, picture] : pictures)
@@ -78,8 +78,8 @@ void PictureStorageTest::ratioOnePicturesAreRawAndShownInPlace_data()
     QTest::newRow("meadow") << ":/assets/backgrounds/meadow.rgb" << Picture::Meadow << board;
     QTest::newRow("sand") << ":/assets/backgrounds/sand.rgb" << Picture::Sand << board;
     QTest::newRow("parchment") << ":/assets/backgrounds/parchment.rgb" << Picture::Parchment << board;
-    QTest::newRow("dog") << ":/assets/figures/dog@1x.argb" << Picture::Dog << QSize(33, 33);
-    QTest::newRow("rabbit") << ":/assets/figures/rabbit@1x.argb" << Picture::Rabbit << QSize(29, 46);
+    QTest::newRow("dog") << ":/assets/figures/dog@1x.argb" << assets::animal(levels::Animal::Dog) << QSize(33, 33);
+    QTest::newRow("rabbit") << ":/assets/figures/rabbit@1x.argb" << assets::animal(levels::Animal::Rabbit) << QSize(29, 46);
     QTest::newRow("hand") << ":/assets/figures/hand@1x.argb" << Picture::Hand << QSize(32, 32);
     QTest::newRow("clockwise") << ":/assets/figures/clockwise@1x.argb" << Picture::ArrowClockwise << QSize(30, 30);
 }

@@ -11,12 +11,13 @@
 
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
+#include "platform/qtsound.h"
 #include "platform/style.h"
 #include "formdriver.h"
 #include "recordingsound.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "urlreceiver.h"
 #include "levels/product.h"
@@ -77,6 +78,8 @@ private slots:
     void drawingsSurviveARepaint();
     void clearKeepsTheBackground();
     void realMessageBoxHasTheTitleAndOneOk();
+    void soundRequestsNeverPileUp_data();
+    void soundRequestsNeverPileUp();
 };
 
 void PlatformTest::onlyWebAddressesAreWebAddresses_data()
@@ -306,6 +309,32 @@ void PlatformTest::buttonsPaintExactlyTheirColour()
     // Beside the caption, inside the border: the palette's colour itself, not a gradient of it.
     for (const QPoint at : {QPoint(4, 4), QPoint(4, 20), QPoint(108, 12)})
         QCOMPARE(image.pixelColor(at), colour);
+}
+
+void PlatformTest::soundRequestsNeverPileUp_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("before the sound opens") << false;
+    // Opening loads the module and reaches for a sound server: meanwhile the requests wait.
+    QTest::newRow("while it opens") << true;
+}
+
+// A child pointing at controls over and over while the voice is held up: what waits stays bounded.
+void PlatformTest::soundRequestsNeverPileUp()
+{
+    QFETCH(bool, opened);
+    platform::QtSound sound({{QStringLiteral("ruotare"), QStringLiteral("ruotare")}}, QString(), QStringLiteral("it"));
+    if (opened)
+        sound.open();
+    for (int i = 0; i < 1280; ++i) {
+        sound.speak({QStringLiteral("ruotare")});
+        sound.play(platform::Effect::Buzz);
+    }
+    QVERIFY2(sound.queued() <= platform::QtSound::maxQueued, qPrintable(QString::number(sound.queued())));
+    // The switch always gets through.
+    sound.setEnabled(false);
+    QVERIFY(sound.queued() <= platform::QtSound::maxQueued + 1);
+    QVERIFY(!sound.isEnabled());
 }
 
 QTEST_MAIN(PlatformTest)

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
-#include <bit>
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,12 +40,12 @@ public:
 
     // Runs `events` pointer events; the first broken rule ends the run and is returned.
     QString run(int events);
-    int levelsSeen() const { return std::popcount(m_levelsSeen); }
+    int levelsSeen() const { return static_cast<int>(m_levelsSeen.size()); }
     // The specified mazes met; the next-maze button may lead the run on to new ones too.
     void seen(int numeroLivello)
     {
         if (levels::hasLevel(numeroLivello))
-            m_levelsSeen |= 1u << numeroLivello;
+            m_levelsSeen.insert(numeroLivello);
     }
     int finishes() const { return m_finishes; }
     int replays() const { return m_replays; }
@@ -74,7 +74,7 @@ private:
     int m_turns = 0;
     bool m_down = false;
     QPushButton *m_armed = nullptr;  // the button the press landed on, if enabled
-    unsigned m_levelsSeen = 0;
+    std::set<int> m_levelsSeen;
     int m_finishes = 0, m_replays = 0;
     int m_events = 0;
     QPoint m_pointer;  // where the last event was

@@ -27,6 +27,7 @@
 #include "platform/audio/soundengine.h"
 #include "platform/audio/speech.h"
 #include "platform/audio/wavfile.h"
+#include "stderrcapture.h"
 
 Q_DECLARE_METATYPE(levels::Language)
 
@@ -141,23 +142,6 @@ double peak(const std::vector<std::int16_t> &s)
     for (auto v : s)
         p = std::max(p, std::abs(int(v)));
     return p / 32768.0;
-}
-
-// Runs `f` with standard error sent to a file, and returns what it printed.
-template <typename F>
-QString stderrOf(F f)
-{
-    std::fflush(stderr);
-    QTemporaryFile capture;
-    capture.open();
-    const int saved = dup(2);
-    dup2(capture.handle(), 2);
-    f();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    capture.seek(0);
-    return QString::fromUtf8(capture.readAll());
 }
 
 }  // namespace
@@ -390,7 +374,7 @@ private slots:
                                 "ricorda-ruota", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
                                 "dice-aggiorna", "dice-esci", "dice-labirinto", "dice-schermo", "dice-suono",
                                 "dice-sito", "dice-guarda", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
-                                "fine-si-puo", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
+                                "fine-si-puo", "fine-senza-urti", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
                                 "gira-sinistra"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));

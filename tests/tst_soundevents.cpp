@@ -13,10 +13,10 @@
 #include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/switches.h"
-#include "window/soundswitch.h"
+#include "window/play/switches.h"
+#include "window/form/soundswitch.h"
 #include "tracingroute.h"
 #include "turtlesearch.h"
 

@@ -17,10 +17,10 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "stripcontrol.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/switches.h"
-#include "window/soundswitch.h"
+#include "window/play/switches.h"
+#include "window/form/soundswitch.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "rules/heading.h"
 #include "rules/step.h"
 #include "rules/walls.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 using rules::Heading;
 using rules::Pen;
@@ -236,8 +236,8 @@ void StepRulesTest::wallEdgesAreInclusive()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, on);
-    for (int level = 1; level <= static_cast<int>(levels::allLevels().size()); ++level) {
-        const levels::Wall &label1 = levels::levelDefinition(level).muri[0];
+    for (const levels::LevelDefinition *level : levels::allLevels()) {
+        const levels::Wall &label1 = level->muri[0];
         QCOMPARE(rules::contains(label1.rect(), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)), on);
     }
 }

@@ -158,6 +158,12 @@ void TeacherFileTest::badFileGetsItsLine_data()
                                 << QString("%1:34: la tartaruga non pu\u00f2 arrivare dalla partenza all'uscita.").arg(t);
     QTest::newRow("praise disagrees") << withLine(good, 5, "rotazioni: 7")
                                       << QString("5:1: la riga dice 7 rotazioni, ma il percorso pi\u00f9 corto ne ha 4.");
+    QTest::newRow("praise word with a capital") << withLine(good, 5, "Rotazioni: 7")
+                                                << QString("5:1: la riga dice 7 rotazioni, ma il percorso pi\u00f9 corto ne ha 4.");
+    QTest::newRow("praise word in capitals plays") << withLine(good, 5, "ROTAZIONI: 4") << QString();
+    // Windows' Notepad saves its "UTF-8" with a byte-order mark before the first line.
+    QTest::newRow("byte-order mark plays") << QByteArray("\xEF\xBB\xBF") + good << QString();
+    QTest::newRow("byte-order mark before a drawing") << QByteArray("\xEF\xBB\xBF") + blank() << QString();
     QTest::newRow("praise not a number") << withLine(good, 5, "rotazioni: tante")
                                          << QString("5:1: dopo \u00abrotazioni:\u00bb ci vuole un numero, per esempio "
                                                     "\u00abrotazioni: 12\u00bb.");

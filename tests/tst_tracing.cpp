@@ -16,9 +16,9 @@
 #include "recordingdesktop.h"
 #include "recordingsound.h"
 #include "windowfixture.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
-#include "window/text.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
 
 using namespace maze;
 using window::MazeForm;

@@ -9,11 +9,11 @@
 #include "platform/drawingboard.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "mazedriver.h"
 #include "turtlesearch.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 class WholeGameTest : public QObject {
     Q_OBJECT

@@ -328,49 +328,6 @@
         <translation>Schaltet Stimme und Töne an und aus; auch mit der Taste M</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Aufruf: labirinti [--fullscreen] [--livello N] [--lingua CODE]
-Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
-
-Optionen:
-  -h, --help       Zeigt diese Hilfe und endet.
-  -v, --version    Zeigt die Version und endet.
-  --fullscreen     Startet im Vollbild.
-  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
-  --lingua CODE    Startet in dieser Sprache: %4.
-
-Umgebung:
-  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti: unbekannte Option &apos;%3&apos;.</translation>
     </message>
@@ -518,10 +475,6 @@ Umgebung:
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti: es gibt kein Labyrinth &apos;%3&apos;: wähle eine Zahl von 1 bis 999999 oder eine Datei.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti: &apos;%3&apos; lässt sich nicht schreiben.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -698,6 +651,98 @@ Umgebung:
     <message>
         <source>Stella</source>
         <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        labirinti --stampa N|DATEI SEITE.pdf
+        labirinti --esporta N DATEI.txt
+        labirinti --help | --version
+Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --fullscreen     Startet im Vollbild.
+  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
+  --lingua CODE    Startet in dieser Sprache: %4.
+
+Umgebung:
+  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: &apos;%3&apos; lässt sich nicht schreiben: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>der Datei fehlt ein Name</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>ihr Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>an ihrer Stelle steht ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>an ihrer Stelle steht eine FIFO</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>an ihrer Stelle steht ein Gerät</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>dort darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n Drehung gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+            <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,6 +998,14 @@ Umgebung:
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>dreh nach links</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n Drehung gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+            <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -328,64 +328,6 @@
         <translation>Turns the voice and the sounds on and off; the M key too</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]
-Mazes for young children: trace the way out, then steer the turtle along it.
-
-Options:
-  -h, --help       Shows this help and ends.
-  -v, --version    Shows the version and ends.
-  --fullscreen     Starts in full screen.
-  --livello N      Opens maze N first (%1 to %2).
-  --lingua CODE    Starts in this language: %4.
-  --labirinto N|FILE
-                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
-  --stampa N|FILE PAGE.pdf
-                   Writes the maze on an A4 page to print, and ends.
-  --esporta N FILE.txt
-                   Writes the new maze N as a teacher&apos;s file, and ends.
-
-Keys:
-  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
-  Space, Enter     Let the hand go where it is.
-  Up               In the second part: AVANZA (forward).
-  Left, Right      In the second part: a quarter turn anticlockwise, clockwise (RUOTA).
-  F11              Full screen on and off.
-  Esc              Leave full screen.
-  M                Voice and sounds off and on.
-
-Environment:
-  LABIRINTI_SOUND=0  Starts with the sound off.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti: unknown option &apos;%3&apos;.</translation>
     </message>
@@ -533,10 +475,6 @@ Environment:
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti: there is no maze &apos;%3&apos;: choose a number from 1 to 999999, or a file.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti: cannot write &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -713,6 +651,113 @@ Environment:
     <message>
         <source>Stella</source>
         <translation>Star</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --help | --version
+Mazes for young children: trace the way out, then steer the turtle along it.
+
+Options:
+  -h, --help       Shows this help and ends.
+  -v, --version    Shows the version and ends.
+  --fullscreen     Starts in full screen.
+  --livello N      Opens maze N first (%1 to %2).
+  --lingua CODE    Starts in this language: %4.
+  --labirinto N|FILE
+                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
+  --stampa N|FILE PAGE.pdf
+                   Writes the maze on an A4 page to print, and ends.
+  --esporta N FILE.txt
+                   Writes the new maze N as a teacher&apos;s file, and ends.
+
+Keys:
+  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
+  Space, Enter     Let the hand go where it is.
+  Up               In the second part: AVANZA (forward).
+  Left, Right      In the second part: a quarter turn anticlockwise, clockwise (RUOTA).
+  F11              Full screen on and off.
+  Esc              Leave full screen.
+  M                Voice and sounds off and on.
+
+Environment:
+  LABIRINTI_SOUND=0  Starts with the sound off.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: cannot write &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>the file has no name</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>its folder is not there</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>a symbolic link stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>a fifo stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>a device stands in its place</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>writing there is not allowed</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n turn, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+            <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -968,6 +1013,14 @@ Environment:
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>turn left</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n turn, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+            <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -328,49 +328,6 @@
         <translation>Enciende y apaga la voz y los sonidos; también la tecla M</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Uso: labirinti [--fullscreen] [--livello N] [--lingua CÓDIGO]
-Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --fullscreen     Empieza a pantalla completa.
-  --livello N      Abre primero el laberinto N (de %1 a %2).
-  --lingua CÓDIGO  Empieza en este idioma: %4.
-
-Entorno:
-  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti: opción desconocida &apos;%3&apos;.</translation>
     </message>
@@ -518,10 +475,6 @@ Entorno:
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti: no hay ningún laberinto &apos;%3&apos;: elige un número de 1 a 999999 o un archivo.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti: no se puede escribir &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -698,6 +651,98 @@ Entorno:
     <message>
         <source>Stella</source>
         <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+     labirinti --stampa N|ARCHIVO PÁGINA.pdf
+     labirinti --esporta N ARCHIVO.txt
+     labirinti --help | --version
+Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --fullscreen     Empieza a pantalla completa.
+  --livello N      Abre primero el laberinto N (de %1 a %2).
+  --lingua CÓDIGO  Empieza en este idioma: %4.
+
+Entorno:
+  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: no se puede escribir &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>el archivo no tiene nombre</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>en su lugar hay un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>en su lugar hay una fifo</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>en su lugar hay una carpeta</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>en su lugar hay un dispositivo</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>ahí no se puede escribir</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n giro, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+            <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,6 +998,14 @@ Entorno:
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>gira a la izquierda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n giro, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+            <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -328,49 +328,6 @@
         <translation>Allume et éteint la voix et les sons ; aussi la touche M</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Utilisation : labirinti [--fullscreen] [--livello N] [--lingua CODE]
-Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --fullscreen     Démarre en plein écran.
-  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
-  --lingua CODE    Démarre dans cette langue : %4.
-
-Environnement :
-  LABIRINTI_SOUND=0  Démarre avec le son éteint.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti : option inconnue &apos;%3&apos;.</translation>
     </message>
@@ -518,10 +475,6 @@ Environnement :
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti : il n&apos;y a pas de labyrinthe &apos;%3&apos; : choisis un nombre de 1 à 999999 ou un fichier.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti : impossible d&apos;écrire &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -698,6 +651,98 @@ Environnement :
     <message>
         <source>Stella</source>
         <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+              labirinti --stampa N|FICHIER PAGE.pdf
+              labirinti --esporta N FICHIER.txt
+              labirinti --help | --version
+Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --fullscreen     Démarre en plein écran.
+  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
+  --lingua CODE    Démarre dans cette langue : %4.
+
+Environnement :
+  LABIRINTI_SOUND=0  Démarre avec le son éteint.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti : impossible d&apos;écrire &apos;%3&apos; : %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>le fichier n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>son dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>un lien symbolique est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>une fifo est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>un dossier est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>un périphérique est à sa place</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>il est interdit d&apos;écrire là</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rotation, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+            <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,6 +998,14 @@ Environnement :
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>tourne à gauche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rotation, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+            <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

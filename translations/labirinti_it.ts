@@ -52,6 +52,13 @@
             <numerusform>%n passi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rotazione, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+            <numerusform>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -85,6 +92,14 @@
         <translation>
             <numerusform>%n passo</numerusform>
             <numerusform>%n passi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rotazione, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+            <numerusform>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
         </translation>
     </message>
 </context>

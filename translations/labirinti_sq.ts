@@ -328,49 +328,6 @@
         <translation>Ndez dhe fik zërin dhe tingujt; edhe tasti M</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--livello N] [--lingua KODI]
-Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
-
-Mundësitë:
-  -h, --help       Tregon këtë ndihmë dhe mbaron.
-  -v, --version    Tregon versionin dhe mbaron.
-  --fullscreen     Nis në ekran të plotë.
-  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
-  --lingua KODI    Nis në këtë gjuhë: %4.
-
-Mjedisi:
-  LABIRINTI_SOUND=0  Nis me zërin të fikur.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti: mundësi e panjohur &apos;%3&apos;.</translation>
     </message>
@@ -518,10 +475,6 @@ Mjedisi:
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti: nuk ka labirint &apos;%3&apos;: zgjidh një numër nga 1 deri në 999999 ose një skedar.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti: &apos;%3&apos; nuk mund të shkruhet.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -698,6 +651,98 @@ Mjedisi:
     <message>
         <source>Stella</source>
         <translation>Yll</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Përdorimi: labirinti [--fullscreen] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+           labirinti --stampa N|SKEDAR FAQJA.pdf
+           labirinti --esporta N SKEDAR.txt
+           labirinti --help | --version
+Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
+
+Mundësitë:
+  -h, --help       Tregon këtë ndihmë dhe mbaron.
+  -v, --version    Tregon versionin dhe mbaron.
+  --fullscreen     Nis në ekran të plotë.
+  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
+  --lingua KODI    Nis në këtë gjuhë: %4.
+
+Mjedisi:
+  LABIRINTI_SOUND=0  Nis me zërin të fikur.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: &apos;%3&apos; nuk mund të shkruhet: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>skedari nuk ka emër</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>dosja e tij nuk ekziston</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>në vend të tij është një lidhje simbolike</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>në vend të tij është një fifo</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>në vend të tij është një dosje</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>në vend të tij është një pajisje</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>aty nuk lejohet të shkruhet</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>disku është plot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rrotullim, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
+            <numerusform>%n rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,6 +998,14 @@ Mjedisi:
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>rrotullohu majtas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rrotullim, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
+            <numerusform>%n rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

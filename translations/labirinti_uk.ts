@@ -328,49 +328,6 @@
         <translation>Вмикає і вимикає голос і звуки; також клавіша M</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Використання: labirinti [--fullscreen] [--livello N] [--lingua КОД]
-Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
-
-Параметри:
-  -h, --help       Показує цю довідку і завершує роботу.
-  -v, --version    Показує версію і завершує роботу.
-  --fullscreen     Запускає гру на весь екран.
-  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
-  --lingua КОД     Запускає гру цією мовою: %4.
-
-Середовище:
-  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
-</translation>
-    </message>
-    <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
         <translation>labirinti: невідомий параметр &apos;%3&apos;.</translation>
     </message>
@@ -521,10 +478,6 @@ Ambiente:
     <message>
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translation>labirinti: лабіринту &apos;%3&apos; немає: вибери число від 1 до 999999 або файл.</translation>
-    </message>
-    <message>
-        <source>labirinti: non riesco a scrivere &apos;%3&apos;.</source>
-        <translation>labirinti: не вдається записати &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
@@ -705,6 +658,99 @@ Ambiente:
     <message>
         <source>Stella</source>
         <translation>Зірка</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
+              labirinti --esporta N ФАЙЛ.txt
+              labirinti --help | --version
+Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
+
+Параметри:
+  -h, --help       Показує цю довідку і завершує роботу.
+  -v, --version    Показує версію і завершує роботу.
+  --fullscreen     Запускає гру на весь екран.
+  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
+  --lingua КОД     Запускає гру цією мовою: %4.
+
+Середовище:
+  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: не вдається записати &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>файл не має назви</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>його теки немає</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>на його місці символьне посилання</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>на його місці FIFO</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>на його місці тека</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>на його місці пристрій</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>туди не можна писати</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n поворот. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n повороти. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -964,6 +1010,15 @@ Ambiente:
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
         <translation>поверни ліворуч</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n поворот. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n повороти. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

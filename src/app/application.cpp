@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "assets/pictures.h"
 #include "levels/texts.h"
@@ -48,7 +49,17 @@ levels::Language startingLanguage(std::optional<levels::Language> asked)
 {
     if (asked)
         return *asked;
-    return levels::languageOfCode(platform::languagePreferred().toStdString()).value_or(levels::Language::Italian);
+    const QString kept = platform::languagePreferred();
+    if (const auto language = levels::languageOfCode(kept.toStdString()))
+        return *language;
+    if (!kept.isEmpty()) {
+        QStringList codes;
+        for (std::size_t i = 0; i < levels::languageCount; ++i)
+            codes << QString::fromLatin1(levels::info(static_cast<levels::Language>(i)).code);
+        std::fprintf(stderr, "labirinti: the settings' lingua=%s is none of the game's languages (%s): it starts in Italian.\n",
+                     kept.toLocal8Bit().constData(), codes.join(u' ').toLatin1().constData());
+    }
+    return levels::Language::Italian;
 }
 
 void speakIn(platform::Sound &sound, levels::Language language)

@@ -30,8 +30,8 @@ QString languageCodes()
 }
 
 // A text of the command line in the language of its messages: %1 and %2 the first and the last
-// maze's number, %3 what was written, %4 the languages' codes.
-QString say(Language language, levels::TextId id, const QString &written = {})
+// maze's number, %3 what was written, %4 the languages' codes, %5 why.
+QString say(Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
     const levels::Language column = language == Language::Italian ? levels::Language::Italian : levels::Language::English;
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
@@ -39,6 +39,7 @@ QString say(Language language, levels::TextId id, const QString &written = {})
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
         .replace(QLatin1String("%4"), languageCodes())
+        .replace(QLatin1String("%5"), why)
         .replace(QLatin1String("%3"), written);
 }
 
@@ -52,9 +53,9 @@ CommandLine wrongUsage(Language language, const QString &line)
 
 }  // namespace
 
-QString commandLineText(Language language, levels::TextId id, const QString &written)
+QString commandLineText(Language language, levels::TextId id, const QString &written, const QString &why)
 {
-    return say(language, id, written);
+    return say(language, id, written, why);
 }
 
 Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
@@ -193,6 +194,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
+        // Qt's own reason, as Qt would have printed it, below ours; its closing advice to reinstall
+        // the program would mislead.
+        for (const HeldMessage &m : std::as_const(held)) {
+            if (m.type == QtDebugMsg || m.type == QtInfoMsg)
+                continue;
+            const QString line = m.category.isEmpty() || m.category == "default"
+                                     ? m.text
+                                     : QString::fromLatin1(m.category) + QStringLiteral(": ") + m.text;
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
         std::fflush(stderr);
         ::_exit(noDisplayStatus);
     }

@@ -39,8 +39,9 @@ enum class Language { Italian, English };
 Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang);
 Language systemMessageLanguage();
 
-// A text of the command line in the language of its messages, %3 standing for what was written.
-QString commandLineText(Language language, levels::TextId id, const QString &written = {});
+// A text of the command line in the language of its messages, %3 standing for what was written
+// and %5 for why.
+QString commandLineText(Language language, levels::TextId id, const QString &written = {}, const QString &why = {});
 
 // arguments as main() receives them, the program's name first.
 CommandLine readCommandLine(const QStringList &arguments, Language language);

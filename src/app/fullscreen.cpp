@@ -6,7 +6,7 @@
 
 #include "app/hostaccessible.h"
 #include "levels/board.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace app {
 

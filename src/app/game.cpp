@@ -14,8 +14,8 @@
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
-#include "window/screenfit.h"
-#include "window/switches.h"
+#include "window/form/screenfit.h"
+#include "window/play/switches.h"
 
 namespace app {
 
@@ -54,13 +54,20 @@ bool Game::openFile(const QString &path)
 void Game::openNext()
 {
     MazeRef maze = m_line.after(m_ref);
+    int proven = 0;
     for (;;) {
+        // Past the bound, the files not read yet wait for a later round of the line.
+        if (!maze.file.isEmpty() && proven == filesReadPerPress)
+            maze = MazeLine::afterTheFiles();
         MadeMaze made = m_line.make(maze);
         if (made.level) {
             show(maze, std::move(made.level));
             return;
         }
-        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+        if (!made.refusedBefore) {
+            std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+            ++proven;
+        }
         maze = m_line.after(maze);
     }
 }
@@ -78,6 +85,7 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     const window::MazeWindow built = window::MazeWindow::build(*level, m_desktop, m_sound);
     MazeForm *form = built.form;
     m_ref = maze;
+    m_level = level;
     // The maze's data lives as long as its window: the connection holds it until the form is gone.
     connect(form, &QObject::destroyed, [level] {});
     // The close box unloads the window; with no other window the program ends.
@@ -125,11 +133,10 @@ void Game::setLanguage(levels::Language language)
         return;
     levels::setLanguage(language);
     speakIn(m_sound, language);
-    // The maze shown, built anew in the language: a teacher's file is read again.
-    if (m_current) {
-        if (MadeMaze made = m_line.make(m_ref); made.level)
-            show(m_ref, std::move(made.level));
-    }
+    // The maze shown, built anew in the language from the walls the child is playing: a teacher's
+    // file changed or broken since it was opened changes nothing until the maze is opened again.
+    if (m_current)
+        show(m_ref, m_level);
     emit languageSwitched();
 }
 

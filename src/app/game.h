@@ -6,7 +6,7 @@
 
 #include "levels/texts.h"
 #include "app/mazeline.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace platform {
 class Desktop;
@@ -35,8 +35,11 @@ public:
     // be played; the window shown stays.
     bool openFile(const QString &path);
     // The maze after the one shown in the line; a teacher's file that cannot be played is passed
-    // over, its line on standard error.
+    // over, its line on standard error once. At most filesReadPerPress files are read and proven
+    // in one press, so that a folder of broken files never holds the child up: past them, the
+    // generated mazes come, and the files not read yet come on a later round.
     void openNext();
+    static constexpr int filesReadPerPress = 16;
     // The teachers' files of the line, in name order.
     void setTeacherFiles(const QStringList &files) { m_line = MazeLine(files); }
     const MazeRef &currentMaze() const { return m_ref; }
@@ -70,6 +73,7 @@ private:
     QPointer<MazeForm> m_current;
     MazeLine m_line;
     MazeRef m_ref;
+    std::shared_ptr<const levels::LevelDefinition> m_level;  // the maze shown
     QPointer<FullScreenHost> m_host;
     bool m_fullScreen = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window

@@ -3,8 +3,8 @@
 #include <QAccessibleWidget>
 
 #include "app/fullscreen.h"
-#include "window/mazeform.h"
-#include "window/screenaccessible.h"
+#include "window/form/mazeform.h"
+#include "window/access/screenaccessible.h"
 
 namespace app {
 namespace {

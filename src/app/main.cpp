@@ -9,7 +9,7 @@
 #include "app/commandline.h"
 #include "app/game.h"
 #include "app/mazeoutput.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 int main(int argc, char *argv[])
 {

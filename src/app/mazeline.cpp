@@ -11,13 +11,21 @@ namespace app {
 
 namespace {
 
-constexpr levels::Animal animals[] = {levels::Animal::Dog, levels::Animal::Rabbit, levels::Animal::Turtle};
+// The place of a fixed maze in the list, from 1; 0 for any other number.
+int placeOf(int number)
+{
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->numeroLivello == number)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
 
 }  // namespace
 
 bool isMazeNumber(int number)
 {
-    return levels::hasLevel(number) || (number >= rules::firstGeneratedMaze && number <= rules::lastGeneratedMaze);
+    return levels::hasLevel(number) || levels::isGeneratedNumber(number);
 }
 
 MazeLine::MazeLine(QStringList teacherFiles) : m_files(std::move(teacherFiles)) {}
@@ -35,22 +43,26 @@ QStringList MazeLine::teacherFilesIn(const QString &folder)
 
 MazeRef MazeLine::after(const MazeRef &maze) const
 {
-    const int last = static_cast<int>(levels::allLevels().size());
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    const int last = static_cast<int>(all.size());
     if (!maze.file.isEmpty()) {
         const qsizetype at = m_files.indexOf(maze.file);
         if (at >= 0 && at + 1 < m_files.size())
             return {0, m_files.at(at + 1)};
-        return {rules::firstGeneratedMaze, {}};
+        return afterTheFiles();
     }
-    if (maze.number < last)
-        return {maze.number + 1, {}};
-    if (maze.number == last)
+    const int place = placeOf(maze.number);
+    if (place > 0 && place < last)
+        return {all[static_cast<std::size_t>(place)]->numeroLivello, {}};
+    if (place == last)
         return m_files.isEmpty() ? MazeRef{rules::firstGeneratedMaze, {}} : MazeRef{0, m_files.constFirst()};
-    // After the last number the line begins again.
-    return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{1, {}};
+    // After the last generated number the line begins again.
+    return maze.number < rules::lastGeneratedMaze ? MazeRef{maze.number + 1, {}} : MazeRef{all.front()->numeroLivello, {}};
 }
 
-MadeMaze MazeLine::make(const MazeRef &maze) const
+MazeRef MazeLine::afterTheFiles() { return {rules::firstGeneratedMaze, {}}; }
+
+MadeMaze MazeLine::make(const MazeRef &maze)
 {
     if (maze.file.isEmpty()) {
         if (levels::hasLevel(maze.number))
@@ -60,13 +72,21 @@ MadeMaze MazeLine::make(const MazeRef &maze) const
         return {std::make_shared<const levels::LevelDefinition>(rules::generatedMaze(maze.number).level), {}};
     }
     // A teacher's mazes take the animals in turn too; a file from the command line has the dog.
+    const QFileInfo file(maze.file);
+    if (const auto refused = m_refused.constFind(maze.file);
+        refused != m_refused.constEnd() && file.exists() && refused->modified == file.lastModified() && refused->size == file.size())
+        return {nullptr, refused->problem, true};
     const qsizetype at = m_files.indexOf(maze.file);
-    const levels::Animal animal = animals[at < 0 ? 0 : at % 3];
+    const levels::Animal animal = levels::animalInTurn(at < 0 ? 0 : static_cast<std::size_t>(at));
     const QByteArray path = QFile::encodeName(maze.file);
     const std::string label = QFileInfo(maze.file).completeBaseName().toStdString();
     auto made = rules::teacherMaze(path.constData(), animal, label);
-    if (auto *problem = std::get_if<levels::FileProblem>(&made))
-        return {nullptr, QString::fromStdString(levels::describe(maze.file.toStdString(), *problem))};
+    if (auto *problem = std::get_if<levels::FileProblem>(&made)) {
+        const QString line = QString::fromStdString(levels::describe(maze.file.toStdString(), *problem));
+        if (file.exists())
+            m_refused.insert(maze.file, {file.lastModified(), file.size(), line});
+        return {nullptr, line};
+    }
     return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}};
 }
 

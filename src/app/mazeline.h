@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,10 +21,11 @@ struct MazeRef {
 struct MadeMaze {
     std::shared_ptr<const levels::LevelDefinition> level;
     QString problem;
+    bool refusedBefore = false;  // the same file, unchanged, was refused already: its line was said
 };
 
-// The endless line of mazes: the three specified ones, the teachers' files in name order, then the
-// generated ones from 4 upwards. Nothing is made before it is asked for.
+// The endless line of mazes: the fixed ones in their order, the teachers' files in name order,
+// then the generated ones from 4 upwards. Nothing is made before it is asked for.
 class MazeLine {
 public:
     explicit MazeLine(QStringList teacherFiles = {});
@@ -33,11 +36,21 @@ public:
     MazeRef after(const MazeRef &maze) const;
     const QStringList &teacherFiles() const { return m_files; }
 
-    // The maze itself; a specified one is the constant data, shared with no owner.
-    MadeMaze make(const MazeRef &maze) const;
+    // The maze itself; a specified one is the constant data, shared with no owner. A teacher's
+    // file refused once is not read and proven again until it changes.
+    MadeMaze make(const MazeRef &maze);
+
+    // The first generated maze, after all the teachers' files.
+    static MazeRef afterTheFiles();
 
 private:
+    struct Refusal {
+        QDateTime modified;
+        qint64 size = 0;
+        QString problem;
+    };
     QStringList m_files;
+    QHash<QString, Refusal> m_refused;
 };
 
 // The maze a number names: a specified one, or a generated one.

@@ -1,6 +1,7 @@
 #include "app/mazeoutput.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/mazeline.h"
 #include "app/mazeprint.h"
@@ -18,6 +19,35 @@ int fail(const QString &line)
     return 1;
 }
 
+QString why(const platform::WriteFailure &failure, Language language)
+{
+    using levels::TextId;
+    using platform::WriteFault;
+    const auto words = [&](TextId id) { return commandLineText(language, id); };
+    switch (failure.fault) {
+    case WriteFault::NoName:
+        return words(TextId::WriteNoName);
+    case WriteFault::NoFolder:
+        return words(TextId::WriteNoFolder);
+    case WriteFault::Link:
+        return words(TextId::WriteLink);
+    case WriteFault::Fifo:
+        return words(TextId::WriteFifo);
+    case WriteFault::Folder:
+        return words(TextId::WriteFolder);
+    case WriteFault::Device:
+        return words(TextId::WriteDevice);
+    case WriteFault::NotAllowed:
+        return words(TextId::WriteNotAllowed);
+    case WriteFault::NoRoom:
+        return words(TextId::WriteNoRoom);
+    case WriteFault::Other:
+        break;
+    }
+    // The system's own words, for a failure too rare to have ours.
+    return QString::fromLocal8Bit(std::strerror(failure.error));
+}
+
 }  // namespace
 
 int writeMazeOut(const Options &options, Language language)
@@ -33,8 +63,8 @@ int writeMazeOut(const Options &options, Language language)
             return fail(made.problem);
         bytes = mazePage(*made.level);
     }
-    if (!platform::writeRegularFile(options.output, bytes))
-        return fail(commandLineText(language, levels::TextId::CommandLineCannotWrite, options.output));
+    if (const auto failure = platform::writeRegularFile(options.output, bytes))
+        return fail(commandLineText(language, levels::TextId::CommandLineCannotWrite, options.output, why(*failure, language)));
     return 0;
 }
 

@@ -7,7 +7,7 @@
 
 #include "assets/pictures.h"
 #include "levels/board.h"
-#include "window/text.h"
+#include "window/form/text.h"
 
 namespace app {
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include <string_view>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -88,12 +89,33 @@ void returnFreedPages()
 #endif
 }
 
+// The row of an animal's picture in the animals' table.
+const levels::AnimalFacts *animalFacts(Picture picture)
+{
+    const int row = static_cast<int>(picture) - static_cast<int>(Picture::FirstAnimal);
+    return row >= 0 && row < static_cast<int>(levels::animalCount) ? &levels::animalTable[static_cast<std::size_t>(row)]
+                                                                  : nullptr;
+}
+
+// Every animal's drawing is painted by the build, which paints the figures listed there.
+constexpr bool animalsArePainted()
+{
+    for (const levels::AnimalFacts &facts : levels::animalTable) {
+        bool listed = false;
+        for (const char *name : figures::names)
+            listed = listed || std::string_view(facts.picture) == std::string_view(name);
+        if (!listed)
+            return false;
+    }
+    return true;
+}
+static_assert(animalsArePainted(), "every animal's picture is named in figures::names");
+
 const char *figureName(Picture picture)
 {
+    if (const levels::AnimalFacts *facts = animalFacts(picture))
+        return facts->picture;
     switch (picture) {
-    case Picture::Dog: return "dog";
-    case Picture::Rabbit: return "rabbit";
-    case Picture::Turtle: return "turtle";
     case Picture::Hand: return "hand";
     case Picture::Smile: return "smile";
     case Picture::Sad: return "sad";
@@ -121,13 +143,12 @@ bool isBackground(Picture picture)
 
 QSize logicalSize(Picture picture)
 {
+    if (const levels::AnimalFacts *facts = animalFacts(picture))
+        return {facts->width, facts->height};
     switch (picture) {
     case Picture::Meadow:
     case Picture::Sand:
     case Picture::Parchment: return {377, 489};
-    case Picture::Dog: return {33, 33};
-    case Picture::Rabbit: return {29, 46};
-    case Picture::Turtle: return {36, 24};
     case Picture::Hand:
     case Picture::Smile:
     case Picture::Sad: return {32, 32};
@@ -137,6 +158,7 @@ QSize logicalSize(Picture picture)
     case Picture::MarkerLeft: return {10, 10};
     case Picture::ArrowClockwise:
     case Picture::ArrowCounter: return {30, 30};
+    case Picture::FirstAnimal: break;
     }
     return {};
 }
@@ -191,12 +213,7 @@ Picture background(levels::Background background)
 
 Picture animal(levels::Animal animal)
 {
-    switch (animal) {
-    case levels::Animal::Dog: return Picture::Dog;
-    case levels::Animal::Rabbit: return Picture::Rabbit;
-    case levels::Animal::Turtle: return Picture::Turtle;
-    }
-    return Picture::Dog;
+    return static_cast<Picture>(static_cast<int>(Picture::FirstAnimal) + static_cast<int>(animal));
 }
 
 Picture marker(int heading)

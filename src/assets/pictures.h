@@ -15,9 +15,6 @@ enum class Picture {
     Meadow,          // board background, level 1, 377 x 489, opaque
     Sand,            // board background, level 2
     Parchment,       // board background, level 3
-    Dog,             // 33 x 33
-    Rabbit,          // 29 x 46
-    Turtle,          // 36 x 24
     Hand,            // 32 x 32, also the drag pointer
     Smile,           // 32 x 32, Image2
     Sad,             // 32 x 32, imgNo
@@ -27,9 +24,10 @@ enum class Picture {
     MarkerLeft,      // img(3)
     ArrowClockwise,  // imgOrario, 30 x 30
     ArrowCounter,    // imgAnti
+    FirstAnimal,     // the animals follow in the order of levels::animalTable: see animal()
 };
 
-inline constexpr int pictureCount = 15;
+inline constexpr int pictureCount = static_cast<int>(Picture::FirstAnimal) + static_cast<int>(levels::animalCount);
 
 // The picture's size in logical (board or window) pixels.
 QSize logicalSize(Picture picture);

@@ -58,9 +58,7 @@ Wall wallOnBoard(int index, GridWall w)
 LevelDefinition gridLevel(std::span<const GridWall> walls, Animal animal, int number, std::string_view label,
                           int target)
 {
-    // The specified maze of the same animal.
-    const int model = animal == Animal::Dog ? 1 : animal == Animal::Rabbit ? 2 : 3;
-    LevelDefinition level = levelDefinition(model);
+    LevelDefinition level = levelDefinition(animalFacts(animal).model);
     level.numeroLivello = number;
     level.windowName = "frmlab";
     level.didascaliaInizio = TextId::CaptionNumbered;

@@ -50,7 +50,7 @@ bool fitsGrid(GridWall wall);
 // The wall as the board has it: its ends meet the frame when they reach it.
 Wall wallOnBoard(int index, GridWall wall);
 
-// A maze's window: the specified maze with the same animal lends its look, layout and texts; the
+// A maze's window: the animal's model maze lends its look, layout and texts; the
 // praise carries `target` in its own words. `label` is the maze's name after "Labirinto " (its
 // number, or a teacher file's name).
 LevelDefinition gridLevel(std::span<const GridWall> walls, Animal animal, int number, std::string_view label,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "levels/animals.h"
 #include "levels/texts.h"
 
 namespace levels {
@@ -55,7 +56,6 @@ struct Destination {
 };
 
 enum class Background { Meadow, Sand, Parchment };
-enum class Animal { Dog, Rabbit, Turtle };
 
 // Window-pixel positions of the controls outside the board that differ per level.
 struct Layout {
@@ -93,14 +93,24 @@ struct LevelDefinition {
     Destination destinoCommand3, destinoCommand2;
     Layout impaginazione;
     Background sfondoLavagna = Background::Meadow;
-    Animal immagineAnimale = Animal::Dog;
-    TextId nomeAnimale = TextId::AnimalDog;  // what screen readers call the animal
+    Animal immagineAnimale = Animal::Dog;  // its picture and names are in the animals' table
     // The name after "Labirinto " in a new maze's captions (its number, or a teacher file's name),
     // NUL-terminated UTF-8; empty on the specified mazes, whose captions name them.
     std::array<char, 48> etichetta{};
 };
 
-// The mazes built in, in the order of their numbers, which run from 1 without a gap.
+// Every maze's number keeps its meaning for ever: printed pages and teachers' plans name mazes by
+// number. The three specified mazes are 1 to 3 and the generated ones 4 to 999999; a fixed maze
+// added after them takes 1000000 plus its place in the list (the fourth is 1000004), outside both.
+inline constexpr int specifiedMazeCount = 3;
+inline constexpr int firstGeneratedMaze = 4;
+inline constexpr int lastGeneratedMaze = 999999;
+inline constexpr int addedMazeBase = 1000000;
+constexpr int fixedMazeNumber(int place) { return place <= specifiedMazeCount ? place : addedMazeBase + place; }
+constexpr bool isGeneratedNumber(int number) { return number >= firstGeneratedMaze && number <= lastGeneratedMaze; }
+
+// The mazes built in, in their order of play: the number of the one at place p (from 1) is
+// fixedMazeNumber(p).
 std::span<const LevelDefinition *const> allLevels();
 bool hasLevel(int numeroLivello);
 

@@ -1,4 +1,4 @@
-// The three mazes as constant data. Thirds of a pixel are written as float fractions
+// The fixed mazes as constant data. Thirds of a pixel are written as float fractions
 // (16.0f / 3 is 5 1/3), so each is the nearest float of the fraction and never a rounded value.
 
 #include "levels/leveldefinition.h"
@@ -94,7 +94,6 @@ constexpr LevelDefinition livello1{
     },
     .sfondoLavagna = Background::Meadow,
     .immagineAnimale = Animal::Dog,
-    .nomeAnimale = TextId::AnimalDog,
 };
 
 constexpr LevelDefinition livello2{
@@ -162,7 +161,6 @@ constexpr LevelDefinition livello2{
     },
     .sfondoLavagna = Background::Sand,
     .immagineAnimale = Animal::Rabbit,
-    .nomeAnimale = TextId::AnimalRabbit,
 };
 
 constexpr LevelDefinition livello3{
@@ -230,7 +228,6 @@ constexpr LevelDefinition livello3{
     },
     .sfondoLavagna = Background::Parchment,
     .immagineAnimale = Animal::Turtle,
-    .nomeAnimale = TextId::AnimalTurtle,
 };
 
 constexpr std::array<const LevelDefinition *, 3> all{&livello1, &livello2, &livello3};
@@ -238,11 +235,25 @@ constexpr std::array<const LevelDefinition *, 3> all{&livello1, &livello2, &live
 constexpr bool numberedInOrder()
 {
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i]->numeroLivello != static_cast<int>(i) + 1)
+        if (all[i]->numeroLivello != fixedMazeNumber(static_cast<int>(i) + 1) || isGeneratedNumber(all[i]->numeroLivello))
             return false;
     return true;
 }
-static_assert(numberedInOrder(), "the mazes are numbered from 1 in the order of the list");
+static_assert(numberedInOrder(), "the mazes are numbered by their place in the list, outside the generated ones");
+
+// A new maze takes its look from a fixed maze with the same animal.
+constexpr bool modelsLeadTheirAnimals()
+{
+    for (const AnimalFacts &facts : animalTable) {
+        bool found = false;
+        for (const LevelDefinition *level : all)
+            found = found || (level->numeroLivello == facts.model && level->immagineAnimale == facts.animal);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(modelsLeadTheirAnimals(), "every animal's model is a fixed maze with that animal");
 
 }  // namespace
 
@@ -250,7 +261,10 @@ std::span<const LevelDefinition *const> allLevels() { return all; }
 
 bool hasLevel(int numeroLivello)
 {
-    return numeroLivello >= 1 && numeroLivello <= static_cast<int>(all.size());
+    for (const LevelDefinition *level : all)
+        if (level->numeroLivello == numeroLivello)
+            return true;
+    return false;
 }
 
 const LevelDefinition &levelDefinition(int numeroLivello)

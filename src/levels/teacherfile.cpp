@@ -1,12 +1,10 @@
 #include "levels/teacherfile.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <optional>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "files/boundedfile.h"
 
 namespace levels {
 namespace {
@@ -28,6 +26,21 @@ std::string_view trimmed(std::string_view s)
 }
 
 constexpr std::string_view praiseWord = "rotazioni:";
+// Windows' Notepad begins its "UTF-8" with one.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The praise line's word in any case, as a teacher may write it at the start of a sentence.
+bool startsWithPraiseWord(std::string_view line)
+{
+    if (line.size() < praiseWord.size())
+        return false;
+    for (std::size_t i = 0; i < praiseWord.size(); ++i) {
+        const char c = line[i] >= 'A' && line[i] <= 'Z' ? static_cast<char>(line[i] - 'A' + 'a') : line[i];
+        if (c != praiseWord[i])
+            return false;
+    }
+    return true;
+}
 
 // The closed edges the drawing shows, then merged into straight walls.
 struct Drawn {
@@ -139,50 +152,25 @@ std::optional<FileProblem> merge(const Drawn &drawn, TeacherDrawing &out)
 
 std::variant<std::string, FileProblem> readTeacherFile(const char *path)
 {
-    // Non-blocking, so that opening a fifo with no writer returns at once; fstat then refuses it.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return FileProblem{TextId::FileUnreadable};
-    struct stat st {};
-    std::variant<std::string, FileProblem> result = FileProblem{TextId::FileUnreadable};
-    if (::fstat(fd, &st) != 0) {
-        result = FileProblem{TextId::FileUnreadable};
-    } else if (!S_ISREG(st.st_mode)) {
-        result = FileProblem{TextId::FileNotRegular};
-    } else if (static_cast<unsigned long long>(st.st_size) > teacherFileLimit) {
-        result = FileProblem{TextId::FileTooBig};
-    } else {
-        std::string text;
-        std::array<char, 8192> chunk{};
-        bool failed = false;
-        for (;;) {
-            const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                failed = true;
-                break;
-            }
-            if (n == 0)
-                break;
-            text.append(chunk.data(), static_cast<std::size_t>(n));
-            // The file may grow while it is read: the cap holds all the same.
-            if (text.size() > teacherFileLimit)
-                break;
-        }
-        if (failed)
-            result = FileProblem{TextId::FileUnreadable};
-        else if (text.size() > teacherFileLimit)
-            result = FileProblem{TextId::FileTooBig};
-        else
-            result = std::move(text);
+    auto read = files::readBoundedFile(path, teacherFileLimit);
+    if (auto *text = std::get_if<std::string>(&read))
+        return std::move(*text);
+    switch (std::get<files::ReadFailure>(read).fault) {
+    case files::ReadFault::NotRegular:
+        return FileProblem{TextId::FileNotRegular};
+    case files::ReadFault::TooBig:
+        return FileProblem{TextId::FileTooBig};
+    case files::ReadFault::Missing:
+    case files::ReadFault::Unreadable:
+        break;
     }
-    ::close(fd);
-    return result;
+    return FileProblem{TextId::FileUnreadable};
 }
 
 std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view text)
 {
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
     TeacherDrawing out;
     Drawn drawn;
     std::array<bool, 3> exits{};
@@ -206,7 +194,7 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
                 continue;
             if (index >= drawingLines)
                 return FileProblem{TextId::FileTooLong, line, 1};
-            if (bare.substr(0, praiseWord.size()) == praiseWord) {
+            if (startsWithPraiseWord(bare)) {
                 const std::string_view number = trimmed(bare.substr(praiseWord.size()));
                 int value = -1;
                 const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);

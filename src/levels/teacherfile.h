@@ -3,14 +3,14 @@
 // A teacher's own maze: a plain text file drawn with characters on the turtle's grid.
 //
 //   # comments, and blank lines, anywhere outside the drawing
-//   rotazioni: 12                    optional: the fewest turns the teacher expects
+//   rotazioni: 12                    optional: the fewest turns the teacher expects (in any case)
 //   +-+-+-+ ... +                    47 lines of at most 37 characters: the grid
 //
 // Even lines of the drawing are the grid's horizontal lines, odd ones its rows of cells; in them,
 // odd characters are the cells (or the horizontal lines' stretches), even ones the vertical lines
 // (or the corners, which say nothing). Any character but a space on a line is a wall; a cell holds
 // a space, a dot or the start T; the left edge of rows 38, 40 and 42 holds U, the exit. The frame
-// is always there, whatever the file draws on it.
+// is always there, whatever the file draws on it. A UTF-8 byte-order mark at the start is passed over.
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,6 @@
 #include "levels/texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -99,9 +100,13 @@ void setCatalogue(Catalogue *c)
 
 std::optional<Language> languageOfCode(std::string_view code)
 {
-    for (std::size_t i = 0; i < languageCount; ++i)
-        if (code == infos[i].code)
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < languageCount; ++i) {
+        const std::string_view own = infos[i].code;
+        if (code.size() == own.size() && std::equal(code.begin(), code.end(), own.begin(),
+                                                    [&](char a, char b) { return lower(a) == b; }))
             return static_cast<Language>(i);
+    }
     return std::nullopt;
 }
 Language language() { return current; }

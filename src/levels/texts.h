@@ -151,9 +151,17 @@ enum class TextId {
     PrintTarget,
     // The command line's new options' errors: %3 what was written.
     CommandLineNoSuchMaze,
-    CommandLineCannotWrite,
+    CommandLineCannotWrite,  // %5: why, one of the Write reasons below
     CommandLineMissingOutput,
     CommandLineNotGenerated,
+    WriteNoName,
+    WriteNoFolder,
+    WriteLink,
+    WriteFifo,
+    WriteFolder,
+    WriteDevice,
+    WriteNotAllowed,
+    WriteNoRoom,
     // What assistive tools are told as the game changes, and the actions they offer.
     FullScreenOnName,
     HandDoneDescription,
@@ -184,6 +192,7 @@ enum class TextId {
     EndPraisedAfter,
     EndFewerUsed,  // then the child's turns
     EndFewerCan,   // then the maze's fewest
+    EndBumpedCan,  // fewer turns than the fewest, by bumping: then the maze's fewest
     EndFewerWatch,
     PatienceTired,
     ProgramOneStep,
@@ -228,7 +237,7 @@ struct LanguageInfo {
     const char *name;   // the language's name in itself
 };
 const LanguageInfo &info(Language language);
-// The language of a code ("en"), none for a code that is not one of the table's.
+// The language of a code ("en", "EN"), none for a code that is not one of the table's.
 std::optional<Language> languageOfCode(std::string_view code);
 
 // The language of what shown() and spoken() return; Italian until set.

@@ -250,7 +250,10 @@ constexpr Text rows[] = {
     Text{TextId::SoundDescription,
          QT_TRANSLATE_NOOP("shown", "Accende e spegne la voce e i suoni; anche il tasto M"), nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         QT_TRANSLATE_NOOP("shown", "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]\n"
+         QT_TRANSLATE_NOOP("shown", "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
+             "     labirinti --stampa N|FILE PAGINA.pdf\n"
+             "     labirinti --esporta N FILE.txt\n"
+             "     labirinti --help | --version\n"
              "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
              "\n"
              "Opzioni:\n"
@@ -369,11 +372,27 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineNoSuchMaze,
          QT_TRANSLATE_NOOP("shown", "labirinti: il labirinto '%3' non c'è: scegli un numero da 1 a 999999 o un file."), nullptr, nullptr},
     Text{TextId::CommandLineCannotWrite,
-         QT_TRANSLATE_NOOP("shown", "labirinti: non riesco a scrivere '%3'."), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "labirinti: non riesco a scrivere '%3': %5."), nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
          QT_TRANSLATE_NOOP("shown", "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere."), nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          QT_TRANSLATE_NOOP("shown", "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'."), nullptr, nullptr},
+    Text{TextId::WriteNoName,
+         QT_TRANSLATE_NOOP("shown", "manca il nome del file"), nullptr, nullptr},
+    Text{TextId::WriteNoFolder,
+         QT_TRANSLATE_NOOP("shown", "la sua cartella non c'è"), nullptr, nullptr},
+    Text{TextId::WriteLink,
+         QT_TRANSLATE_NOOP("shown", "al suo posto c'è un collegamento simbolico"), nullptr, nullptr},
+    Text{TextId::WriteFifo,
+         QT_TRANSLATE_NOOP("shown", "al suo posto c'è una fifo"), nullptr, nullptr},
+    Text{TextId::WriteFolder,
+         QT_TRANSLATE_NOOP("shown", "al suo posto c'è una cartella"), nullptr, nullptr},
+    Text{TextId::WriteDevice,
+         QT_TRANSLATE_NOOP("shown", "al suo posto c'è un dispositivo"), nullptr, nullptr},
+    Text{TextId::WriteNotAllowed,
+         QT_TRANSLATE_NOOP("shown", "non si può scrivere lì"), nullptr, nullptr},
+    Text{TextId::WriteNoRoom,
+         QT_TRANSLATE_NOOP("shown", "il disco è pieno"), nullptr, nullptr},
     Text{TextId::FullScreenOnName,
          QT_TRANSLATE_NOOP("shown", "Esci dallo schermo intero"), nullptr, nullptr},
     Text{TextId::HandDoneDescription,
@@ -472,6 +491,10 @@ constexpr Text rows[] = {
          QT_TRANSLATE_N_NOOP("shown", "%n rotazioni. Si può fare con"),
          QT_TRANSLATE_N_NOOP3("spoken", "%n rotazioni. Si può fare con",
              "fine-si-puo"), "fine-si-puo"},
+    Text{TextId::EndBumpedCan,
+         QT_TRANSLATE_N_NOOP("shown", "%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono"),
+         QT_TRANSLATE_N_NOOP3("spoken", "%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono",
+             "fine-senza-urti"), "fine-senza-urti"},
     Text{TextId::EndFewerWatch,
          QT_TRANSLATE_NOOP("shown", "Guarda!"),
          QT_TRANSLATE_NOOP3("spoken", "Guarda!",

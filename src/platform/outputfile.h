@@ -2,11 +2,33 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
-// Writes the bytes to a regular file, made if it is not there, replacing what it held. Nothing is
-// written through a symbolic link, a fifo, a device or a directory: false then, and on any error.
-bool writeRegularFile(const QString &path, const QByteArray &bytes);
+// Why a file could not be written.
+enum class WriteFault {
+    NoName,      // the name is empty
+    NoFolder,    // its folder is not there
+    Link,        // a symbolic link stands in its place
+    Fifo,
+    Folder,
+    Device,      // a device or a socket
+    NotAllowed,  // the file or its folder may not be written
+    NoRoom,      // the disk, or the room this user may fill, is full
+    Other,       // error says
+};
+
+struct WriteFailure {
+    WriteFault fault = WriteFault::Other;
+    int error = 0;  // errno
+    friend bool operator==(const WriteFailure &, const WriteFailure &) = default;
+};
+
+// Writes the bytes as the regular file at path, made if it is not there, replacing what it held
+// only once all of them are written: they go to a temporary file in the same folder, which then
+// takes the file's name. A failure leaves the file as it was. Nothing is written through a
+// symbolic link, a fifo, a device or a directory.
+std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArray &bytes);
 
 }  // namespace platform

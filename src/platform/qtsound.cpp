@@ -143,22 +143,35 @@ void QtSound::open()
     QObject::connect(m_thread.get(), &QThread::started, m_worker, [w = m_worker] { w->open(); }, Qt::DirectConnection);
     m_thread->start(QThread::HighPriority);
     for (auto &request : std::exchange(m_pending, {}))
-        post(std::move(request));
+        QMetaObject::invokeMethod(m_worker, [w = m_worker, r = std::move(request)] { r(*w); }, Qt::QueuedConnection);
 }
 
-void QtSound::post(std::function<void(SoundWorker &)> request)
+void QtSound::post(std::function<void(SoundWorker &)> request, bool droppable)
 {
+    if (droppable && m_queued->load() >= maxQueued)
+        return;
+    ++*m_queued;
+    auto counted = [queued = m_queued, r = std::move(request)](SoundWorker &w) {
+        --*queued;
+        r(w);
+    };
     if (!m_worker) {
-        m_pending << std::move(request);
+        m_pending << std::move(counted);
         return;
     }
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, r = std::move(request)] { r(*w); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, r = std::move(counted)] { r(*w); }, Qt::QueuedConnection);
 }
 
 void QtSound::speak(const QStringList &clips)
 {
-    if (m_enabled)
-        post([clips](SoundWorker &w) { w.speak(clips); });
+    if (!m_enabled)
+        return;
+    const std::uint64_t speech = ++*m_lastSpeech;
+    post([clips, speech, last = m_lastSpeech](SoundWorker &w) {
+        if (speech == last->load())
+            w.speak(clips);
+    },
+         true);
 }
 
 void QtSound::stopSpeaking()
@@ -183,7 +196,7 @@ void QtSound::setLanguage(const QString &voice, const QHash<QString, QString> &s
 void QtSound::play(Effect effect)
 {
     if (m_enabled)
-        post([effect](SoundWorker &w) { w.play(effect); });
+        post([effect](SoundWorker &w) { w.play(effect); }, true);
 }
 
 void QtSound::setEnabled(bool on)
@@ -194,6 +207,7 @@ void QtSound::setEnabled(bool on)
             open();
         return;
     }
+    *m_queued -= static_cast<int>(m_pending.size());
     m_pending.clear();
     post([](SoundWorker &w) { w.silence(); });
 }

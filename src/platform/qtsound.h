@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -41,9 +43,16 @@ public:
     void setEnabled(bool on) override;
     bool isEnabled() const override { return m_enabled; }
 
+    // Speech and effects waiting for the worker, at most maxQueued: a worker held up (a voice
+    // being synthesised) never makes them pile up. What would go past is dropped, as a sound
+    // that late would only be noise; the switches and the language always get through.
+    static constexpr int maxQueued = 64;
+    int queued() const { return m_queued->load(); }
+
 private:
-    // Runs `request` in the worker; kept until the worker exists.
-    void post(std::function<void(SoundWorker &)> request);
+    // Runs `request` in the worker; kept until the worker exists. A droppable one is dropped
+    // when maxQueued are already waiting.
+    void post(std::function<void(SoundWorker &)> request, bool droppable = false);
 
     QHash<QString, QString> m_spokenForms;
     QString m_voiceFolder;
@@ -52,6 +61,11 @@ private:
     std::unique_ptr<QThread> m_thread;
     SoundWorker *m_worker = nullptr;  // lives in m_thread
     QList<std::function<void(SoundWorker &)>> m_pending;
+    // Shared with the requests in the worker's queue, which may outlive this object.
+    std::shared_ptr<std::atomic<int>> m_queued = std::make_shared<std::atomic<int>>(0);
+    // The last speech asked for: speech cuts what is said before it, so an older one still
+    // waiting is passed over.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_lastSpeech = std::make_shared<std::atomic<std::uint64_t>>(0);
     bool m_enabled = true;
     bool m_openWhenEnabled = false;  // open() came while the sound was off
 };

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "files/boundedfile.h"
+
 namespace platform {
 namespace {
 
@@ -69,55 +71,33 @@ SettingsFile::Contents SettingsFile::read(QString *problem) const
         return c;
     // Such a file is never written either: the line says so at once.
     const QString notRegular = QStringLiteral("is not a regular file: the choices last until the game ends");
-    const QByteArray name = native(m_path);
-    struct stat st {};
-    // Looked at before it is opened: opening a device may already do something.
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
-        return c;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *problem = notRegular;
-        return c;
-    }
-    // Without blocking, and checked again once open, in case something else took its place.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends").arg(lastError());
-        return c;
-    }
-    QByteArray data;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *problem = notRegular;
-        ::close(fd);
+    auto read = files::readBoundedFile(native(m_path).constData(), static_cast<std::size_t>(maxSize));
+    if (auto *failure = std::get_if<files::ReadFailure>(&read)) {
+        switch (failure->fault) {
+        case files::ReadFault::Missing:
+            break;
+        case files::ReadFault::Unreadable:
+            *problem = QStringLiteral("cannot be read (%1): the choices last until the game ends")
+                           .arg(QString::fromLocal8Bit(std::strerror(failure->error)));
+            break;
+        case files::ReadFault::NotRegular:
+            *problem = notRegular;
+            break;
+        case files::ReadFault::TooBig:
+            c.found = true;
+            c.parsed = false;
+            *problem = QStringLiteral("is larger than %1 KB: it is kept as %2.bak when a choice is saved")
+                           .arg(maxSize / 1024)
+                           .arg(QFileInfo(m_path).fileName());
+            break;
+        }
         return c;
     }
     c.found = true;
-    if (st.st_size <= maxSize) {
-        data.resize(maxSize + 1);
-        qsizetype size = 0;
-        while (size < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + size, static_cast<size_t>(data.size() - size));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            size += n;
-        }
-        data.resize(size);
-    }
-    ::close(fd);
-    if (st.st_size > maxSize || data.size() > maxSize) {
-        c.parsed = false;
-        *problem = QStringLiteral("is larger than %1 KB: it is kept as %2.bak when a choice is saved")
-                       .arg(maxSize / 1024)
-                       .arg(QFileInfo(m_path).fileName());
-        return c;
-    }
+    const std::string &data = std::get<std::string>(read);
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(data);
+    const QString text = utf8.decode(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())));
     c.parsed = !utf8.hasError() && !text.contains(QChar(0));
     if (c.parsed) {
         c.lines = text.split(u'\n');

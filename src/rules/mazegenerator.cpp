@@ -153,7 +153,7 @@ Band band(int number)
     if (number < 64)
         return hard;
     static constexpr std::array<Band, 3> turn{easy, medium, hard};
-    return turn[static_cast<std::size_t>((number - 64) % 3)];
+    return turn[static_cast<std::size_t>(number - 64) % turn.size()];
 }
 
 int gridFewestRotations(const std::vector<GridWall> &walls)
@@ -208,9 +208,10 @@ GridMaze generatedMaze(int number, int tries)
 {
     const Band b = band(number);
     Random random(0x6c6162697269ULL ^ (static_cast<std::uint64_t>(number) * 0x2545f4914f6cdd1dULL));
-    static constexpr std::array<levels::Animal, 3> animals{levels::Animal::Dog, levels::Animal::Rabbit,
-                                                           levels::Animal::Turtle};
-    const levels::Animal animal = animals[static_cast<std::size_t>(number % 3)];
+    // The animals of the first three rows take turns by number, for ever: an animal added to the
+    // table later never changes a number's maze.
+    static constexpr std::size_t animalsInTurn = 3;
+    const levels::Animal animal = levels::animalTable[static_cast<std::size_t>(number) % animalsInTurn].animal;
     const std::string label = std::to_string(number);
     // Each try draws afresh from the same sequence. The tests make 10,000 numbers and the last
     // two, and none takes more than a few tries; the bound keeps any other number from holding the

@@ -10,8 +10,8 @@
 // that a number gives the same maze on every machine and in every later version.
 namespace rules {
 
-inline constexpr int firstGeneratedMaze = 4;
-inline constexpr int lastGeneratedMaze = 999999;
+inline constexpr int firstGeneratedMaze = levels::firstGeneratedMaze;
+inline constexpr int lastGeneratedMaze = levels::lastGeneratedMaze;
 
 struct Band {
     int fewest = 0, most = 0;  // the turns its mazes take, both inclusive

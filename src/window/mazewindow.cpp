@@ -1,16 +1,16 @@
 #include "window/mazewindow.h"
 
-#include "window/accessibility.h"
-#include "window/controlvoice.h"
-#include "window/ending.h"
-#include "window/guide.h"
-#include "window/mazeform.h"
+#include "window/access/accessibility.h"
+#include "window/voice/controlvoice.h"
+#include "window/end/ending.h"
+#include "window/voice/guide.h"
+#include "window/form/mazeform.h"
 #include "window/narrator.h"
-#include "window/sitelink.h"
-#include "window/switches.h"
-#include "window/tracing.h"
-#include "window/turtle.h"
-#include "window/voice.h"
+#include "window/play/sitelink.h"
+#include "window/play/switches.h"
+#include "window/play/tracing.h"
+#include "window/play/turtle.h"
+#include "window/voice/voice.h"
 
 namespace window {
 

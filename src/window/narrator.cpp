@@ -6,12 +6,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "window/ending.h"
-#include "window/guide.h"
-#include "window/mazeform.h"
-#include "window/tracing.h"
-#include "window/turtle.h"
-#include "window/voice.h"
+#include "window/end/ending.h"
+#include "window/voice/guide.h"
+#include "window/form/mazeform.h"
+#include "window/play/tracing.h"
+#include "window/play/turtle.h"
+#include "window/voice/voice.h"
 
 namespace window {
 
@@ -98,7 +98,9 @@ void Narrator::sayEnd()
         end.add(TextId::EndPraisedBefore).add(TextId::EndPraisedAfter, turns);
     } else {
         m_voice.play(platform::Effect::Tune);
-        end.add(TextId::EndFewerUsed).add(TextId::EndFewerCan, turns).add(fewest).add(TextId::EndFewerWatch);
+        // Fewer turns than the fewest only come from bouncing off walls: the fewest are without.
+        const TextId can = turns < fewest ? TextId::EndBumpedCan : TextId::EndFewerCan;
+        end.add(TextId::EndFewerUsed).add(can, turns).add(fewest).add(TextId::EndFewerWatch);
     }
     m_voice.say(end, end);
 }

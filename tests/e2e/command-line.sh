@@ -35,9 +35,9 @@ check() {
   fi
 }
 
-check 0 out "Usage: labirinti [--fullscreen] [--livello N] [--lingua CODE]" C.UTF-8 --help
-check 0 out "Uso: labirinti [--fullscreen] [--livello N] [--lingua CODICE]" it_IT.UTF-8 --help
-check 0 out "labirinti 1.1.0" C.UTF-8 --version
+check 0 out "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
+check 0 out "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
+check 0 out "labirinti 1.2.0" C.UTF-8 --version
 check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 9
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
 check 2 err "labirinti: unknown option '--bogus'." C.UTF-8 --bogus
@@ -47,6 +47,19 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
 check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk." C.UTF-8 --lingua xx
+# Below our line, Qt's own reason: here, the display named that no server answers on.
+set +e
+env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
+  timeout 10 "$program" >"$outdir/out" 2>"$outdir/err"
+got=$?
+set -e
+if [[ $got == 1 && $(sed -n 1p "$outdir/err") == "labirinti: there is no display to show the game on (is DISPLAY set?)." \
+      && $(sed -n 2p "$outdir/err") == "qt.qpa.xcb: could not connect to display :7713" ]]; then
+  echo "ok: no display: our line, then Qt's reason"
+else
+  echo "FAIL: no display on :7713: status $got, stderr:"; sed 's/^/  /' "$outdir/err"
+  failures=$((failures + 1))
+fi
 ((failures == 0)) || exit 1
 
 for tool in Xvfb xdotool; do

@@ -146,8 +146,8 @@ fewer=$(now)
 sleep 7
 hasWindow "$messageTitle" && fail "the route with two turns more bumped"
 shot end-fewer
-# "Guarda" (the eye below the turn cards): the best program draws its own blue track.
-xdotool mousemove --window "$win" 452 415 click 1
+# "Guarda" (the eye beside the turn cards): the best program draws its own blue track.
+xdotool mousemove --window "$win" 650 356 click 1
 sleep 4
 import -window "$win" "$outdir/end-watch.png"
 blue=$(convert "$outdir/end-watch.png" -crop 377x489+24+32 +repage -fill black -fuzz 8% +opaque "rgb(0,90,255)" \

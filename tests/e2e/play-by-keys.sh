@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the first maze of the real program with the keyboard alone, through real X key presses on
 # a virtual display of its own: the arrows carry the hand from its start to the exit, then Up,
-# Left and Right drive the turtle out with the fewest turns, to the praise.
+# Left and Right drive the turtle out with the fewest turns, to the praise. The last tracing press
+# and two of the replay's are held down for a while: the X server's repeats act on nothing.
 #
 #   play-by-keys.sh PROGRAM OUTPUT_DIR
 #
@@ -45,6 +46,8 @@ press() {
   done
   xdotool key --delay 8 "${keys[@]}"
 }
+# Holds a key down for 1.5 s, long enough for the X server's own repeats.
+hold() { xdotool keydown "$1" sleep 1.5 keyup "$1"; }
 
 xdisplay_start 1280x1024
 
@@ -59,14 +62,20 @@ timeout 5 xdotool windowfocus --sync "$win" || fail "the maze window took no key
 avanzaShown && fail "AVANZA is shown before the exit is reached"
 
 # From the hand's centre, 4 pixels a press, at least 3 pixels clear of every wall, into the exit.
-press L2 U33 L25 D4 L16 U32 R16 U40 L36 D13 L5 D74
+press L2 U33 L25 D4 L16 U32 R16 U40 L36 D13 L5 D73
+# The last press, into the exit, held down: it belongs to the hand and leaves the turtle be.
+hold Down
 sleep 0.3
 hasWindow "$messageTitle" && fail "the way by keys bumped: a message window opened"
 within 5 avanzaShown || fail "the replay phase did not begin: no green AVANZA at (600, 168)"
 finished && fail "the title is red before the replay"
 
-# The fewest turns, 10: Up is AVANZA, Left and Right a quarter turn each way.
-press U6 L1 U6 L1 U1 R1 U3 R1 U9 R1 U3 L1 U6 L1 U7 L1 U5 R1 U1 L1 U13
+# The fewest turns, 10: Up is AVANZA, Left and Right a quarter turn each way; held down, each is
+# one step or one turn, or the turtle bumps and the turns are more than the fewest.
+hold Up
+press U5
+hold Left
+press U6 L1 U1 R1 U3 R1 U9 R1 U3 L1 U6 L1 U7 L1 U5 R1 U1 L1 U13
 sleep 0.3
 hasWindow "$messageTitle" && fail "the turtle bumped: a message window opened"
 within 5 finished || fail "the game did not end: the title is not red"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --esporta and --stampa in the real program, with no display at all: the teacher's file and the
-# A4 page are written and read back by the program itself; a symbolic link, a fifo or a folder in
-# the output's place is refused with one line, and nothing is written through it. Run as a user
+# A4 page are written and read back by the program itself; a missing folder, a symbolic link, a
+# fifo, a folder, a device, a folder closed to the user, an empty name and a full disk each get one
+# line that says why, nothing is written through a link, and a file written before stays whole. Run as a user
 # who is not root (nobody, when started as root): a write through a bad link as root could reach
 # a device node of the machine.
 #
@@ -49,15 +50,45 @@ chmod 0666 "$work/target"
 ln -s target "$work/link.txt"
 mkfifo -m 0666 "$work/fifo.txt"
 mkdir -m 0777 "$work/folder.txt"
-for out in link.txt fifo.txt folder.txt; do
+# A folder the user may not write in (as root it is nobody who writes).
+mkdir -m 0555 "$work/closed"
+# Each place the maze cannot go, and the reason its one line gives.
+while IFS='|' read -r out why; do
+  for task in --esporta --stampa; do
+    set +e
+    run "$task" 5 "$out"
+    status=$?
+    set -e
+    if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "labirinti: cannot write '$out': $why." && $(cat "$work/target") == keep ]]; then
+      ok "$task to '$out' is refused: $why"
+    else
+      bad "$task to '$out': status $status"
+    fi
+  done
+done <<'TABLE'
+|the file has no name
+nowhere/m.txt|its folder is not there
+link.txt|a symbolic link stands in its place
+fifo.txt|a fifo stands in its place
+folder.txt|a folder stands in its place
+/dev/full|a device stands in its place
+closed/m.txt|writing there is not allowed
+TABLE
+# A disk that fills up half-way (a limit on the size of a file written, the signal ignored): the
+# page printed before stays whole, and nothing half-written is left beside it.
+head -c 300 /dev/urandom >"$work/kept.pdf"
+chmod 0666 "$work/kept.pdf"
+cp "$work/kept.pdf" "$work/kept.before"
+for task in --esporta --stampa; do
   set +e
-  run --esporta 5 "$out"
+  (trap '' XFSZ; ulimit -f 1; run "$task" 5 kept.pdf)
   status=$?
   set -e
-  if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "labirinti: cannot write '$out'." && $(cat "$work/target") == keep ]]; then
-    ok "--esporta to $out is refused"
+  if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "labirinti: cannot write 'kept.pdf': the disk is full." ]] \
+     && cmp -s "$work/kept.pdf" "$work/kept.before" && [[ -z $(find "$work" -name '.kept.pdf.*') ]]; then
+    ok "$task on a full disk leaves the old file whole"
   else
-    bad "--esporta to $out: status $status"
+    bad "$task on a full disk: status $status"
   fi
 done
 set +e

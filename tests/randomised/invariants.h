@@ -18,9 +18,9 @@
 #include "rules/goal.h"
 #include "rules/step.h"
 #include "rules/walls.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
-#include "window/text.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
 
 namespace randomised {
 

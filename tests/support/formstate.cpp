@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "platform/drawingboard.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 
 namespace formstate {
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "screens.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace screens {
 namespace {

@@ -4,15 +4,31 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "tracingroute.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 namespace keys {
 namespace {
 
 // The window the form is shown in: its own, or the full-screen one that holds it.
 QWindow *shownIn(const window::MazeForm &form) { return form.window()->windowHandle(); }
+
+// The window system's clock, in milliseconds.
+ulong now = 1000;
+
+// As Qt's own entry does: a press may be a shortcut first.
+void send(window::MazeForm &form, QEvent::Type type, Qt::Key key, int after, bool repeat = false)
+{
+    using System = QWindowSystemInterface;
+    now += static_cast<ulong>(after);
+    QWindow *window = shownIn(form);
+    if (type == QEvent::KeyPress && System::handleShortcutEvent(window, now, key, Qt::NoModifier, 0, 0, 0, {}, repeat))
+        return;
+    System::handleKeyEvent<System::SynchronousDelivery>(window, now, type, key, Qt::NoModifier, {}, repeat);
+    QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -27,17 +43,29 @@ Qt::Key arrowFor(QPoint d)
 
 void press(window::MazeForm &form, Qt::Key key)
 {
-    QTest::keyClick(shownIn(form), key);
+    down(form, key);
+    up(form, key, 30);
 }
 
-void hold(window::MazeForm &form, Qt::Key key, int repeats)
+void down(window::MazeForm &form, Qt::Key key, int after) { send(form, QEvent::KeyPress, key, after); }
+void up(window::MazeForm &form, Qt::Key key, int after) { send(form, QEvent::KeyRelease, key, after); }
+
+void hold(window::MazeForm &form, Qt::Key key, int repeats, Repeats as)
 {
-    // Qt's entry for the window system's key events, which can say "repeat".
-    QWindow *window = shownIn(form);
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
-    for (int i = 0; i < repeats; ++i)
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, {}, true);
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+    down(form, key);
+    repeat(form, key, repeats, as);
+    up(form, key);
+}
+
+void repeat(window::MazeForm &form, Qt::Key key, int repeats, Repeats as)
+{
+    for (int i = 0; i < repeats; ++i) {
+        // A keyboard repeats every 33 ms or so, after a longer first wait.
+        const int after = i == 0 ? 500 : 33;
+        const bool marked = as == Repeats::Marked;
+        send(form, QEvent::KeyRelease, key, after, marked);
+        send(form, QEvent::KeyPress, key, 0, marked);
+    }
 }
 
 QPoint handCentre(const window::MazeForm &form)

@@ -8,8 +8,8 @@
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
-#include "window/controls.h"
-#include "window/mazeform.h"
+#include "window/form/controls.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "tracingroute.h"
 

@@ -9,9 +9,9 @@
 #include "levels/leveldefinition.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "window/turtle.h"
+#include "window/play/turtle.h"
 
 // A maze window already in its replay phase, as the hand's arrival at the exit leaves it, on a
 // copy of a level's data that a test may change before the window is built.

@@ -1,7 +1,7 @@
 #include "screengame.h"
 
 #include "screens.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 
 void ScreenGame::reset()
 {

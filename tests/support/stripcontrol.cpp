@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "levels/leveldefinition.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 strip::Difference strip::withoutControl(platform::Desktop &desktop, platform::Sound &sound, QRect place,

@@ -7,8 +7,8 @@
 #include "formdriver.h"
 #include "rules/step.h"
 #include "rules/walls.h"
-#include "window/mazeform.h"
-#include "window/text.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
 
 void search::play(window::MazeForm &form, Move move)
 {

@@ -5,7 +5,7 @@
 
 #include "formdriver.h"
 #include "mazedriver.h"
-#include "window/mazeform.h"
+#include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 
 WindowFixture::~WindowFixture() = default;

@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "files/boundedfile.h"
 
 namespace platform {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 constexpr int minRate = 4000;
 constexpr int maxRate = 192000;
 // 20 s of 192 kHz 32-bit stereo is about 31 MB: anything larger is refused before it is read.
-constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+constexpr std::size_t maxFileBytes = 32 * 1024 * 1024;
 
 std::uint32_t le32(const std::uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t le16(const std::uint8_t *p) { return std::uint16_t(p[0] | p[1] << 8); }
@@ -110,34 +109,23 @@ std::optional<Pcm> parseWav(std::span<const std::uint8_t> bytes, QString *why)
 
 std::optional<Pcm> loadWavFile(const QString &path, double maxSeconds, QString *why)
 {
-    struct stat info {};
-    const QByteArray name = QFile::encodeName(path);
-    // The type first: opening a fifo for reading would wait for a writer.
-    if (::stat(name.constData(), &info) != 0)
+    auto read = files::readBoundedFile(QFile::encodeName(path).constData(), maxFileBytes);
+    if (auto *failure = std::get_if<files::ReadFailure>(&read)) {
+        switch (failure->fault) {
+        case files::ReadFault::NotRegular:
+            return refuse(why, "not a regular file");
+        case files::ReadFault::TooBig:
+            return refuse(why, "too large");
+        case files::ReadFault::Missing:
+        case files::ReadFault::Unreadable:
+            break;
+        }
         return refuse(why, "cannot be read");
-    if (!S_ISREG(info.st_mode))
-        return refuse(why, "not a regular file");
-    // Non-blocking, and checked again once open, in case the file was swapped since.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(why, "cannot be read");
-    std::vector<std::uint8_t> data;
-    bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular && info.st_size > 0 && info.st_size <= maxFileBytes) {
-        data.resize(std::size_t(info.st_size));
-        std::size_t got = 0;
-        for (ssize_t n; got < data.size() && (n = ::read(fd, data.data() + got, data.size() - got)) > 0;)
-            got += std::size_t(n);
-        data.resize(got);
     }
-    ::close(fd);
-    if (!regular)
-        return refuse(why, "not a regular file");
-    if (info.st_size > maxFileBytes)
-        return refuse(why, "too large");
-    if (data.empty())
+    const std::string &bytes = std::get<std::string>(read);
+    if (bytes.empty())
         return refuse(why, "empty");
-    auto pcm = parseWav(data, why);
+    auto pcm = parseWav({reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()}, why);
     if (pcm && pcm->seconds() > maxSeconds)
         return refuse(why, "longer than allowed");
     return pcm;

@@ -1,0 +1,188 @@
+// Names and descriptions for screen readers, and the keyboard's way through the window.
+
+#include "window/access/accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/drawingboard.h"
+#include "levels/board.h"
+#include "rules/goal.h"
+#include "window/access/accessibleparts.h"
+#include "window/form/controls.h"
+#include "window/form/languageswitch.h"
+#include "window/form/mazeform.h"
+#include "window/access/screenaccessible.h"
+#include "window/form/soundswitch.h"
+#include "window/form/text.h"
+
+namespace window {
+namespace {
+
+void describe(QWidget *control, const QString &name, const QString &description)
+{
+    if (!name.isEmpty())
+        control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+using levels::TextId;
+
+// "Secondo labirinto" -> "Apre il secondo labirinto".
+QString opens(const QPushButton *levelButton)
+{
+    QString caption = levelButton->text();
+    if (!caption.isEmpty())
+        caption[0] = caption[0].toLower();
+    return text(TextId::OpensLevel).arg(caption);
+}
+
+// Every control of a maze window, and the window itself, told in the screen's pixels; some with
+// an interface of the form's own making.
+QAccessibleInterface *mazeControlFactory(const QString &, QObject *object)
+{
+    auto *control = qobject_cast<QWidget *>(object);
+    MazeForm *form = qobject_cast<MazeForm *>(control);
+    for (QWidget *w = control; w && !form; w = w->parentWidget())
+        form = qobject_cast<MazeForm *>(w);
+    if (!form)
+        return nullptr;
+    return inScreenPixels(object, [form, control] { return madeFor(*form, control); });
+}
+
+void describe(QWidget *control, TextId name, TextId description)
+{
+    describe(control, text(name), text(description));
+}
+
+void describeControls(MazeForm &f)
+{
+    describe(f.Command3, {}, opens(f.Command3));
+    describe(f.Command2, {}, opens(f.Command2));
+    describe(f.cmdGomma, {}, text(TextId::ResetDescription));
+    describe(f.cmdFine, {}, text(TextId::QuitDescription));
+    describe(f.Command1, {}, text(TextId::ForwardDescription));
+    describe(f.Frame1, {}, text(TextId::PanelDescription));
+    // The captions " - (orario)" and "+ (antiorario)" read badly aloud.
+    describe(f.optOrario, TextId::ClockwiseName, TextId::ClockwiseDescription);
+    describe(f.optAntiorario, TextId::CounterClockwiseName, TextId::CounterClockwiseDescription);
+    describe(f.imgOrario, TextId::ClockwiseArrowName, TextId::ClockwiseArrowDescription);
+    describe(f.imgAnti, TextId::CounterClockwiseArrowName, TextId::CounterClockwiseArrowDescription);
+    describe(f.cmdRuota, {}, text(TextId::TurnDescription));
+    describe(f.lblTitolo, {}, text(TextId::TitleDescription));
+    describe(f.lblSito, {}, text(TextId::SiteDescription));
+    describe(f.lblNumero, {}, text(TextId::CounterDescription));
+    describe(f.lblConta, {}, text(TextId::CounterDescription));
+    describe(f.imgNo, TextId::SadFaceName, TextId::SadFaceDescription);
+    describe(f.Shape2, TextId::MeterName, TextId::MeterDescription);
+    for (LineControl *line : f.lines)
+        describe(line, text(TextId::MeterFrameName), {});
+    describe(f.cmdNuovo, TextId::NextMaze, TextId::NextMazeDescription);
+    describe(f.cmdSchermo, TextId::FullScreenName, TextId::FullScreenDescription);
+}
+
+void describeBoard(MazeForm &f)
+{
+    describe(f.Picture1, TextId::BoardName, TextId::BoardDescription);
+    describe(f.Image1, TextId::HandName, TextId::HandDescription);
+    describe(f.Image2, TextId::SmileName, TextId::SmileDescription);
+    describe(f.imgTarta, levels::animalFacts(f.level().immagineAnimale).name, TextId::AnimalDescription);
+    describe(f.lblEsci, TextId::ExitName, TextId::ExitDescription);
+    static constexpr TextId headings[] = {TextId::MarkerUp, TextId::MarkerDown, TextId::MarkerRight, TextId::MarkerLeft};
+    for (std::size_t k = 0; k < f.img.size(); ++k)
+        describe(f.img[k], headings[k], TextId::MarkerDescription);
+    for (std::size_t k = 0; k < f.muri.size(); ++k)
+        describe(f.muri[k], text(TextId::WallName).arg(f.level().muri[k].index), text(TextId::WallDescription));
+}
+
+// The status texts and the site link take the focus while an assistive tool listens: a screen
+// reader reads what changes on them. A desktop without one keeps the game's own way through.
+void offerFocus(MazeForm &form, bool listening)
+{
+    const Qt::FocusPolicy policy = listening ? Qt::TabFocus : Qt::NoFocus;
+    for (QLabel *label : {form.lblTitolo, form.lblConta, form.lblSito})
+        label->setFocusPolicy(policy);
+    // The instructions, the level buttons and the column under them, the top-right strip, then the
+    // rotation panel, then AVANZA below it, the counter and the link. Qt orders only controls that
+    // take the focus, and Tab skips hidden ones, so each phase visits only what it shows.
+    QWidget *const order[] = {form.lblTitolo,     form.Command3,   form.Command2, form.cmdGomma,  form.cmdFine,
+                              form.cmdNuovo,      form.cmdLingua,  form.cmdSchermo, form.cmdSuono, form.optOrario,
+                              form.optAntiorario, form.cmdRuota,   form.Command1, form.lblConta,  form.lblSito};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// Lives as long as the application, which owns it.
+class FocusOffer final : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit FocusOffer(QObject *application) : QObject(application) { QAccessible::installActivationObserver(this); }
+    ~FocusOffer() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *form = qobject_cast<MazeForm *>(w))
+                offerFocus(*form, active);
+    }
+};
+
+}  // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&mazeControlFactory);
+        new FocusOffer(qApp);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void describeHand(MazeForm &form)
+{
+    form.Image1->setAccessibleDescription(
+        text(form.phase() == Phase::Tracing ? TextId::HandDescription : TextId::HandDoneDescription));
+}
+
+void describeHeading(MazeForm &form)
+{
+    const QRect zone = form.lblEsci->geometry();
+    const levels::RectF exit{static_cast<float>(zone.x()), static_cast<float>(zone.y()),
+                             static_cast<float>(zone.width()), static_cast<float>(zone.height())};
+    const int steps = rules::stepsToExit(exit, form.xPenna, form.yPenna, levels::gridStep);
+    const QString where = steps == 1 ? text(TextId::MarkerOneStepToExit) : countedText(TextId::MarkerStepsToExit, steps);
+    for (QLabel *marker : form.img)
+        marker->setAccessibleDescription(where);
+}
+
+void makeAccessible(MazeForm &form)
+{
+    installAccessibleInterfaces();
+    // What was asked for while the form was being laid out was made before the controls were
+    // known: drop it, so that the next query makes the form's own.
+    for (QWidget *control : form.findChildren<QWidget *>())
+        if (hasOwnInterface(form, control))
+            if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(&form))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+
+    describeControls(form);
+    describeBoard(form);
+    describeHand(form);
+    QObject::connect(&form, &MazeForm::phaseChanged, &form, [&form] {
+        describeHand(form);
+        describeHeading(form);
+        // While a tool listens, the new instructions or the result take the focus: a screen
+        // reader reads the control that gets it, where a text changing aside goes unheard.
+        if (form.lblTitolo->focusPolicy() != Qt::NoFocus && form.isActiveWindow())
+            form.lblTitolo->setFocus(Qt::OtherFocusReason);
+    });
+    offerFocus(form, QAccessible::isActive());
+}
+
+}  // namespace window

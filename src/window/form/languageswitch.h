@@ -1,0 +1,20 @@
+#pragma once
+
+#include "window/form/stripbutton.h"
+
+namespace window {
+
+// The language switch in the top-right strip, left of the full-screen switch: a globe. A click
+// asks for the list of languages; the switch itself changes nothing.
+class LanguageSwitch final : public StripButton {
+    Q_OBJECT
+public:
+    static constexpr QRect place{594, 2, 28, 28};
+
+    explicit LanguageSwitch(QWidget *parent);
+
+protected:
+    void paintSymbol(QPainter &p) override;
+};
+
+}  // namespace window
