@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <future>
+#include <map>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -117,6 +119,37 @@ bool isBackground(Picture picture)
     return picture == Picture::Meadow || picture == Picture::Sand || picture == Picture::Parchment;
 }
 
+// The picture at these pixels, made from the built-in ones: reads only constant data, so any
+// thread may make one.
+QImage makeImage(Picture picture, QSize pixels)
+{
+    switch (picture) {
+    case Picture::Meadow: return backgroundImage("meadow", pixels);
+    case Picture::Sand: return backgroundImage("sand", pixels);
+    case Picture::Parchment: return backgroundImage("parchment", pixels);
+    case Picture::MarkerUp:
+    case Picture::MarkerDown:
+    case Picture::MarkerRight:
+    case Picture::MarkerLeft:
+        // The exact pattern, each pixel grown to a block (of one pixel at ratio 1): no smoothing.
+        return markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
+            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    default: return figureImage(picture, pixels);
+    }
+}
+
+std::pair<int, int> cacheKey(Picture picture, qreal devicePixelRatio)
+{
+    return {static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
+}
+
+// Pictures being made on worker threads, by key; looked at and changed on the GUI thread only.
+std::map<std::pair<int, int>, std::future<QImage>> &prepared()
+{
+    static std::map<std::pair<int, int>, std::future<QImage>> pending;
+    return pending;
+}
+
 }  // namespace
 
 QSize logicalSize(Picture picture)
@@ -149,7 +182,7 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     // ratio 1 cost nothing, being the built-in pixels.
     static QHash<std::pair<int, int>, QPixmap> cache;
     static std::pair<int, int> fineBackground{-1, 0};
-    const std::pair key{static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
+    const std::pair key = cacheKey(picture, devicePixelRatio);
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
@@ -158,25 +191,23 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
         fineBackground = key;
         returnFreedPages();
     }
-    QImage image;
-    switch (picture) {
-    case Picture::Meadow: image = backgroundImage("meadow", pixels); break;
-    case Picture::Sand: image = backgroundImage("sand", pixels); break;
-    case Picture::Parchment: image = backgroundImage("parchment", pixels); break;
-    case Picture::MarkerUp:
-    case Picture::MarkerDown:
-    case Picture::MarkerRight:
-    case Picture::MarkerLeft:
-        // The exact pattern, each pixel grown to a block (of one pixel at ratio 1): no smoothing.
-        image = markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
-                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        break;
-    default: image = figureImage(picture, pixels); break;
-    }
+    auto made = prepared().find(key);
+    QImage image = made != prepared().end() ? made->second.get() : makeImage(picture, pixels);
+    if (made != prepared().end())
+        prepared().erase(made);
     image.setDevicePixelRatio(devicePixelRatio);
     QPixmap result = QPixmap::fromImage(std::move(image));
     cache.insert(key, result);
     return result;
+}
+
+void prepare(Picture picture, qreal devicePixelRatio)
+{
+    const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
+    const std::pair key = cacheKey(picture, devicePixelRatio);
+    if (pixels == logicalSize(picture) || prepared().count(key))
+        return;
+    prepared().emplace(key, std::async(std::launch::async, [picture, pixels] { return makeImage(picture, pixels); }));
 }
 
 Picture background(levels::Background background)
