@@ -3,8 +3,10 @@
 // The start-up's floor is a window of the same size that shows one label: any Qt window that
 // draws text pays for fontconfig and the first font at its first text, which a bare window never
 // does, so the bare window's start-up ratio is shown for information only. The memory's floor is
-// the bare window. Full screen's start-up is judged against the game's own windowed start-up, on
-// the screen it runs on (scripts/bench.sh gives it one of 3840 x 2160).
+// the bare window. Full screen's floor is that label window shown full screen on the same screen
+// (scripts/bench.sh gives it one of 3840 x 2160): at 4K the surface alone, 31.6 MiB to allocate,
+// fill and send, makes it about 1.5 x its windowed start-up, so the game's full screen beside its
+// own window is shown for information only.
 // Usage: bench_compare [runs]
 
 #include <algorithm>
@@ -110,13 +112,13 @@ int main(int argc, char *argv[])
         m[p] = median(ms[p]), mib[p] = median(kib[p]);
     row("start-up to the first maze shown", m[Game], m[Label], "ms", startupBudget);
     row("peak memory at the first frame", mib[Game], mib[Bare], "MiB", memoryBudget);
-    row("start-up with --fullscreen", m[FullScreen], m[Game], "ms", fullScreenBudget);
+    row("start-up with --fullscreen", m[FullScreen], m[LabelFullScreen], "ms", fullScreenBudget);
     row("start-up beside a bare window", m[Game], m[Bare], "ms", 0);
     row("peak memory beside a label window", mib[Game], mib[Label], "MiB", 0);
-    row("--fullscreen beside a full-screen label", m[FullScreen], m[LabelFullScreen], "ms", 0);
+    row("--fullscreen beside the windowed start", m[FullScreen], m[Game], "ms", 0);
     row("a full-screen label beside its window", m[LabelFullScreen], m[Label], "ms", 0);
     return m[Game] / m[Label] <= startupBudget && mib[Game] / mib[Bare] <= memoryBudget &&
-                   m[FullScreen] / m[Game] <= fullScreenBudget
+                   m[FullScreen] / m[LabelFullScreen] <= fullScreenBudget
                ? 0
                : 1;
 }
