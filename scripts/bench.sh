@@ -41,10 +41,10 @@ else
   printf '%-36s %-32s %-12s %s\n' "a wall bump to its first sound sample" "not measured (tools missing)" "<= 150 ms" "skipped"
 fi
 if idle=$(bash bench/guide-idle.sh build/src/labirinti 2>/dev/null); then
-  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0 ticks" OK
+  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0, 0" OK
 else
   status=1
-  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0 ticks" "OVER or not measured"
+  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0, 0" "OVER or not measured"
 fi
 peak=$(bash -c '. tests/e2e/private-sound-server.sh; d=$(mktemp -d); sound_server_start "$d" >/dev/null 2>&1;
   ./build/src/bench_wholegame 2>/dev/null; sound_server_stop; rm -rf "$d"' 2>/dev/null || true)
