@@ -91,6 +91,8 @@ private slots:
     void backgroundsAreOpaqueTexturedAndInTheirColours();
     void doubleRatioBackgroundIsNotABlockyUpscale();
     void samePictureAndRatioIsMadeOnce();
+    void backgroundAboveTheFinestScaleIsTheFinestAsBuilt_data();
+    void backgroundAboveTheFinestScaleIsTheFinestAsBuilt();
     void preparedBackgroundIsTheOneMadeOnDemand_data();
     void preparedBackgroundIsTheOneMadeOnDemand();
     void programIconComesInEveryWindowIconSize_data();
@@ -330,6 +332,26 @@ void PicturesTest::samePictureAndRatioIsMadeOnce()
     QVERIFY(assets::pixmap(Picture::Sand, 1).cacheKey() != assets::pixmap(Picture::Sand, 2).cacheKey());
 }
 
+void PicturesTest::backgroundAboveTheFinestScaleIsTheFinestAsBuilt_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    // The board, 377 x 489, is built at 4 device pixels a board pixel at most.
+    QTest::addRow("4K full screen, 4.10") << 2160.0 / 527 << QSize(1508, 1956);
+    QTest::addRow("5") << 5.0 << QSize(1508, 1956);
+    QTest::addRow("the finest itself") << 4.0 << QSize(1508, 1956);
+    QTest::addRow("a built scale below it") << 3.0 << QSize(1131, 1467);
+}
+
+void PicturesTest::backgroundAboveTheFinestScaleIsTheFinestAsBuilt()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    const QPixmap board = assets::pixmap(Picture::Parchment, ratio);
+    QCOMPARE(board.size(), pixels);
+    QCOMPARE(board.deviceIndependentSize(), QSizeF(377, 489));
+}
+
 void PicturesTest::preparedBackgroundIsTheOneMadeOnDemand_data()
 {
     QTest::addColumn<Picture>("picture");
@@ -351,7 +373,7 @@ void PicturesTest::preparedBackgroundIsTheOneMadeOnDemand()
     (void)assets::pixmap(other, ratio);
     assets::prepare(picture, ratio);
     const QPixmap prepared = assets::pixmap(picture, ratio);
-    QCOMPARE(prepared.devicePixelRatio(), ratio);
+    QCOMPARE(prepared.size(), onDemand.size());
     QCOMPARE(prepared.deviceIndependentSize().toSize(), assets::logicalSize(picture));
     QCOMPARE(prepared.toImage().convertToFormat(QImage::Format_ARGB32), onDemand);
 }

@@ -55,8 +55,9 @@ bool covers(QSize painted, QSize pixels) { return painted.width() >= pixels.widt
 // The picture as the build painted it at the first of its ratios whose pixels cover the asked-for
 // ones, smoothed down to them; only above the finest ratio is the finest one stretched. Ratio 1 is
 // the raw pixels in place; the finer ratios are decoded, used and let go.
+// With `keepFinest`, the finest is given as it is above its ratio, to be stretched as it is painted.
 template <typename Ratios, typename Load>
-QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load)
+QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load, bool keepFinest = false)
 {
     auto chosen = ratios.back();
     for (const auto ratio : ratios)
@@ -65,18 +66,20 @@ QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load
             break;
         }
     const QImage painted = load(chosen, figures::pixelSize(logical, chosen));
-    if (painted.size() == pixels)
+    if (painted.size() == pixels || (keepFinest && !covers(painted.size(), pixels)))
         return painted;
     return painted.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Above the finest scale (4K full screen is 4.1) the finest picture is kept as it is: a stretched
+// copy would be 12 MB more, made beside it.
 QImage backgroundImage(const char *name, QSize pixels)
 {
     return nearestFiner(logicalSize(Picture::Meadow), pixels, figures::backgroundScales, [name](int scale, QSize stored) {
         const QString path = QStringLiteral(":/assets/backgrounds/") + figures::backgroundFile(name, scale);
         return scale == 1 ? builtin::inPlace(path, stored, QImage::Format_RGB32)
                           : builtin::decoded(path, stored, QImage::Format_RGB32);
-    });
+    }, true);
 }
 
 // Freed blocks that lie inside the C library's heap, rather than in mappings of their own, stay
@@ -195,7 +198,9 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     QImage image = made != prepared().end() ? made->second.get() : makeImage(picture, pixels);
     if (made != prepared().end())
         prepared().erase(made);
-    image.setDevicePixelRatio(devicePixelRatio);
+    // A picture kept at its finest ratio paints at its logical size all the same.
+    image.setDevicePixelRatio(image.size() == pixels ? devicePixelRatio
+                                                     : qreal(image.width()) / logicalSize(picture).width());
     QPixmap result = QPixmap::fromImage(std::move(image));
     cache.insert(key, result);
     return result;
