@@ -66,7 +66,7 @@ private:
     };
     // The layer in tiles of tileSide board pixels, each made on its first drawing: a trail costs
     // the tiles it crosses, not the whole board at the screen's resolution (12 MB at 4K).
-    static constexpr int tileSide = 32;
+    static constexpr int tileSide = 64;
     struct Tile {
         QRect pixels;  // in device pixels: the board pixels it covers, rounded outwards
         QImage image;  // null until drawn on
