@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "formdriver.h"
 #include "mazedriver.h"
@@ -58,6 +59,7 @@ private slots:
     void pointedControlSaysWhatItDoesOncePerEntry_data();
     void pointedControlSaysWhatItDoesOncePerEntry();
     void pointingElsewhereCutsTheName();
+    void aFrameOfItsOwnLetsThePointerThrough();
     void noFrameAndNoVoiceWithTheSoundOff();
     void disabledControlsSayNothing();
     void waitingChildIsRemindedAtMostThreeTimes_data();
@@ -155,6 +157,22 @@ void GuideTest::pointingElsewhereCutsTheName()
     drive::move(&f, drive::centre(f.cmdRuota));
     QCOMPARE(take(), QStringList{"say:dice-ruota"});
     QCOMPARE(voice().highlighted(), QList<QWidget *>{f.cmdRuota});
+}
+
+void GuideTest::aFrameOfItsOwnLetsThePointerThrough()
+{
+    // The frames windows of their own, as every widget of the window was after a message box
+    // asked for its id on X: a frame over a named control must still pass the pointer below it.
+    MazeForm &f = openAt(1, Phase::Tracing);
+    for (window::HighlightFrame *frame : f.findChildren<window::HighlightFrame *>())
+        frame->winId();
+    voice().say(window::Utterance{levels::TextId::SaysReset}, std::nullopt, {f.cmdGomma});
+    QCOMPARE(take(), QStringList{"say:dice-aggiorna"});
+    QCOMPARE(visibleFrames(f), 1);
+    for (const window::HighlightFrame *frame : f.findChildren<window::HighlightFrame *>()) {
+        QVERIFY(frame->windowHandle());
+        QVERIFY(frame->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    }
 }
 
 void GuideTest::noFrameAndNoVoiceWithTheSoundOff()
