@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -66,6 +67,8 @@ private slots:
     void waitingChildIsRemindedAtMostThreeTimes();
     void aChildAtWorkIsNeverReminded();
     void cutInstructionsComeBackAfterTheMessage();
+    void anOpenMessageSaysPressOkAfterAPauseAndOnItsOk_data();
+    void anOpenMessageSaysPressOkAfterAPauseAndOnItsOk();
     void onePressIntoWalls16And18ShowsOneMessage();
     void emptyPatienceIsSaidOnce();
 
@@ -291,6 +294,49 @@ void GuideTest::cutInstructionsComeBackAfterTheMessage()
         drive::click(f.Command1);
     const QStringList heard = take();
     QCOMPARE(heard.mid(heard.size() - atAWall.size()), atAWall);
+}
+
+void GuideTest::anOpenMessageSaysPressOkAfterAPauseAndOnItsOk_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("a wall while tracing") << Phase::Tracing;
+    QTest::newRow("a wall in the replay") << Phase::Replay;
+}
+
+void GuideTest::anOpenMessageSaysPressOkAfterAPauseAndOnItsOk()
+{
+    QFETCH(Phase, phase);
+    MazeForm &f = openAt(1, phase);
+    guide().setMessagePromptMillis(30);
+    guide().setIdleMillis(10'000);
+    QStringList whileRead, afterwards, onOk;
+    desktop.onMessage = [&](const QString &text) {
+        // The message is being read: no prompt over it.
+        QTest::qWait(100);
+        whileRead = take();
+        sound.finishSpeaking();
+        idle(8);
+        afterwards = take();
+        // The pointer on the box's OK.
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &f);
+        box.show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(box.button(QMessageBox::Ok), &enter);
+        onOk = take();
+    };
+    if (phase == Phase::Tracing)
+        maze::carry(f, {rightWall});
+    while (desktop.messages.isEmpty())
+        drive::click(f.Command1);
+    desktop.onMessage = nullptr;
+    QVERIFY(!whileRead.contains("say:ricorda-ok"));
+    QCOMPARE(afterwards, (QStringList{"say:ricorda-ok", "say:ricorda-ok", "say:ricorda-ok"}));
+    QCOMPARE(onOk, QStringList{"say:ricorda-ok"});
+    // Closed, the message says nothing more.
+    take();
+    sound.finishSpeaking();
+    QTest::qWait(150);
+    QVERIFY(!take().contains("say:ricorda-ok"));
 }
 
 void GuideTest::onePressIntoWalls16And18ShowsOneMessage()

@@ -387,7 +387,7 @@ private slots:
                                 "rotazione-numero", "tasti", "lingua", "bravissimo-altri", "rotazioni",
                                 "labirinto-nuovo", "guida-traccia", "guida-avanza-cagnolino",
                                 "guida-avanza-coniglio", "guida-avanza-tartaruga", "guida-ruota", "ricorda-avanza",
-                                "ricorda-ruota", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
+                                "ricorda-ruota", "ricorda-ok", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
                                 "dice-aggiorna", "dice-esci", "dice-labirinto", "dice-schermo", "dice-suono",
                                 "dice-sito", "dice-guarda", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
                                 "fine-si-puo", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",

@@ -167,6 +167,7 @@ enum class TextId {
     GuideTurn,
     GuideRemindForward,
     GuideRemindTurn,
+    GuidePressOk,  // while a message is open, and on its OK
     SaysForward,
     SaysTurn,
     SaysClockwise,

@@ -230,6 +230,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Zum Drehen wähl hier oben die Richtung, dann drück Drehen!", "Zum Drehen wähl hier oben die Richtung, dann drück Drehen!", nullptr},
     Text{TextId::GuideRemindForward, "Drück Vor!", "Drück Vor!", nullptr},
     Text{TextId::GuideRemindTurn, "Wähl die Richtung und drück Drehen!", "Wähl die Richtung und drück Drehen!", nullptr},
+    Text{TextId::GuidePressOk, "Drück OK!", "Drück okay!", nullptr},
     Text{TextId::SaysForward, "Vor: ein Schritt nach vorn.", "Vor: ein Schritt nach vorn.", nullptr},
     Text{TextId::SaysTurn, "Drehen: dreht in die gewählte Richtung.", "Drehen: dreht in die gewählte Richtung.", nullptr},
     Text{TextId::SaysClockwise, "Rechtsherum: dreht sich wie die Zeiger der Uhr.", "Rechtsherum: dreht sich wie die Zeiger der Uhr.", nullptr},

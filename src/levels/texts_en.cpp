@@ -220,6 +220,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "To turn, choose the way up here, then press Turn!", "To turn, choose the way up here, then press Turn!", nullptr},
     Text{TextId::GuideRemindForward, "Press Forward!", "Press Forward!", nullptr},
     Text{TextId::GuideRemindTurn, "Choose the way and press Turn!", "Choose the way and press Turn!", nullptr},
+    Text{TextId::GuidePressOk, "Press OK!", "Press okay!", nullptr},
     Text{TextId::SaysForward, "Forward: one step ahead.", "Forward: one step ahead.", nullptr},
     Text{TextId::SaysTurn, "Turn: turns the way you chose.", "Turn: turns the way you chose.", nullptr},
     Text{TextId::SaysClockwise, "Clockwise: turns like the hands of a clock.", "Clockwise: turns like the hands of a clock.", nullptr},

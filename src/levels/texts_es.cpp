@@ -221,6 +221,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Para girar, elige el sentido aquí arriba, ¡y luego pulsa Girar!", "Para girar, elige el sentido aquí arriba, ¡y luego pulsa Girar!", nullptr},
     Text{TextId::GuideRemindForward, "¡Pulsa Avanzar!", "¡Pulsa Avanzar!", nullptr},
     Text{TextId::GuideRemindTurn, "¡Elige el sentido y pulsa Girar!", "¡Elige el sentido y pulsa Girar!", nullptr},
+    Text{TextId::GuidePressOk, "¡Pulsa OK!", "¡Pulsa okey!", nullptr},
     Text{TextId::SaysForward, "Avanzar: un paso adelante.", "Avanzar: un paso adelante.", nullptr},
     Text{TextId::SaysTurn, "Girar: gira en el sentido elegido.", "Girar: gira en el sentido elegido.", nullptr},
     Text{TextId::SaysClockwise, "Horario: gira como las agujas del reloj.", "Horario: gira como las agujas del reloj.", nullptr},

@@ -233,6 +233,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Pour tourner, choisis le sens ici en haut, puis appuie sur Tourne !", "Pour tourner, choisis le sens ici en haut, puis appuie sur Tourne !", nullptr},
     Text{TextId::GuideRemindForward, "Appuie sur Avance !", "Appuie sur Avance !", nullptr},
     Text{TextId::GuideRemindTurn, "Choisis le sens et appuie sur Tourne !", "Choisis le sens et appuie sur Tourne !", nullptr},
+    Text{TextId::GuidePressOk, "Appuie sur OK !", "Appuie sur okay !", nullptr},
     Text{TextId::SaysForward, "Avance : un pas en avant.", "Avance : un pas en avant.", nullptr},
     Text{TextId::SaysTurn, "Tourne : tourne dans le sens choisi.", "Tourne : tourne dans le sens choisi.", nullptr},
     Text{TextId::SaysClockwise, "Sens horaire : tourne comme les aiguilles d'une montre.", "Sens horaire : tourne comme les aiguilles d'une montre.", nullptr},

@@ -229,6 +229,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Per girare, scegli il verso qui sopra, poi premi Ruota!", "Per girare, scegli il verso qui sopra, poi premi Ruota!", "guida-ruota"},
     Text{TextId::GuideRemindForward, "Premi Avanza!", "Premi Avanza!", "ricorda-avanza"},
     Text{TextId::GuideRemindTurn, "Scegli il verso e premi Ruota!", "Scegli il verso e premi Ruota!", "ricorda-ruota"},
+    Text{TextId::GuidePressOk, "Premi OK!", "Premi ok!", "ricorda-ok"},
     Text{TextId::SaysForward, "Avanza: un passo avanti.", "Avanza: un passo avanti.", "dice-avanza"},
     Text{TextId::SaysTurn, "Ruota: gira nel verso scelto.", "Ruota: gira nel verso scelto.", "dice-ruota"},
     Text{TextId::SaysClockwise, "Orario: gira come le lancette dell'orologio.", "Orario: gira come le lancette dell'orologio.", "dice-orario"},

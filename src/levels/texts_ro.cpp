@@ -216,6 +216,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Ca să te rotești, alege sensul aici sus, apoi apasă Rotește!", "Ca să te rotești, alege sensul aici sus, apoi apasă Rotește!", nullptr},
     Text{TextId::GuideRemindForward, "Apasă Înainte!", "Apasă Înainte!", nullptr},
     Text{TextId::GuideRemindTurn, "Alege sensul și apasă Rotește!", "Alege sensul și apasă Rotește!", nullptr},
+    Text{TextId::GuidePressOk, "Apasă OK!", "Apasă okei!", nullptr},
     Text{TextId::SaysForward, "Înainte: un pas în față.", "Înainte: un pas în față.", nullptr},
     Text{TextId::SaysTurn, "Rotește: se rotește în sensul ales.", "Rotește: se rotește în sensul ales.", nullptr},
     Text{TextId::SaysClockwise, "Orar: se rotește ca acele ceasului.", "Orar: se rotește ca acele ceasului.", nullptr},

@@ -218,6 +218,7 @@ constexpr Text rows[] = {
     Text{TextId::GuideTurn, "Për t'u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!", "Për t'u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!", nullptr},
     Text{TextId::GuideRemindForward, "Shtyp Para!", "Shtyp Para!", nullptr},
     Text{TextId::GuideRemindTurn, "Zgjidh kahun dhe shtyp Rrotullo!", "Zgjidh kahun dhe shtyp Rrotullo!", nullptr},
+    Text{TextId::GuidePressOk, "Shtyp OK!", "Shtyp okej!", nullptr},
     Text{TextId::SaysForward, "Para: një hap përpara.", "Para: një hap përpara.", nullptr},
     Text{TextId::SaysTurn, "Rrotullo: rrotullohet në kahun e zgjedhur.", "Rrotullo: rrotullohet në kahun e zgjedhur.", nullptr},
     Text{TextId::SaysClockwise, "Orar: rrotullohet si akrepat e orës.", "Orar: rrotullohet si akrepat e orës.", nullptr},
