@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A control's name heard through a private PulseAudio server's null sink, on a virtual X display
 # with real X input, before a wall bump and after it (once its message is closed with OK): both
-# times the words are spoken and end, as long and as loud as before, and they are speech, not
-# one short piece of sound said over and over.
+# times the word is spoken and ends, as long and as loud as before, and it is speech, not one
+# short piece of sound said over and over. The first pointing says what the control does, the
+# later ones its name alone: the name is compared, and the pointer leaves before it has rested
+# long enough to hear the rest.
 #
 #   voice-after-bump.sh PROGRAM OUTPUT_DIR
 #
@@ -74,8 +76,12 @@ sleep 1
 within 30 quiet || fail "the instructions did not end within 30 s"
 stir "$(awk -v s="$shown" 'BEGIN { printf "%.3f", s + 18.5 }')"
 away
+pointAtReset >/dev/null
+sleep 3.5
+away
+sleep 0.5
 before=$(pointAtReset)
-sleep 4
+sleep 1.5
 away
 sleep 0.5
 # The hand carried into the bottom wall, the message's OK pressed.
@@ -91,7 +97,7 @@ within 5 hasNoWindow "$messageTitle" || fail "Return did not close the message w
 away
 within 10 quiet || fail "the sound did not fall silent after the message closed"
 after=$(pointAtReset)
-sleep 4
+sleep 1.5
 away
 sleep 0.5
 sound_record_stop
@@ -99,21 +105,21 @@ sound_record_stop
 at=$(sound_marker_at "$tmp/rec.wav")
 [[ $at != -1 ]] || fail "the marker beep is not in the recording"
 offset() { awk -v m="$at" -v a="$marked" -v t="$1" 'BEGIN { printf "%.3f", m + t - a }'; }
-# Over 4 s from START: the seconds from the first to the last 20 ms window louder than 0.01 RMS,
-# the seconds loud at its end (0 once the words have ended), the peak, and how alike the sound
-# is to itself 10 ms later at its most alike (1 for one piece of 10 ms said over and over).
+# Over 1.4 s from START: the seconds from the first to the last 20 ms window louder than 0.01 RMS,
+# the seconds loud in its last 0.3 s (0 once the word has ended), the peak, and how alike the
+# sound is to itself 10 ms later at its most alike (1 for one piece of 10 ms said over and over).
 words() {
   python3 - "$tmp/rec.wav" "$1" <<'PY'
 import math, struct, sys, wave
 w = wave.open(sys.argv[1]); r = w.getframerate()
 w.setpos(int(float(sys.argv[2]) * r))
-d = w.readframes(4 * r)
+d = w.readframes(int(1.4 * r))
 s = struct.unpack('<%dh' % (len(d) // 2), d)
 n = r // 50
 loud = [math.sqrt(sum(v * v for v in s[i:i + n]) / n) / 32768 >= 0.01 for i in range(0, len(s) - n + 1, n)]
 heard = [i for i, l in enumerate(loud) if l]
 span = (heard[-1] - heard[0] + 1) * 0.02 if heard else 0
-tail = sum(loud[-25:]) * 0.02
+tail = sum(loud[-15:]) * 0.02
 peak = max(abs(v) for v in s) / 32768
 part = s[heard[0] * n:(heard[-1] + 1) * n] if heard else s
 def alike(lag):
@@ -127,14 +133,14 @@ read -r spanBefore tailBefore peakBefore alikeBefore < <(words "$(offset "$befor
 read -r spanAfter tailAfter peakAfter alikeAfter < <(words "$(offset "$after")")
 echo "AGGIORNA's name: before the bump ${spanBefore} s, peak ${peakBefore}, alike 10 ms on ${alikeBefore};" \
   "after it ${spanAfter} s, peak ${peakAfter}, alike ${alikeAfter}; still sounding at the end: ${tailBefore} s, ${tailAfter} s"
-awk -v s="$spanBefore" -v p="$peakBefore" 'BEGIN { exit !(s >= 1.0 && s <= 3.2 && p >= 0.1) }' ||
-  fail "before the bump AGGIORNA's name was not heard as its words (${spanBefore} s, peak ${peakBefore})"
+awk -v s="$spanBefore" -v p="$peakBefore" 'BEGIN { exit !(s >= 0.3 && s <= 1.1 && p >= 0.1) }' ||
+  fail "before the bump AGGIORNA's name was not heard as its word (${spanBefore} s, peak ${peakBefore})"
 awk -v t="$tailBefore" -v u="$tailAfter" 'BEGIN { exit !(t == 0 && u == 0) }' ||
-  fail "the name did not end within 4 s (still sounding: before ${tailBefore} s, after ${tailAfter} s)"
+  fail "the name did not end within 1.1 s (still sounding: before ${tailBefore} s, after ${tailAfter} s)"
 awk -v a="$spanAfter" -v b="$spanBefore" 'BEGIN { exit !(a >= 0.8 * b && a <= 1.2 * b) }' ||
   fail "after the bump the name lasted ${spanAfter} s against ${spanBefore} s before it"
 awk -v a="$peakAfter" -v b="$peakBefore" 'BEGIN { exit !(a >= 0.6 * b) }' ||
   fail "after the bump the name peaked at ${peakAfter} against ${peakBefore} before it"
 awk -v a="$alikeAfter" 'BEGIN { exit !(a < 0.8) }' ||
   fail "after the bump the name is one 10 ms piece said over and over (alike ${alikeAfter})"
-echo "PASS: AGGIORNA's name after a bump is its words, as long and as loud as before, and it ends"
+echo "PASS: AGGIORNA's name after a bump is its word, as long and as loud as before, and it ends"
