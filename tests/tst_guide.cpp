@@ -374,6 +374,10 @@ void GuideTest::anOpenMessageSaysPressOkAfterAPauseAndOnItsOk()
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(box.button(QMessageBox::Ok), &enter);
         onOk = take();
+        // Over the prompt just said, nothing: that is being said.
+        QApplication::sendEvent(box.button(QMessageBox::Ok), &enter);
+        QCOMPARE(take(), QStringList());
+        sound.finishSpeaking();
     };
     if (phase == Phase::Tracing)
         maze::carry(f, {rightWall});

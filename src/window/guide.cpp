@@ -107,7 +107,9 @@ bool Guide::isMessageOk(QObject *watched) const
 bool Guide::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter && m_messageOpen && !m_quiet && isMessageOk(watched)) {
-        m_voice.say(Utterance{TextId::GuidePressOk});
+        // The box may open under the pointer: its message is read first, uncut.
+        if (!m_voice.isSpeaking())
+            m_voice.say(Utterance{TextId::GuidePressOk});
         return false;
     }
     switch (event->type()) {
