@@ -59,9 +59,20 @@ const levels::LevelDefinition &noWalls()
     return level;
 }
 
+// The start boxed in on three sides (a wall above row 21 from column 2 on, and on both sides of
+// the start's cell): the way out is a half turn, one step down to row 22, right (now left),
+// fifteen steps to column 1, right (now up) and two steps up into the exit: four turns, six cards
+// (the half turn is one card of two), eighteen steps.
+const levels::LevelDefinition &boxedIn()
+{
+    static const std::vector<levels::GridWall> walls{{true, 21, 2, 18}, {false, 16, 21, 22}, {false, 17, 21, 22}};
+    static const levels::LevelDefinition level = levels::gridLevel(walls, levels::Animal::Dog, 4, "4", 4);
+    return level;
+}
+
 const levels::LevelDefinition &levelNamed(const QString &name)
 {
-    return name == "frame only" ? frameOnly() : name == "no walls" ? noWalls() : levelDefinition(name.toInt());
+    return name == "frame only" ? frameOnly() : name == "boxed in" ? boxedIn() : name == "no walls" ? noWalls() : levelDefinition(name.toInt());
 }
 
 // The fewest (turns, cards) by a search of whole cards: for each number of turns in turn, every
@@ -305,6 +316,7 @@ void PlanRulesTest::bestProgramHasTheFewestTurnsThenCards_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<int>("number");  // a generated maze's, or 0
     QTest::newRow("frame only") << "frame only" << 0;
+    QTest::newRow("boxed in") << "boxed in" << 0;
     for (int n : {1, 2, 3})
         QTest::addRow("%s", levelDefinition(n).windowName) << QString::number(n) << 0;
     std::vector<int> numbers;
@@ -331,6 +343,11 @@ void PlanRulesTest::bestProgramHasTheFewestTurnsThenCards()
     QCOMPARE(best->rotations, def.rotazioniObiettivo);
     if (level == "frame only")
         QCOMPARE(best->program, (Program{forward(), left(), forward(15)}));
+    if (level == "boxed in") {
+        QCOMPARE(best->program.size(), std::size_t{6});
+        QCOMPARE(best->program[0].count, 2);
+        QCOMPARE(best->program.back(), forward(2));
+    }
     // The program itself runs to the exit on its last command, with nothing left over.
     QCOMPARE(rules::turnsIn(best->program), best->rotations);
     for (std::size_t i = 1; i < best->program.size(); ++i)

@@ -3,6 +3,7 @@
 // by hand from the mazes' walls, as each row's comment shows.
 
 #include <QTest>
+#include <vector>
 
 #include "levels/gridmaze.h"
 #include "levels/leveldefinition.h"
@@ -27,9 +28,20 @@ const levels::LevelDefinition &frameOnly()
     return level;
 }
 
+// The start boxed in on three sides (a wall above row 21 from column 2 on, and on both sides of
+// the start's cell): the way out is a half turn, one step down to row 22, right (now left),
+// fifteen steps to column 1, right (now up) and two steps up into the exit: four turns, six cards
+// (the half turn is one card of two), eighteen steps.
+const levels::LevelDefinition &boxedIn()
+{
+    static const std::vector<levels::GridWall> walls{{true, 21, 2, 18}, {false, 16, 21, 22}, {false, 17, 21, 22}};
+    static const levels::LevelDefinition level = levels::gridLevel(walls, levels::Animal::Dog, 4, "4", 4);
+    return level;
+}
+
 const levels::LevelDefinition &levelNamed(const QString &name)
 {
-    return name == "frame only" ? frameOnly() : levelDefinition(name.toInt());
+    return name == "frame only" ? frameOnly() : name == "boxed in" ? boxedIn() : levelDefinition(name.toInt());
 }
 
 }  // namespace
@@ -95,6 +107,10 @@ void WhereAmITest::turtlePlace_data()
                                                    << false << 2 << 17;
     QTest::newRow("frame only, by the right edge facing down") << "frame only" << Pen{357, 449} << rules::Down
                                                                << false << true << false << 2 << 17;
+    QTest::newRow("boxed in, the start") << "boxed in" << Pen{337, 449} << rules::Up << true << true << true << 4
+                                         << 18;
+    QTest::newRow("boxed in, the start facing down") << "boxed in" << Pen{337, 449} << rules::Down << false << true
+                                                     << true << 2 << 18;
     QTest::newRow("frame only, in the exit") << "frame only" << Pen{37, 429} << rules::Left << false << false
                                              << false << 0 << 0;
     // The first maze: Label19 (x 264 to 269 1/3, y from 336) is 8 pixels left of x 277.
@@ -140,6 +156,7 @@ void WhereAmITest::wayLeftShrinksAlongTheBestProgram_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<int>("number");
     QTest::newRow("frame only") << "frame only" << 0;
+    QTest::newRow("boxed in") << "boxed in" << 0;
     for (int n : {1, 2, 3})
         QTest::addRow("%s", levelDefinition(n).windowName) << QString::number(n) << 0;
     for (int n : {4, 17, 4711, 250000})
@@ -191,6 +208,8 @@ void WhereAmITest::handPlace_data()
     // maze and the grid mazes. The hand turns for free: one up and fifteen left.
     QTest::newRow("frame only, by the start") << "frame only" << 330 << 440 << Pen{337, 449} << 16;
     QTest::newRow("frame only, in the exit") << "frame only" << 20 << 420 << Pen{17, 429} << 0;
+    // Boxed in, the hand too goes down, left and up: eighteen steps.
+    QTest::newRow("boxed in, on the start") << "boxed in" << 337 << 449 << Pen{337, 449} << 18;
     // Two clear steps left of x 97 on y 409 (see the turtle's rows).
     QTest::newRow("first maze, before the exit") << "1" << 100 << 412 << Pen{97, 409} << 2;
     // The node x 77, y 209 lies on Label9 (x 72 to 77, y 168 to 393).
