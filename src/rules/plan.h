@@ -61,7 +61,8 @@ struct Command {
 };
 
 // Runs the one command at `at` from `state`. A cursor past a card's count moves on to the next
-// card; past the last card, the answer is End.
+// card; past the last card, the answer is End. After Exit the run is over: the caller asks no
+// more of it (a step from inside the exit would simply be taken).
 Command planCommand(const levels::LevelDefinition &level, const Program &program, TurtleState state, Cursor at);
 
 // A whole run from the start: every command until a wall, the exit or the program's end, the
