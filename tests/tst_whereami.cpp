@@ -183,7 +183,6 @@ void WhereAmITest::wayLeftShrinksAlongTheBestProgram()
         steps += c.outcome != rules::Outcome::Turned;
     QVERIFY(steps >= start->steps);
     rules::WayLeft left = *start;
-    rules::TurtleState state = rules::planStart(def);
     for (const rules::Command &c : run) {
         const auto after = rules::wayLeft(def, c.state);
         QVERIFY(after);
@@ -192,7 +191,6 @@ void WhereAmITest::wayLeftShrinksAlongTheBestProgram()
         else
             QCOMPARE(after->turns, left.turns);
         left = *after;
-        state = c.state;
     }
     QCOMPARE(left, (rules::WayLeft{0, 0}));
 }
