@@ -1,4 +1,6 @@
 // The game's own start, as main.cpp does it, until the first maze's first frame.
+// With --fullscreen it starts full screen, as `labirinti --fullscreen` does, until the first
+// frame of the full-screen window.
 
 #include "firstframe.h"
 #include "platform/desktop.h"
@@ -21,9 +23,10 @@ int main(int argc, char *argv[])
     // its cost is measured, then set aside, so that the window is measured whatever it says.
     (void)platform::fullScreenPreferred();
     (void)app::startingLanguage(std::nullopt);
+    game.setFullScreen(argc > 1 && QByteArray(argv[1]) == "--fullscreen");
     game.open(1);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());
-    bench::FirstFrame frame(game.current());
+    bench::FirstFrame frame(game.current()->window());
     return QApplication::exec();
 }

@@ -10,10 +10,19 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QT_SCALE_FACTOR=1
 cmake --build build --target bench_bare bench_startup bench_compare bench_operations bench_fullscreen bench_longtrace bench_language bench_mazes >/dev/null
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
-echo "machine: $(nproc) cores, ${cpu:-unknown CPU}; Qt platform $QT_QPA_PLATFORM; $runs start-up runs each"
+# Start-up is a window shown on a display: measured on a virtual X screen of 3840 x 2160 (full
+# screen at 4K), where the floors pay for their connection too. Offscreen, with no display to
+# speak to, only when Xvfb is missing.
+if command -v Xvfb >/dev/null; then startup_on="X (Xvfb 3840 x 2160)"; else startup_on=$QT_QPA_PLATFORM; fi
+echo "machine: $(nproc) cores, ${cpu:-unknown CPU}; start-up on $startup_on, $runs runs each; the rest on $QT_QPA_PLATFORM"
 printf '%-36s %-32s %-12s %s\n' figure median budget result
 status=0
-./build/bench/bench_compare "$runs" 2>/dev/null || status=1
+if command -v Xvfb >/dev/null; then
+  bash -c '. tests/e2e/xdisplay.sh; xdisplay_setup; xdisplay_start 3840x2160; ./build/bench/bench_compare "$1"' \
+    _ "$runs" 2>/dev/null || status=1
+else
+  ./build/bench/bench_compare "$runs" 2>/dev/null || status=1
+fi
 ./build/bench/bench_operations 2>/dev/null || status=1
 ./build/bench/bench_fullscreen 2>/dev/null || status=1
 ./build/bench/bench_longtrace 2>/dev/null || status=1
@@ -32,10 +41,10 @@ else
   printf '%-36s %-32s %-12s %s\n' "a wall bump to its first sound sample" "not measured (tools missing)" "<= 150 ms" "skipped"
 fi
 if idle=$(bash bench/guide-idle.sh build/src/labirinti 2>/dev/null); then
-  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0 ticks" OK
+  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0, 0" OK
 else
   status=1
-  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0 ticks" "OVER or not measured"
+  printf '%-36s %-32s %-12s %s\n' "the guide waiting, after its three" "${idle#*: }" "0, 0" "OVER or not measured"
 fi
 peak=$(bash -c '. tests/e2e/private-sound-server.sh; d=$(mktemp -d); sound_server_start "$d" >/dev/null 2>&1;
   ./build/src/bench_wholegame 2>/dev/null; sound_server_stop; rm -rf "$d"' 2>/dev/null || true)

@@ -48,6 +48,7 @@ private slots:
     void theMarginsAreOutsideTheWindowForTheDrag();
     void drawingsAreRedrawnAtEachScaleAndComeBackExact();
     void aLongTrailIsKeptInBoundedMemory();
+    void aShortTrailHoldsOnlyThePixelsNearIt();
 };
 
 void FullScreenPlayTest::init()
@@ -310,4 +311,28 @@ void FullScreenPlayTest::aLongTrailIsKeptInBoundedMemory()
         QCOMPARE(b.drawnAt(p.x(), p.y()), trail);
     QCOMPARE(b.drawnAt(200, 150).alpha(), 0);
 }
+
+void FullScreenPlayTest::aShortTrailHoldsOnlyThePixelsNearIt()
+{
+    MazeForm &form = open(board, 1, false);
+    platform::DrawingBoard &b = *form.Picture1;
+    QTest::keyClick(form.windowHandle(), Qt::Key_F11);
+    const qreal z = screens::zoomOf(board);
+    QCOMPARE(b.layerBytes(), std::size_t(0));
+    // A stretch of trail as a hand draws it, and a turtle's step.
+    b.setDrawWidth(2);
+    for (int x = 100; x < 140; ++x)
+        b.point(static_cast<float>(x), 200.0f, QColor(0, 0, 255));
+    b.setForeColor(QColor(255, 0, 0));
+    b.line(100, 220, 120, 220);
+    QCOMPARE(b.drawnAt(120, 200), QColor(0, 0, 255));
+    QCOMPARE(b.drawnAt(110, 220), QColor(255, 0, 0));
+    // The whole board at the screen's resolution would be 377 x 489 device pixels of 4 bytes, z^2 times.
+    const double wholeBoard = 377.0 * 489.0 * 4 * z * z;
+    QVERIFY2(double(b.layerBytes()) < wholeBoard / 10, qPrintable(QString::number(b.layerBytes())));
+    b.clear();
+    QCOMPARE(b.layerBytes(), std::size_t(0));
+    QCOMPARE(b.drawnAt(120, 200).alpha(), 0);
+}
+
 #include "tst_fullscreenplay.moc"

@@ -91,6 +91,10 @@ private slots:
     void backgroundsAreOpaqueTexturedAndInTheirColours();
     void doubleRatioBackgroundIsNotABlockyUpscale();
     void samePictureAndRatioIsMadeOnce();
+    void backgroundAboveTheFinestScaleIsTheFinestAsBuilt_data();
+    void backgroundAboveTheFinestScaleIsTheFinestAsBuilt();
+    void preparedBackgroundIsTheOneMadeOnDemand_data();
+    void preparedBackgroundIsTheOneMadeOnDemand();
     void programIconComesInEveryWindowIconSize_data();
     void programIconComesInEveryWindowIconSize();
     void cursorHotSpotIsTheHandsCentre_data();
@@ -326,6 +330,52 @@ void PicturesTest::samePictureAndRatioIsMadeOnce()
 {
     QCOMPARE(assets::pixmap(Picture::Sand, 2).cacheKey(), assets::pixmap(Picture::Sand, 2).cacheKey());
     QVERIFY(assets::pixmap(Picture::Sand, 1).cacheKey() != assets::pixmap(Picture::Sand, 2).cacheKey());
+}
+
+void PicturesTest::backgroundAboveTheFinestScaleIsTheFinestAsBuilt_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    // The board, 377 x 489, is built at 4 device pixels a board pixel at most.
+    QTest::addRow("4K full screen, 4.10") << 2160.0 / 527 << QSize(1508, 1956);
+    QTest::addRow("5") << 5.0 << QSize(1508, 1956);
+    QTest::addRow("the finest itself") << 4.0 << QSize(1508, 1956);
+    QTest::addRow("a built scale below it") << 3.0 << QSize(1131, 1467);
+}
+
+void PicturesTest::backgroundAboveTheFinestScaleIsTheFinestAsBuilt()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    const QPixmap board = assets::pixmap(Picture::Parchment, ratio);
+    QCOMPARE(board.size(), pixels);
+    QCOMPARE(board.deviceIndependentSize(), QSizeF(377, 489));
+}
+
+void PicturesTest::preparedBackgroundIsTheOneMadeOnDemand_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Picture>("other");
+    // Full screen at 3840 x 2160: 2160 / 527 device pixels a window pixel, above the finest built.
+    QTest::addRow("meadow, 4K") << Picture::Meadow << 2160.0 / 527 << Picture::Sand;
+    QTest::addRow("sand, between built ratios") << Picture::Sand << 2.78 << Picture::Parchment;
+    QTest::addRow("parchment, a built ratio") << Picture::Parchment << 3.0 << Picture::Meadow;
+}
+
+void PicturesTest::preparedBackgroundIsTheOneMadeOnDemand()
+{
+    QFETCH(Picture, picture);
+    QFETCH(qreal, ratio);
+    QFETCH(Picture, other);
+    const QImage onDemand = straightImage(picture, ratio);
+    // Only one fine background is kept: asking for another lets this one go.
+    (void)assets::pixmap(other, ratio);
+    assets::prepare(picture, ratio);
+    const QPixmap prepared = assets::pixmap(picture, ratio);
+    QCOMPARE(prepared.size(), onDemand.size());
+    QCOMPARE(prepared.deviceIndependentSize().toSize(), assets::logicalSize(picture));
+    QCOMPARE(prepared.toImage().convertToFormat(QImage::Format_ARGB32), onDemand);
 }
 
 void PicturesTest::programIconComesInEveryWindowIconSize_data()

@@ -744,6 +744,38 @@ Umgebung:
             <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Drück OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1006,6 +1038,51 @@ Umgebung:
             <numerusform>%n Drehung gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
             <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Drück okay!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Ton</translation>
     </message>
 </context>
 </TS>

@@ -759,6 +759,38 @@ Environment:
             <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Press OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1021,6 +1053,51 @@ Environment:
             <numerusform>%n turn, but the turtle bumped into a wall. Without a bump it takes</numerusform>
             <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Press okay!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sound</translation>
     </message>
 </context>
 </TS>

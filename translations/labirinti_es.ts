@@ -744,6 +744,38 @@ Entorno:
             <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>¡Pulsa OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Antihorario</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1006,6 +1038,51 @@ Entorno:
             <numerusform>%n giro, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
             <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>¡Pulsa okey!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Antihorario</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sonido</translation>
     </message>
 </context>
 </TS>

@@ -744,6 +744,38 @@ Environnement :
             <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Appuie sur OK !</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Tourne</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Recommence</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1006,6 +1038,51 @@ Environnement :
             <numerusform>%n rotation, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
             <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Appuie sur okay !</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Tourne</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Recommence</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Son</translation>
     </message>
 </context>
 </TS>

@@ -752,6 +752,38 @@ Mediu:
             <numerusform>%n de rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Apasă OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotește</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Antiorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Din nou</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sunet</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1019,6 +1051,51 @@ Mediu:
             <numerusform>%n rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
             <numerusform>%n de rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Apasă okei!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Rotește</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Antiorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Din nou</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sunet</translation>
     </message>
 </context>
 </TS>

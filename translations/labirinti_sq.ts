@@ -744,6 +744,38 @@ Mjedisi:
             <numerusform>%n rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Shtyp OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rrotullo</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Kundërorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Rifillo</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Zëri</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1006,6 +1038,51 @@ Mjedisi:
             <numerusform>%n rrotullim, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
             <numerusform>%n rrotullime, por breshka u përplas me një mur. Pa u përplasur duhen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Shtyp okej!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Rrotullo</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Kundërorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Rifillo</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Ekran i plotë</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Zëri</translation>
     </message>
 </context>
 </TS>

@@ -752,6 +752,38 @@ Ambiente:
             <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Натисни OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Поверни</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>За годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Знову</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1019,6 +1051,51 @@ Ambiente:
             <numerusform>%n повороти. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
             <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Натисни окей!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Поверни</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>За годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Знову</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Повний екран</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Звук</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,15 @@
 #include "window/play/switches.h"
 
 namespace app {
+namespace {
+
+// Full screen's device pixels over the window's on this screen.
+qreal fullScreenRatio(const QScreen *screen)
+{
+    return platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+}
+
+}  // namespace
 
 Game::Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent)
     : QObject(parent), m_desktop(desktop), m_sound(sound)
@@ -82,6 +91,9 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
         old->deleteLater();
         m_current = nullptr;
     }
+    // Full screen about to open: its finer pictures are made while the window is built.
+    if (m_fullScreen && !m_host && QGuiApplication::primaryScreen())
+        window::prepareScreen(*level, fullScreenRatio(QGuiApplication::primaryScreen()));
     const window::MazeWindow built = window::MazeWindow::build(*level, m_desktop, m_sound);
     MazeForm *form = built.form;
     m_ref = maze;
@@ -163,7 +175,7 @@ void Game::enterFullScreen(MazeForm *form)
     form->hide();
     // The screen is scaled before the full-screen window exists, so that it is made at its ratio:
     // the screen's own device pixels over the window's, whatever scale the desktop had set.
-    m_zoom = platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+    m_zoom = fullScreenRatio(screen);
     platform::scaleScreen(screen, m_zoom);
     m_scaled = screen;
     m_host = new FullScreenHost;

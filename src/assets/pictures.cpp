@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <future>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -54,8 +56,9 @@ bool covers(QSize painted, QSize pixels) { return painted.width() >= pixels.widt
 // The picture as the build painted it at the first of its ratios whose pixels cover the asked-for
 // ones, smoothed down to them; only above the finest ratio is the finest one stretched. Ratio 1 is
 // the raw pixels in place; the finer ratios are decoded, used and let go.
+// With `keepFinest`, the finest is given as it is above its ratio, to be stretched as it is painted.
 template <typename Ratios, typename Load>
-QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load)
+QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load, bool keepFinest = false)
 {
     auto chosen = ratios.back();
     for (const auto ratio : ratios)
@@ -64,18 +67,20 @@ QImage nearestFiner(QSize logical, QSize pixels, const Ratios &ratios, Load load
             break;
         }
     const QImage painted = load(chosen, figures::pixelSize(logical, chosen));
-    if (painted.size() == pixels)
+    if (painted.size() == pixels || (keepFinest && !covers(painted.size(), pixels)))
         return painted;
     return painted.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Above the finest scale (4K full screen is 4.1) the finest picture is kept as it is: a stretched
+// copy would be 12 MB more, made beside it.
 QImage backgroundImage(const char *name, QSize pixels)
 {
     return nearestFiner(logicalSize(Picture::Meadow), pixels, figures::backgroundScales, [name](int scale, QSize stored) {
         const QString path = QStringLiteral(":/assets/backgrounds/") + figures::backgroundFile(name, scale);
         return scale == 1 ? builtin::inPlace(path, stored, QImage::Format_RGB32)
                           : builtin::decoded(path, stored, QImage::Format_RGB32);
-    });
+    }, true);
 }
 
 // Freed blocks that lie inside the C library's heap, rather than in mappings of their own, stay
@@ -139,6 +144,37 @@ bool isBackground(Picture picture)
     return picture == Picture::Meadow || picture == Picture::Sand || picture == Picture::Parchment;
 }
 
+// The picture at these pixels, made from the built-in ones: reads only constant data, so any
+// thread may make one.
+QImage makeImage(Picture picture, QSize pixels)
+{
+    switch (picture) {
+    case Picture::Meadow: return backgroundImage("meadow", pixels);
+    case Picture::Sand: return backgroundImage("sand", pixels);
+    case Picture::Parchment: return backgroundImage("parchment", pixels);
+    case Picture::MarkerUp:
+    case Picture::MarkerDown:
+    case Picture::MarkerRight:
+    case Picture::MarkerLeft:
+        // The exact pattern, each pixel grown to a block (of one pixel at ratio 1): no smoothing.
+        return markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
+            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    default: return figureImage(picture, pixels);
+    }
+}
+
+std::pair<int, int> cacheKey(Picture picture, qreal devicePixelRatio)
+{
+    return {static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
+}
+
+// Pictures being made on worker threads, by key; looked at and changed on the GUI thread only.
+std::map<std::pair<int, int>, std::future<QImage>> &prepared()
+{
+    static std::map<std::pair<int, int>, std::future<QImage>> pending;
+    return pending;
+}
+
 }  // namespace
 
 QSize logicalSize(Picture picture)
@@ -171,7 +207,7 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
     // ratio 1 cost nothing, being the built-in pixels.
     static QHash<std::pair<int, int>, QPixmap> cache;
     static std::pair<int, int> fineBackground{-1, 0};
-    const std::pair key{static_cast<int>(picture), qRound(devicePixelRatio * 1000)};
+    const std::pair key = cacheKey(picture, devicePixelRatio);
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
@@ -180,25 +216,25 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio)
         fineBackground = key;
         returnFreedPages();
     }
-    QImage image;
-    switch (picture) {
-    case Picture::Meadow: image = backgroundImage("meadow", pixels); break;
-    case Picture::Sand: image = backgroundImage("sand", pixels); break;
-    case Picture::Parchment: image = backgroundImage("parchment", pixels); break;
-    case Picture::MarkerUp:
-    case Picture::MarkerDown:
-    case Picture::MarkerRight:
-    case Picture::MarkerLeft:
-        // The exact pattern, each pixel grown to a block (of one pixel at ratio 1): no smoothing.
-        image = markerImage(static_cast<int>(picture) - static_cast<int>(Picture::MarkerUp))
-                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        break;
-    default: image = figureImage(picture, pixels); break;
-    }
-    image.setDevicePixelRatio(devicePixelRatio);
+    auto made = prepared().find(key);
+    QImage image = made != prepared().end() ? made->second.get() : makeImage(picture, pixels);
+    if (made != prepared().end())
+        prepared().erase(made);
+    // A picture kept at its finest ratio paints at its logical size all the same.
+    image.setDevicePixelRatio(image.size() == pixels ? devicePixelRatio
+                                                     : qreal(image.width()) / logicalSize(picture).width());
     QPixmap result = QPixmap::fromImage(std::move(image));
     cache.insert(key, result);
     return result;
+}
+
+void prepare(Picture picture, qreal devicePixelRatio)
+{
+    const QSize pixels = pixelSize(logicalSize(picture), devicePixelRatio);
+    const std::pair key = cacheKey(picture, devicePixelRatio);
+    if (pixels == logicalSize(picture) || prepared().count(key))
+        return;
+    prepared().emplace(key, std::async(std::launch::async, [picture, pixels] { return makeImage(picture, pixels); }));
 }
 
 Picture background(levels::Background background)

@@ -35,6 +35,9 @@ QSize logicalSize(Picture picture);
 // The picture rendered for a screen of this device pixel ratio: devicePixelRatio() is set, so it
 // paints at logicalSize() on that screen. Rendered once per ratio and kept.
 QPixmap pixmap(Picture picture, qreal devicePixelRatio = 1.0);
+// Starts making the picture at this ratio on a worker thread, for a window that will ask for it
+// soon: pixmap() then takes it over, waiting if it is not done yet. Nothing at ratio 1.
+void prepare(Picture picture, qreal devicePixelRatio);
 
 Picture background(levels::Background background);
 Picture animal(levels::Animal animal);

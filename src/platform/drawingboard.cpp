@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -23,23 +24,60 @@ void DrawingBoard::setBackground(const QPixmap &picture)
 void DrawingBoard::ensureLayer() const
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_layer.size() == pixels && qFuzzyCompare(m_layer.devicePixelRatio(), ratio))
+    const int columns = (width() + tileSide - 1) / tileSide, rows = (height() + tileSide - 1) / tileSide;
+    if (m_ratio > 0 && qFuzzyCompare(m_ratio, ratio) && columns == m_columns && rows == m_rows)
         return;
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    if (m_flattened && !m_layer.isNull())
-        layer = m_layer.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    layer.setDevicePixelRatio(ratio);
+    // Drawings older than the record live only in the layer: scaled to the new resolution.
+    QImage flattened;
+    if (m_flattened && m_ratio > 0)
+        flattened = whole().scaled((QSizeF(size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_whole = QImage();
+    m_ratio = ratio;
+    m_columns = columns;
+    m_rows = rows;
+    m_tiles.assign(std::size_t(columns * rows), Tile{});
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QRectF board(c * tileSide, r * tileSide, tileSide, tileSide);
+            Tile &tile = tileAt(c, r);
+            tile.pixels = QRectF(board.topLeft() * ratio, board.size() * ratio).toAlignedRect();
+            if (!flattened.isNull())
+                tile.image = flattened.copy(tile.pixels);
+        }
     // Keep what was drawn across a change of screen, drawn again at the new resolution.
     for (const Drawing &d : m_drawings)
-        paint(layer, d);
-    m_layer = layer;
+        paint(d);
 }
 
-void DrawingBoard::paint(QImage &layer, const Drawing &d) const
+QRect DrawingBoard::tilesUnder(const QRectF &area) const
 {
-    QPainter painter(&layer);
+    const QRect cells(QPoint(int(std::floor(area.left() / tileSide)), int(std::floor(area.top() / tileSide))),
+                      QPoint(int(std::floor(area.right() / tileSide)), int(std::floor(area.bottom() / tileSide))));
+    return cells & QRect(0, 0, m_columns, m_rows);
+}
+
+void DrawingBoard::paint(const Drawing &d) const
+{
+    // What the drawing may touch, with a pixel to spare: a wide line's square caps included.
+    const qreal reach = d.width + 1;
+    const QRectF area = QRectF(QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)).normalized().adjusted(-reach, -reach, reach + 1, reach + 1);
+    const QRect cells = tilesUnder(area);
+    for (int r = cells.top(); r <= cells.bottom(); ++r)
+        for (int c = cells.left(); c <= cells.right(); ++c)
+            paintTile(tileAt(c, r), d);
+}
+
+void DrawingBoard::paintTile(Tile &tile, const Drawing &d) const
+{
+    if (tile.image.isNull()) {
+        tile.image = QImage(tile.pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        tile.image.fill(Qt::transparent);
+    }
+    m_whole = QImage();
+    // The whole layer's transform, moved to this tile: every tile agrees on the pixels they share.
+    QPainter painter(&tile.image);
+    painter.translate(-tile.pixels.topLeft());
+    painter.scale(m_ratio, m_ratio);
     if (!d.isLine) {
         // Width 1 is the one pixel whose corner is (x, y); wider dots are centred on the point.
         const qreal w = d.width;
@@ -55,7 +93,23 @@ void DrawingBoard::paint(QImage &layer, const Drawing &d) const
 const QImage &DrawingBoard::drawing() const
 {
     ensureLayer();
-    return m_layer;
+    return whole();
+}
+
+const QImage &DrawingBoard::whole() const
+{
+    if (m_whole.isNull()) {
+        m_whole = QImage((QSizeF(size()) * m_ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_whole.fill(Qt::transparent);
+        QPainter painter(&m_whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const Tile &tile : m_tiles)
+            if (!tile.image.isNull())
+                painter.drawImage(tile.pixels.topLeft(), tile.image);
+        painter.end();
+        m_whole.setDevicePixelRatio(m_ratio);
+    }
+    return m_whole;
 }
 
 void DrawingBoard::record(const Drawing &d)
@@ -103,7 +157,9 @@ void DrawingBoard::clear()
     // Only what was drawn needs wiping and repainting.
     if (m_drawn.isEmpty())
         return;
-    m_layer.fill(Qt::transparent);
+    for (Tile &tile : m_tiles)
+        tile.image = QImage();
+    m_whole = QImage();
     update(m_drawn);
     m_drawn = {};
 }
@@ -111,7 +167,10 @@ void DrawingBoard::clear()
 void DrawingBoard::releasePixels()
 {
     m_background = QPixmap();
-    m_layer = QImage();
+    m_tiles.clear();
+    m_columns = m_rows = 0;
+    m_ratio = 0;
+    m_whole = QImage();
     m_drawings.clear();
     m_flattened = false;
     m_drawn = {};
@@ -122,7 +181,7 @@ void DrawingBoard::point(float x, float y, const QColor &colour)
     ensureLayer();
     const Drawing d{x, y, x, y, colour.rgba(), static_cast<qint16>(m_drawWidth), false};
     record(d);
-    paint(m_layer, d);
+    paint(d);
     const qreal w = m_drawWidth;
     touched(m_drawWidth == 1 ? QRectF(std::floor(x), std::floor(y), 1, 1) : QRectF(x - w / 2, y - w / 2, w, w));
 }
@@ -132,23 +191,33 @@ void DrawingBoard::line(float x1, float y1, float x2, float y2)
     ensureLayer();
     const Drawing d{x1, y1, x2, y2, m_foreColor.rgba(), static_cast<qint16>(m_drawWidth), true};
     record(d);
-    paint(m_layer, d);
+    paint(d);
     const QLineF segment(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5);
     const qreal margin = m_drawWidth + 1;
     touched(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
+std::size_t DrawingBoard::layerBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Tile &tile : m_tiles)
+        bytes += std::size_t(tile.image.sizeInBytes());
+    return bytes;
+}
+
 QColor DrawingBoard::drawnAt(int x, int y) const
 {
-    if (m_layer.isNull())
+    if (m_ratio <= 0 || !rect().contains(x, y))
         return Qt::transparent;
-    const qreal ratio = m_layer.devicePixelRatio();
+    const Tile &tile = tileAt(x / tileSide, y / tileSide);
+    if (tile.image.isNull())
+        return Qt::transparent;
     // The device pixel under the board pixel's centre: at a fractional ratio the one under its
     // corner may mostly belong to the pixel before.
-    const QPoint pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
-    if (!m_layer.rect().contains(pixel))
+    const QPoint pixel(static_cast<int>((x + 0.5) * m_ratio), static_cast<int>((y + 0.5) * m_ratio));
+    if (!tile.pixels.contains(pixel))
         return Qt::transparent;
-    return m_layer.pixelColor(pixel);
+    return tile.image.pixelColor(pixel - tile.pixels.topLeft());
 }
 
 void DrawingBoard::touched(const QRectF &area)
@@ -169,15 +238,26 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
                                                       QSizeF(area.size()) * m_background.devicePixelRatio()).toRect());
     // The layer is blended only where something was drawn: elsewhere it is all transparent.
     const QRect drawn = area & m_drawn;
-    if (!drawn.isEmpty())
-        painter.drawImage(QRectF(drawn), m_layer,
-                          QRectF(QPointF(drawn.topLeft()) * m_layer.devicePixelRatio(),
-                                 QSizeF(drawn.size()) * m_layer.devicePixelRatio()));
+    if (drawn.isEmpty())
+        return;
+    // Each tile whole, at its own device pixels: a tile's edge at a fractional scale falls inside
+    // a device pixel, and cutting there would leave that row to neither tile. Tiles agree on the
+    // pixels they share, so drawing one over the other changes nothing.
+    painter.setClipRect(drawn);
+    const QRect cells = tilesUnder(QRectF(drawn).adjusted(0, 0, -1, -1));
+    for (int r = cells.top(); r <= cells.bottom(); ++r)
+        for (int c = cells.left(); c <= cells.right(); ++c) {
+            const Tile &tile = tileAt(c, r);
+            if (tile.image.isNull())
+                continue;
+            painter.drawImage(QRectF(QPointF(tile.pixels.topLeft()) / m_ratio, QSizeF(tile.pixels.size()) / m_ratio),
+                              tile.image);
+        }
 }
 
 void DrawingBoard::followScreen()
 {
-    if (!m_layer.isNull())
+    if (m_ratio > 0)
         ensureLayer();
     update();
 }
@@ -185,14 +265,14 @@ void DrawingBoard::followScreen()
 void DrawingBoard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_layer.isNull())
+    if (m_ratio > 0)
         ensureLayer();
 }
 
 void DrawingBoard::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ScreenChangeInternal && !m_layer.isNull())
+    if (event->type() == QEvent::ScreenChangeInternal && m_ratio > 0)
         ensureLayer();
 }
 

@@ -39,6 +39,8 @@ public:
 
     // The drawing layer at the device pixel ratio; transparent where nothing was drawn.
     const QImage &drawing() const;
+    // The bytes of pixels the drawing layer holds now.
+    std::size_t layerBytes() const;
     // The drawn colour at a board pixel (transparent if none), whatever the device pixel ratio.
     QColor drawnAt(int x, int y) const;
 
@@ -62,8 +64,19 @@ private:
         bool isLine;
         bool padding = false;
     };
+    // The layer in tiles of tileSide board pixels, each made on its first drawing: a trail costs
+    // the tiles it crosses, not the whole board at the screen's resolution (12 MB at 4K).
+    static constexpr int tileSide = 64;
+    struct Tile {
+        QRect pixels;  // in device pixels: the board pixels it covers, rounded outwards
+        QImage image;  // null until drawn on
+    };
     void ensureLayer() const;
-    void paint(QImage &layer, const Drawing &drawing) const;
+    const QImage &whole() const;  // the tiles as they are, in one image
+    void paint(const Drawing &drawing) const;
+    void paintTile(Tile &tile, const Drawing &drawing) const;
+    QRect tilesUnder(const QRectF &area) const;  // the tiles' columns and rows under board pixels
+    Tile &tileAt(int column, int row) const { return m_tiles[std::size_t(row * m_columns + column)]; }
     void touched(const QRectF &area);
     void record(const Drawing &drawing);
     void compact();
@@ -76,7 +89,10 @@ private:
 
     QPixmap m_background;
     // Made on the first drawing: a board never drawn on costs no memory for it.
-    mutable QImage m_layer;
+    mutable std::vector<Tile> m_tiles;
+    mutable int m_columns = 0, m_rows = 0;
+    mutable qreal m_ratio = 0;  // the layer's device pixel ratio; 0 while there is none
+    mutable QImage m_whole;     // drawing()'s copy of the layer in one image
     QRect m_drawn;  // what was drawn since the last clear, in board pixels
     QColor m_foreColor = Qt::black;
     int m_drawWidth = 1;

@@ -60,4 +60,14 @@ void fitScreen(MazeForm &f, qreal zoom)
             line->setWholeLine(zoom > 1);
 }
 
+void prepareScreen(const levels::LevelDefinition &level, qreal ratio)
+{
+    // The board's picture first: it takes longest.
+    assets::prepare(assets::background(level.sfondoLavagna), ratio);
+    for (const assets::Picture picture : {assets::Picture::Hand, assets::Picture::Smile, assets::Picture::Sad,
+                                          assets::Picture::ArrowClockwise, assets::Picture::ArrowCounter,
+                                          assets::animal(level.immagineAnimale)})
+        assets::prepare(picture, ratio);
+}
+
 }  // namespace window
