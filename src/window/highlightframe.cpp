@@ -1,6 +1,8 @@
 #include "window/highlightframe.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "window/mazeform.h"
 
@@ -23,6 +25,15 @@ void HighlightFrame::frame(QWidget *target)
     setGeometry(around.adjusted(-margin, -margin, margin, margin));
     raise();
     show();
+}
+
+bool HighlightFrame::event(QEvent *event)
+{
+    // The attribute holds only while the frame is drawn in its window's own surface: should it
+    // ever become a native window of its own, that window lets the pointer through as well.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        windowHandle()->setFlag(Qt::WindowTransparentForInput);
+    return QWidget::event(event);
 }
 
 void HighlightFrame::paintEvent(QPaintEvent *)
