@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -20,7 +21,11 @@
 #include "screens.h"
 #include "app/fullscreen.h"
 #include "app/game.h"
+#include "levels/texts.h"
+#include "window/languageswitch.h"
 #include "window/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/switches.h"
 
 using window::MazeForm;
 
@@ -88,6 +93,8 @@ private slots:
     void modeIsKeptAcrossALevelSwitchAndARestart();
     void actionsReadInOneGoAllActInTheirOrder_data();
     void actionsReadInOneGoAllActInTheirOrder();
+    void aLanguageAndF11ReadInOneGoBothAct_data();
+    void aLanguageAndF11ReadInOneGoBothAct();
     void unreadableSettingsGiveTheWindow_data();
     void unreadableSettingsGiveTheWindow();
 };
@@ -350,6 +357,35 @@ void FullScreenTest::actionsReadInOneGoAllActInTheirOrder()
     QCOMPARE(game->isFullScreen(), fullScreenAfter);
     QCOMPARE(game->current()->isWindow(), !fullScreenAfter);
     QVERIFY(game->current()->isVisible());
+}
+
+void FullScreenTest::aLanguageAndF11ReadInOneGoBothAct_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("in the window") << false;
+    QTest::newRow("full screen") << true;
+}
+
+void FullScreenTest::aLanguageAndF11ReadInOneGoBothAct()
+{
+    QFETCH(bool, fullScreen);
+    MazeForm &first = open(board, 1, fullScreen);
+    const levels::Language before = levels::language();
+    QTest::mouseClick(first.cmdLingua, Qt::LeftButton);
+    QMenu *list = window::MazeWindow::of(first).switches->languageList();
+    QVERIFY(list && QTest::qWaitForWindowExposed(list));
+    // English, the second line, chosen with a click; F11 read with it, while the list is still open.
+    QAction *english = list->actions().at(static_cast<int>(levels::Language::English));
+    QWindow *shown = list->windowHandle();
+    screens::queueClick(shown, QPointF(list->actionGeometry(english).center()) * shown->devicePixelRatio());
+    screens::readKey(shown, Qt::Key_F11);
+    screens::deliverRead();
+    QTRY_COMPARE(levels::language(), levels::Language::English);
+    QTRY_COMPARE(game->isFullScreen(), !fullScreen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(mazeWindowsShown(), 1);
+    QCOMPARE(game->current()->isWindow(), fullScreen);
+    levels::setLanguage(before);
 }
 
 SCREENS_TEST_MAIN(FullScreenTest)
