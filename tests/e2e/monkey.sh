@@ -2,7 +2,8 @@
 # A seeded random walk of real X input over the real program under a window manager (openbox):
 # clicks anywhere, on the top-right strip and on the buttons, keys, drags, and, weighted up, full
 # screen (F11, Esc, the switch) and the language list, some of them hard on one another's heels.
-# After every action exactly one maze window is shown: its own or the full-screen one; never two.
+# After every action exactly one maze window is shown, its own or the full-screen one, never two,
+# and it is one X window: its widgets hold none of their own.
 # The run ends with no sanitizer report in the program's output.
 #
 #   monkey.sh PROGRAM OUTPUT_DIR
@@ -97,12 +98,17 @@ act() {
   elif ((r < 76)); then what="language"; pickLanguage
   elif ((r < 86)); then
     local sx sy n i
-    read -r sx sy < <(point $((24 + $(pick 377))) $((32 + $(pick 489))))
+    # From anywhere on the board, or from where the hand starts in one of the three mazes.
+    local hands=(352,496 248,280 368,488) h
+    h=${hands[$(pick 3)]}
+    if (($(pick 2))); then read -r sx sy < <(point "${h%,*}" "${h#*,}")
+    else read -r sx sy < <(point $((24 + $(pick 377))) $((32 + $(pick 489)))); fi
     what="drag from $sx $sy"
     local moves=(mousemove "$sx" "$sy" mousedown 1)
     n=$((2 + $(pick 12)))
     for ((i = 0; i < n; i++)); do
       sx=$((sx + $(pick 61) - 30)) sy=$((sy + $(pick 61) - 30))
+      sx=$((sx < 0 ? 0 : sx >= screenW ? screenW - 1 : sx)) sy=$((sy < 0 ? 0 : sy >= screenH ? screenH - 1 : sy))
       moves+=(mousemove "$sx" "$sy" sleep 0.01)
     done
     xdotool "${moves[@]}" mouseup 1
@@ -145,6 +151,10 @@ while ((SECONDS < deadline)); do
   ((shown <= 1)) || fail "$shown maze windows are shown: $(mazeWindows | tr '\n' ';')"
   within 5 oneMazeWindow || ended || fail "$(mazeWindows | wc -l) maze windows are shown 5 s after the action"
   read -r id _ _ w _ < <(mazeWindows) || continue
+  # Its widgets are drawn in its own surface: an X window of their own would take the pointer
+  # from the controls under it, and the maze in it could be left behind as a window of its own.
+  inner=$(xwininfo -tree -id "$id" 2>/dev/null | grep -cE '^ +0x' || true)
+  ((inner == 0)) || fail "the maze window holds $inner X windows of its own"
   ((w == screenW)) && fullScreenSeen=$((fullScreenSeen + 1))
   titles[$(xdotool getwindowname "$id" 2>/dev/null || echo none)]=1
 done
