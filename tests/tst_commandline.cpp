@@ -144,25 +144,25 @@ void CommandLineTest::linguaChoosesTheLanguage_data()
     const auto en = Language::English;
     const auto it = Language::Italian;
     QTest::newRow("none") << QStringList{"--livello", "2"} << en << runs << "" << "";
-    for (const char *code : {"it", "en", "es", "fr", "de", "ro", "sq", "uk"})
+    for (const char *code : {"it", "en", "es", "fr", "de", "ro", "sq", "uk", "ar", "zh"})
         QTest::newRow(code) << QStringList{"--lingua", code} << en << runs << code << "";
     QTest::newRow("lingua=ro") << QStringList{"--lingua=ro"} << it << runs << "ro" << "";
     QTest::newRow("last lingua counts") << QStringList{"--lingua", "de", "--lingua", "sq"} << en << runs << "sq" << "";
     QTest::newRow("with a level") << QStringList{"--livello", "3", "--lingua", "uk"} << it << runs << "uk" << "";
     QTest::newRow("wrong en") << QStringList{"--lingua", "xx"} << en << 2 << ""
-                              << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk.";
-    QTest::newRow("wrong it") << QStringList{"--lingua", "ar"} << it << 2 << ""
-                              << "labirinti: la lingua 'ar' non c'è: scegli tra it en es fr de ro sq uk.";
+                              << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh.";
+    QTest::newRow("wrong it") << QStringList{"--lingua", "ja"} << it << 2 << ""
+                              << "labirinti: la lingua 'ja' non c'è: scegli tra it en es fr de ro sq uk ar zh.";
     QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << runs << "en" << "";
     QTest::newRow("one capital") << QStringList{"--lingua=Uk"} << it << runs << "uk" << "";
     QTest::newRow("a name, not a code") << QStringList{"--lingua=english"} << en << 2 << ""
-                                        << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk.";
+                                        << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk ar zh.";
     QTest::newRow("empty") << QStringList{"--lingua="} << en << 2 << ""
-                           << "labirinti: there is no language '': choose one of it en es fr de ro sq uk.";
+                           << "labirinti: there is no language '': choose one of it en es fr de ro sq uk ar zh.";
     QTest::newRow("without value") << QStringList{"--lingua"} << it << 2 << ""
-                                   << "labirinti: la lingua '' non c'è: scegli tra it en es fr de ro sq uk.";
+                                   << "labirinti: la lingua '' non c'è: scegli tra it en es fr de ro sq uk ar zh.";
     QTest::newRow("a wrong one among good") << QStringList{"--lingua", "fr", "--lingua", "fr_FR"} << en << 2 << ""
-                                            << "labirinti: there is no language 'fr_FR': choose one of it en es fr de ro sq uk.";
+                                            << "labirinti: there is no language 'fr_FR': choose one of it en es fr de ro sq uk ar zh.";
 }
 
 void CommandLineTest::linguaChoosesTheLanguage()

@@ -113,7 +113,7 @@ private slots:
     {
         window::MazeForm &form = shown(1);
         QMenu &list = openList(form);
-        const QStringList expected{"Italiano *", "English", "Español", "Français", "Deutsch", "Română", "Shqip", "Українська"};
+        const QStringList expected{"Italiano *", "English", "Español", "Français", "Deutsch", "Română", "Shqip", "Українська", "العربية", "中文"};
         QCOMPARE(captions(list), expected);
         // Below the globe.
         QCOMPARE(list.pos(), form.cmdLingua->mapToGlobal(QPoint(0, 28)));
@@ -148,13 +148,16 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("forward");      // AVANZA's caption
         QTest::addColumn<QString>("offBoard");     // what the voice says off the board
-        QTest::newRow("English") << 1 << "en" << "FORWARD" << "Stay on the board!";
-        QTest::newRow("Spanish") << 2 << "es" << "AVANZAR" << "¡No salgas de la pizarra!";
-        QTest::newRow("French") << 3 << "fr" << "AVANCE" << "Ne sors pas du tableau\u00a0!";
-        QTest::newRow("German") << 4 << "de" << "VOR" << "Bleib auf der Tafel!";
-        QTest::newRow("Romanian") << 5 << "ro" << "ÎNAINTE" << "Nu ieși de pe tablă!";
-        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga dërrasa!";
-        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за дошку!";
+        QTest::addColumn<QString>("voice");        // espeak-ng's voice
+        QTest::newRow("English") << 1 << "en" << "FORWARD" << "Stay on the board!" << "en";
+        QTest::newRow("Spanish") << 2 << "es" << "AVANZAR" << "¡No salgas de la pizarra!" << "es";
+        QTest::newRow("French") << 3 << "fr" << "AVANCE" << "Ne sors pas du tableau\u00a0!" << "fr";
+        QTest::newRow("German") << 4 << "de" << "VOR" << "Bleib auf der Tafel!" << "de";
+        QTest::newRow("Romanian") << 5 << "ro" << "ÎNAINTE" << "Nu ieși de pe tablă!" << "ro";
+        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga dërrasa!" << "sq";
+        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за дошку!" << "uk";
+        QTest::newRow("Arabic") << 8 << "ar" << "تقدّم" << "لَا تَخْرُجْ مِنَ السَّبُّورَةِ!" << "ar";
+        QTest::newRow("Chinese") << 9 << "zh" << "前进" << "Bié líkāi hēibǎn!" << "cmn-latn-pinyin";
     }
 
     void choiceBuildsTheMazeAnewInTheLanguage()
@@ -163,11 +166,12 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, forward);
         QFETCH(QString, offBoard);
+        QFETCH(QString, voice);
         window::MazeForm &before = shown(2);
         window::MazeForm &after = choose(before, row);
         QCOMPARE(after.level().numeroLivello, 2);
         QCOMPARE(after.Command1->text(), forward);
-        QCOMPARE(sound.voice, code);
+        QCOMPARE(sound.voice, voice);
         QCOMPARE(sound.spokenForms.value(QStringLiteral("fuori-lavagna")), offBoard);
         QVERIFY2(sound.voiceFolder.endsWith(QStringLiteral("/voce/") + code), qPrintable(sound.voiceFolder));
         QCOMPARE(platform::languagePreferred(), code);
@@ -199,6 +203,10 @@ private slots:
                             << "FALEMINDERIT!! E BËRE SHUMË MIRË!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA";
         QTest::newRow("uk") << Language::Ukrainian << "МОЛОДЕЦЬ! Тепер пройди той самий шлях"
                             << "ДЯКУЮ!! ТОБІ ВДАЛОСЯ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
+        QTest::newRow("ar") << Language::Arabic << "أحسنت! الآن أعد الطريق نفسه"
+                            << "شكرًا!! أنت شاطر جدًا!! اضغط من جديد لتلعب معي مرة أخرى";
+        QTest::newRow("zh") << Language::Chinese << "太棒了！现在点“前进”按钮"
+                            << "谢谢你！！你真棒！！按“重来”，再和我玩一次";
     }
 
     // The first maze traced and replayed at the fewest turns, its texts in the language. With
@@ -236,7 +244,7 @@ private slots:
         QTest::addColumn<QString>("starts");
         QTest::addColumn<QString>("said");  // on standard error
         const QString none = QStringLiteral("labirinti: the settings' lingua=%1 is none of the game's languages "
-                                            "(it en es fr de ro sq uk): it starts in Italian.\n");
+                                            "(it en es fr de ro sq uk ar zh): it starts in Italian.\n");
         QTest::newRow("nothing") << QByteArray() << "" << "it" << QString();
         QTest::newRow("kept") << QByteArray("[General]\nlingua=de\n") << "" << "de" << QString();
         QTest::newRow("asked over kept") << QByteArray("[General]\nlingua=de\n") << "en" << "en" << QString();

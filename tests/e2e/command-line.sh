@@ -46,7 +46,7 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 # A game with no display: one line and status 1, not Qt's abort.
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
-check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk." C.UTF-8 --lingua xx
+check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh." C.UTF-8 --lingua xx
 # Below our line, Qt's own reason: here, the display named that no server answers on.
 set +e
 env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
