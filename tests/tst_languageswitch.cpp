@@ -209,9 +209,10 @@ private slots:
                             << "谢谢你！！你真棒！！按“重来”，再和我玩一次";
     }
 
-    // The first maze traced and replayed at the fewest turns, its texts in the language. With
-    // LABIRINTI_PICTURES naming a folder, the window at the start and at the end is kept there
-    // (<code>-first.png, <code>-end.png) to be looked at.
+    // The first maze traced and replayed at the fewest turns, its texts in the language, then
+    // again with two turns more, which ends without the praise. With LABIRINTI_PICTURES naming a
+    // folder, the window at the start, in the second part and at both ends is kept there
+    // (<code>-first.png, <code>-second.png, <code>-end.png, <code>-end-more.png) to be looked at.
     void wholeGameIsPlayedInTheLanguage()
     {
         QFETCH(Language, language);
@@ -229,12 +230,25 @@ private slots:
         keep("first");
         maze::traceToExit(form);
         QVERIFY2(form.lblTitolo->text().startsWith(praise), qPrintable(form.lblTitolo->text()));
+        keep("second");
         const auto route = search::routeWithRotations(level, level.rotazioniObiettivo);
         QVERIFY(route);
         search::play(form, *route);
         QCOMPARE(desktop.messages, QStringList());
         QCOMPARE(form.lblTitolo->text(), end);
         keep("end");
+
+        const auto again = maze::shown(1, desktop, sound);
+        window::MazeForm &more = *again;
+        maze::traceToExit(more);
+        const auto longer = search::routeWithRotations(level, level.rotazioniObiettivo + 2);
+        QVERIFY(longer);
+        search::play(more, *longer);
+        QCOMPARE(desktop.messages, QStringList());
+        QVERIFY(!more.lblTitolo->text().isEmpty());
+        QVERIFY2(more.lblTitolo->text() != end, qPrintable(more.lblTitolo->text()));
+        if (!pictures.isEmpty())
+            QVERIFY(more.grab().save(QStringLiteral("%1/%2-end-more.png").arg(pictures, levels::info(language).code)));
     }
 
     void startsInTheAskedThenTheKeptLanguage_data()

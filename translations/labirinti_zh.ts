@@ -131,7 +131,7 @@
     <message>
         <source>Sei alla rotazione numero</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>现在是第几次转弯</translation>
+        <translation>转弯次数</translation>
     </message>
     <message>
         <source>Scegli il verso di rotazione</source>
@@ -857,8 +857,8 @@ Ambiente:
 按键：
   方向键           移动小手，每按一下 4 像素；按住不放会一直移动。
   空格、回车       把小手放在原地。
-  上               第二部分：AVANZA（前进）。
-  左、右           第二部分：逆时针、顺时针转四分之一圈（RUOTA）。
+  上               第二部分：前进。
+  左、右           第二部分：向左、向右转四分之一圈（转弯）。
   F11              打开或关掉全屏。
   Esc              退出全屏。
   M                关掉或打开说话声和声音。
@@ -1050,7 +1050,7 @@ Ambiente:
         <source>Sei alla rotazione numero</source>
         <comment>rotazione-numero</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>Xiànzài shì dì jǐ cì zhuǎnwān</translation>
+        <translation>Zhuǎnwān cìshù</translation>
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
