@@ -167,17 +167,18 @@ void LanguagesTest::eachLanguageIsNamedInItself_data()
     QTest::addColumn<QString>("voice");  // espeak-ng's
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("said");  // the name as the voice reads it
-    QTest::newRow("Italian") << "it" << "it" << "Italiano" << "Italiano";
-    QTest::newRow("English") << "en" << "en" << "English" << "English";
-    QTest::newRow("Spanish") << "es" << "es" << "Español" << "Español";
-    QTest::newRow("French") << "fr" << "fr" << "Français" << "Français";
-    QTest::newRow("German") << "de" << "de" << "Deutsch" << "Deutsch";
-    QTest::newRow("Romanian") << "ro" << "ro" << "Română" << "Română";
-    QTest::newRow("Albanian") << "sq" << "sq" << "Shqip" << "Shqip";
-    QTest::newRow("Ukrainian") << "uk" << "uk" << "Українська" << "Українська";
-    QTest::newRow("Arabic") << "ar" << "ar" << "العربية" << "الْعَرَبِيَّةُ";
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Italian") << "it" << "it" << "Italiano" << "Italiano" << false;
+    QTest::newRow("English") << "en" << "en" << "English" << "English" << false;
+    QTest::newRow("Spanish") << "es" << "es" << "Español" << "Español" << false;
+    QTest::newRow("French") << "fr" << "fr" << "Français" << "Français" << false;
+    QTest::newRow("German") << "de" << "de" << "Deutsch" << "Deutsch" << false;
+    QTest::newRow("Romanian") << "ro" << "ro" << "Română" << "Română" << false;
+    QTest::newRow("Albanian") << "sq" << "sq" << "Shqip" << "Shqip" << false;
+    QTest::newRow("Ukrainian") << "uk" << "uk" << "Українська" << "Українська" << false;
+    QTest::newRow("Arabic") << "ar" << "ar" << "العربية" << "الْعَرَبِيَّةُ" << true;
     // Mandarin read from pinyin: espeak-ng's plain cmn voice reads Latin letters as English.
-    QTest::newRow("Chinese") << "zh" << "cmn-latn-pinyin" << "中文" << "Zhōngwén";
+    QTest::newRow("Chinese") << "zh" << "cmn-latn-pinyin" << "中文" << "Zhōngwén" << false;
 }
 
 void LanguagesTest::eachLanguageIsNamedInItself()
@@ -186,6 +187,7 @@ void LanguagesTest::eachLanguageIsNamedInItself()
     QFETCH(QString, voice);
     QFETCH(QString, name);
     QFETCH(QString, said);
+    QFETCH(bool, rightToLeft);
     const std::optional<Language> language = levels::languageOfCode(code.toStdString());
     QVERIFY(language);
     QCOMPARE(QString::fromLatin1(levels::info(*language).code), code);
@@ -193,6 +195,7 @@ void LanguagesTest::eachLanguageIsNamedInItself()
     QCOMPARE(QString::fromUtf8(levels::info(*language).name), name);
     QCOMPARE(shownText(*language, TextId::LanguageName), name);
     QCOMPARE(QString::fromUtf8(levels::spokenIn(*language, TextId::LanguageName)), said);
+    QCOMPARE(levels::info(*language).rightToLeft, rightToLeft);
     // In any case, as the settings' other values are read.
     QCOMPARE(levels::languageOfCode(code.toUpper().toStdString()), language);
     QCOMPARE(levels::languageOfCode((code.left(1).toUpper() + code.mid(1)).toStdString()), language);

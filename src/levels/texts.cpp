@@ -14,7 +14,7 @@ std::span<const Text> italianTexts();  // texts_it.cpp
 namespace {
 
 constexpr LanguageInfo infos[] = {
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) {code, voice, ownName},
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) {code, voice, ownName, rightToLeft},
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
 };
