@@ -11,7 +11,9 @@
 #   orca_needs              ends the check as skipped (77) when a program it needs is missing
 #   orca_session_start WxH  xdisplay_setup, the display, openbox, the buses, the sound server;
 #                           exports what the program must inherit (start it after this, as $app)
-#   orca_start              starts Orca (within 30 s) and waits until it listens; fails otherwise
+#   orca_start              starts Orca (within 30 s) and waits until it listens; fails otherwise.
+#                           Then sets AT-SPI's ScreenReaderEnabled, as a desktop does when it
+#                           starts its screen reader (Orca 43 started by hand leaves it false)
 #   orca_mark               remembers how much Orca has said
 #   orca_said               prints what Orca said since the mark, one utterance a line
 #   orca_wait_said SECONDS TEXT   waits for an utterance since the mark that contains TEXT
@@ -22,12 +24,14 @@
 #                           sounds, both sound (in 20 ms frames above a floor)
 #   orca_overlap FILE       the share, in percent, of the speech's sounding time in which the
 #                           game sounds too (0 when the speech never sounds)
-#   orca_stop               ends Orca and speech-dispatcher (orca_session_start's exit trap also
+#   orca_screen_reader_flag true|false   sets ScreenReaderEnabled on the accessibility bus
+#   orca_stop               clears ScreenReaderEnabled, ends Orca and speech-dispatcher (orca_session_start's exit trap also
 #                           ends them, and everything else it started)
 #
 # Orca refuses to start while any process of the same user is named "orca", and can kill them:
 # it is started through a small launcher that keeps its own process name and skips that check,
 # so that checks running side by side, or a user's own Orca, are left alone.
+# ORCA_DEBUG_COPY=FILE keeps a copy of Orca's debug file when the check ends.
 
 orca_here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=xdisplay.sh
@@ -91,6 +95,8 @@ orca_end_own() {
 
 xdisplay_on_exit() {
   orca_stop
+  # ORCA_DEBUG_COPY=FILE keeps Orca's debug file for a look at what it received.
+  [[ -n ${ORCA_DEBUG_COPY:-} && -f $tmp/orca.debug ]] && cp "$tmp/orca.debug" "$ORCA_DEBUG_COPY"
   sound_server_stop
   orca_end "${orca_a11y:-}"
   orca_end "${orca_bus:-}"
@@ -184,10 +190,17 @@ PY
     echo "FAIL: Orca did not start"
     exit 1
   fi
+  orca_screen_reader_flag true || { echo "FAIL: ScreenReaderEnabled could not be set"; exit 1; }
   orca_mark
 }
 
+orca_screen_reader_flag() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:"$1" >/dev/null 2>&1
+}
+
 orca_stop() {
+  [[ -n ${orca_pid:-} ]] && { orca_screen_reader_flag false || true; }
   # Orca's own handler of SIGTERM can take seconds; it holds nothing that needs a clean end.
   orca_end "${orca_pid:-}" 10
   orca_pid=''
