@@ -62,7 +62,7 @@ Notification *notificationOf(QWidget *window, bool make)
     return new Notification(window);
 }
 
-QWidget *windowOf(QObject *context)
+[[maybe_unused]] QWidget *windowOf(QObject *context)
 {
     for (QObject *o = context; o; o = o->parent())
         if (auto *w = qobject_cast<QWidget *>(o))

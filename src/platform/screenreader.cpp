@@ -33,6 +33,8 @@ void ScreenReaderWatch::ask()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
     get << status << screenReader;
+    // Never the one to start the launcher: Qt's bridge has asked it for the accessibility bus.
+    get.setAutoStartService(false);
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get, 2000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         QDBusPendingReply<QDBusVariant> reply = *w;

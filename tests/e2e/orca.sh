@@ -176,11 +176,16 @@ builtins.open = line_buffered_open
 source = plain_open('/usr/bin/orca').read()
 launcher = {'__name__': 'orca_launcher', '__file__': '/usr/bin/orca'}
 exec(compile(source, '/usr/bin/orca', 'exec'), launcher)
+sys.argv[0] = 'orca'
+if 'main' not in launcher:
+    # A launcher of another shape: run it as it is.
+    launcher['__name__'] = '__main__'
+    exec(compile(source, '/usr/bin/orca', 'exec'), launcher)
+    sys.exit(0)
 if 'otherOrcas' in launcher:
     launcher['otherOrcas'] = lambda: []
 if 'setProcessName' in launcher:
     launcher['setProcessName'] = lambda name: None
-sys.argv[0] = 'orca'
 sys.exit(launcher['main']())
 PY
   orca_pid=$!
