@@ -18,7 +18,7 @@ run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
 # at the printed page, a session bus with the accessibility bus and a screen reader's client
 # library.
 test_packages="xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream lintian reuse \
-  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi"
+  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;
