@@ -109,8 +109,12 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
 
 void Game::chosen(bool on)
 {
-    setFullScreen(on);
     platform::setFullScreenPreferred(on);
+    if (m_restart && m_current && on != m_fullScreen) {
+        m_restart(on);
+        return;
+    }
+    setFullScreen(on);
 }
 
 void Game::languageChosen(levels::Language language)
@@ -156,7 +160,9 @@ void Game::enterFullScreen(MazeForm *form)
     form->hide();
     // The screen is scaled before the full-screen window exists, so that it is made at its ratio:
     // the screen's own device pixels over the window's, whatever scale the desktop had set.
-    m_zoom = platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+    // Without the factor at run time the screen was given its scale at the start.
+    m_zoom = platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen))
+                                              : screen->devicePixelRatio();
     platform::scaleScreen(screen, m_zoom);
     m_scaled = screen;
     m_host = new FullScreenHost;
@@ -190,11 +196,16 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+bool startsFullScreen(bool asked)
 {
     // A window larger than its screen would be cut off: full screen shows all of it.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));
+    return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
+}
+
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+{
+    game.setFullScreen(startsFullScreen(fullScreenAsked));
     if (!file.isEmpty() && game.openFile(file))
         return;
     game.open(numeroLivello);
