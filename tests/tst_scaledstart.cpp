@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 
 #include "app/commandline.h"
 #include "app/scaledstart.h"
@@ -12,56 +13,52 @@ class ScaledStartTest : public QObject {
 private slots:
     void twoStartsReachTheZoom_data();
     void twoStartsReachTheZoom();
-    void entryNamesTheScreen_data();
-    void entryNamesTheScreen();
+    void entryPlacesTheScreen_data();
+    void entryPlacesTheScreen();
     void newStartOpensTheSameMaze_data();
     void newStartOpensTheSameMaze();
 };
 
 void ScaledStartTest::twoStartsReachTheZoom_data()
 {
-    // Qt's ratio is k x the screen's factor: k the platform's ratio x QT_SCALE_FACTOR, the factor
-    // QT_SCREEN_SCALE_FACTORS or the DPI's until one is written, which replaces it.
-    QTest::addColumn<qreal>("k");
-    QTest::addColumn<qreal>("desktopFactor");
+    // Qt's ratio is the platform's x QT_SCALE_FACTOR x the screen's factor (QT_SCREEN_SCALE_FACTORS
+    // or the DPI's); a factor below 1 in the variable counts as 1 on Qt 6.8.
+    QTest::addColumn<qreal>("platform");
     QTest::addColumn<qreal>("zoom");
-    QTest::newRow("plain 1920x1080") << 1.0 << 1.0 << 1920.0 / 690;
-    QTest::newRow("QT_SCREEN_SCALE_FACTORS=2 on 1366x768") << 1.0 << 2.0 << 768.0 / 527;
-    QTest::newRow("QT_SCALE_FACTOR=1.25 and factor 2 at 4K") << 1.25 << 2.0 << 2160.0 / 527;
-    QTest::newRow("Xft.dpi 144 on 1366x768") << 1.0 << 1.5 << 768.0 / 527;
-    QTest::newRow("a platform ratio of 2 at 2560x1440") << 2.0 << 1.0 << 1440.0 / 527;
+    QTest::newRow("X, 1920x1080") << 1.0 << 1920.0 / 690;
+    QTest::newRow("X, 1366x768") << 1.0 << 768.0 / 527;
+    QTest::newRow("X, 3840x2160") << 1.0 << 2160.0 / 527;
+    QTest::newRow("a platform ratio of 2, 2560x1440") << 2.0 << 1440.0 / 527;
+    QTest::newRow("a platform ratio of 1.25, 1920x1080") << 1.25 << 1080.0 / 527;
 }
 
 void ScaledStartTest::twoStartsReachTheZoom()
 {
-    QFETCH(qreal, k);
-    QFETCH(qreal, desktopFactor);
+    QFETCH(qreal, platform);
     QFETCH(qreal, zoom);
-    // The first start does not know the desktop's factor and takes it for 1.
-    qreal ratio = k * desktopFactor;
-    qreal factor = 1;
-    for (int start = 0; start < 2; ++start) {
+    // The first start writes the zoom itself, QT_SCALE_FACTOR 1, whatever the desktop had.
+    qreal factor = zoom;
+    qreal ratio = platform * std::max(1.0, factor);
+    if (qAbs(ratio - zoom) > 0.0005) {
         factor = app::restartFactor(zoom, ratio, factor);
-        ratio = k * factor;
+        ratio = platform * std::max(1.0, factor);
     }
     QVERIFY2(qAbs(ratio - zoom) < 1e-9, qPrintable(QString::number(ratio)));
 }
 
-void ScaledStartTest::entryNamesTheScreen_data()
+void ScaledStartTest::entryPlacesTheScreen_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("place");
     QTest::addColumn<QByteArray>("entry");
-    QTest::newRow("an output") << "HDMI-1" << QByteArray("HDMI-1=2.5");
-    QTest::newRow("no name") << "" << QByteArray("2.5");
-    QTest::newRow("a name with =") << "a=b" << QByteArray("2.5");
-    QTest::newRow("a name with ;") << "a;b" << QByteArray("2.5");
+    QTest::newRow("the first screen") << 0 << QByteArray("2.5");
+    QTest::newRow("the third screen") << 2 << QByteArray("1;1;2.5");
 }
 
-void ScaledStartTest::entryNamesTheScreen()
+void ScaledStartTest::entryPlacesTheScreen()
 {
-    QFETCH(QString, name);
+    QFETCH(int, place);
     QFETCH(QByteArray, entry);
-    QCOMPARE(app::screenFactorsEntry(name, 2.5), entry);
+    QCOMPARE(app::screenFactorsEntry(place, 2.5), entry);
 }
 
 void ScaledStartTest::newStartOpensTheSameMaze_data()

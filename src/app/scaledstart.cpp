@@ -1,8 +1,10 @@
 #include "app/scaledstart.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -16,19 +18,32 @@ namespace app {
 namespace {
 
 constexpr const char *scaleVariable = "QT_SCREEN_SCALE_FACTORS";
+constexpr const char *globalVariable = "QT_SCALE_FACTOR";
 // What the game wrote, and what the desktop had before ("-": nothing), kept across new starts.
 constexpr const char *ownFactorVariable = "LABIRINTI_SCREEN_FACTOR";
 constexpr const char *desktopVariable = "LABIRINTI_DESKTOP_SCREEN_FACTORS";
+constexpr const char *desktopGlobalVariable = "LABIRINTI_DESKTOP_SCALE_FACTOR";
 constexpr const char *triesVariable = "LABIRINTI_SCALE_TRIES";
 constexpr int maxTries = 2;
 // A ratio within this of the zoom gives the board within a pixel on any screen up to 8K.
 constexpr qreal closeEnough = 0.0005;
 
-void keepDesktopFactors()
+void keep(const char *desktop, const char *variable)
 {
-    if (qEnvironmentVariableIsSet(desktopVariable))
+    if (!qEnvironmentVariableIsSet(desktop))
+        qputenv(desktop, qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : QByteArray("-"));
+}
+
+void giveBack(const char *desktop, const char *variable)
+{
+    if (!qEnvironmentVariableIsSet(desktop))
         return;
-    qputenv(desktopVariable, qEnvironmentVariableIsSet(scaleVariable) ? qgetenv(scaleVariable) : QByteArray("-"));
+    const QByteArray value = qgetenv(desktop);
+    if (value == "-")
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+    qunsetenv(desktop);
 }
 
 void execAgain(const QStringList &arguments)
@@ -50,12 +65,14 @@ void execAgain(const QStringList &arguments)
 void setFullScreenFactor(const QScreen &screen, int tries)
 {
     const qreal zoom = fullScreenZoom(platform::screenPixels(&screen));
-    const qreal factorNow = qEnvironmentVariableIsSet(ownFactorVariable)
-                                ? qEnvironmentVariable(ownFactorVariable).toDouble()
-                                : 1;
-    const qreal factor = restartFactor(zoom, screen.devicePixelRatio(), factorNow > 0 ? factorNow : 1);
-    keepDesktopFactors();
-    qputenv(scaleVariable, screenFactorsEntry(screen.name(), factor));
+    // The first time the desktop's factors are unknown (the DPI's is not told): both are replaced,
+    // QT_SCALE_FACTOR by 1, and the platform's own ratio is taken for 1 until a start shows it.
+    const qreal ownNow = qEnvironmentVariable(ownFactorVariable).toDouble();
+    const qreal factor = ownNow > 0 ? restartFactor(zoom, screen.devicePixelRatio(), ownNow) : zoom;
+    keep(desktopVariable, scaleVariable);
+    keep(desktopGlobalVariable, globalVariable);
+    qputenv(globalVariable, "1");
+    qputenv(scaleVariable, screenFactorsEntry(std::max(0, int(QGuiApplication::screens().indexOf(&screen))), factor));
     qputenv(ownFactorVariable, QByteArray::number(factor, 'g', 17));
     qputenv(triesVariable, QByteArray::number(tries));
 }
@@ -67,12 +84,12 @@ qreal restartFactor(qreal zoom, qreal ratioNow, qreal factorNow)
     return zoom * factorNow / ratioNow;
 }
 
-QByteArray screenFactorsEntry(const QString &screenName, qreal factor)
+QByteArray screenFactorsEntry(int place, qreal factor)
 {
-    const QByteArray value = QByteArray::number(factor, 'g', 17);
-    if (screenName.isEmpty() || screenName.contains(u'=') || screenName.contains(u';'))
-        return value;
-    return screenName.toUtf8() + '=' + value;
+    QByteArray entry;
+    for (int i = 0; i < place; ++i)
+        entry += "1;";
+    return entry + QByteArray::number(factor, 'g', 17);
 }
 
 QStringList restartArguments(const QString &program, int number, const QString &file,
@@ -108,13 +125,9 @@ void restartIn(const QScreen &screen, bool fullScreen, const QStringList &argume
 {
     if (fullScreen) {
         setFullScreenFactor(screen, 1);
-    } else if (qEnvironmentVariableIsSet(desktopVariable)) {
-        const QByteArray desktop = qgetenv(desktopVariable);
-        if (desktop == "-")
-            qunsetenv(scaleVariable);
-        else
-            qputenv(scaleVariable, desktop);
-        qunsetenv(desktopVariable);
+    } else {
+        giveBack(desktopVariable, scaleVariable);
+        giveBack(desktopGlobalVariable, globalVariable);
         qunsetenv(ownFactorVariable);
         qunsetenv(triesVariable);
     }

@@ -13,14 +13,15 @@ class QScreen;
 // start at each switch, and the maze begins again: the trail or the turns made are lost.
 namespace app {
 
-// The factor to write: Qt's ratio on a screen is k x the screen's factor (k the platform's ratio x
-// QT_SCALE_FACTOR), and a factor written replaces the one the screen had, so the ratio now and the
-// factor that gave it tell k.
+// The factor to write: with QT_SCALE_FACTOR at 1, Qt's ratio on a screen is the platform's own
+// ratio x the screen's factor, so the ratio now and the factor that gave it tell the platform's.
+// Qt 6.8 takes no factor below 1 from the variable; the platform's own ratio above the zoom is the
+// one case that needs it.
 qreal restartFactor(qreal zoom, qreal ratioNow, qreal factorNow);
 
-// QT_SCREEN_SCALE_FACTORS for one screen: by its name where the variable can hold it, else the
-// first screen's factor by place.
-QByteArray screenFactorsEntry(const QString &screenName, qreal factor);
+// QT_SCREEN_SCALE_FACTORS for the screen at this place in Qt's list, by place: Qt 6.8 does not
+// match the X screens' names it gives. The screens before it keep a factor of 1.
+QByteArray screenFactorsEntry(int place, qreal factor);
 
 // The arguments of the new start: the maze shown, its language, and --fullscreen when asked.
 QStringList restartArguments(const QString &program, int number, const QString &file,
