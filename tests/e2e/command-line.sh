@@ -13,8 +13,6 @@ mkdir -p "$outdir"
 failures=0
 # A sanitizer build checks for leaks at exit; the system's D-Bus library and Qt 6.8's desktop services have their own.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# The system's leaks are known by a frame deep in Qt, which only the slow unwinder reaches.
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # status  stream  first line  language  arguments...
 check() {

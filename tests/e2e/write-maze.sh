@@ -29,8 +29,6 @@ fi
 trap 'rm -rf "$work"' EXIT
 chmod 0777 "$work"
 export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# The system's leaks are known by a frame deep in Qt, which only the slow unwinder reaches.
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 failures=0
 # Qt's own note about a missing XDG_RUNTIME_DIR aside, stderr holds the one line.
 run() {

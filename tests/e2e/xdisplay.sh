@@ -86,8 +86,6 @@ xdisplay_start() {
   export XDG_CONFIG_HOME=$tmp/config
   # A sanitizer build checks for leaks at exit; the system's D-Bus library and Qt 6.8's desktop services have their own.
   export LSAN_OPTIONS="suppressions=$xdisplay_here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-  # The system's leaks are known by a frame deep in Qt, which only the slow unwinder reaches.
-  export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 }
 
 xdisplay_fail() {
