@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing on Debian 12 or Ubuntu 24.04.
+# Installs what is missing on Debian 12 or 13 (the same names on both; Ubuntu 24.04 untested).
 #   install-deps.sh run     what building and playing the game need (./run.sh)
 #   install-deps.sh test    that, plus what the test suite uses (./test.sh; the default)
 set -eu
@@ -10,14 +10,15 @@ set -eu
 # --preset package), CPack's `file` and dpkg-shlibdeps with the hardening flags of dpkg-buildflags
 # (dpkg-dev).
 run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins \
-  libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev"
+  libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev \
+  qt6-l10n-tools"
 # The test suite: a virtual X display, a window manager for full screen and real X input,
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence
 # checker, a sound server to record, xprop for a scaled desktop's X resources, pdftoppm to look
 # at the printed page, a session bus with the accessibility bus and a screen reader's client
 # library.
 test_packages="xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream lintian reuse \
-  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi"
+  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;

@@ -23,7 +23,9 @@ namespace {
 // Full screen's device pixels over the window's on this screen.
 qreal fullScreenRatio(const QScreen *screen)
 {
-    return platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+    // Without the factor at run time the screen was given its scale at the start.
+    return platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen))
+                                            : screen->devicePixelRatio();
 }
 
 }  // namespace
@@ -104,7 +106,10 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
     connect(form, &MazeForm::nextMazeRequested, this, &Game::openNext);
-    connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
+    // Queued: the platform tries a key's shortcut as soon as it reads the key, before it delivers
+    // the clicks read with it. The mode changes after them, as the child did them, and a click
+    // never goes to a window that full screen has just taken in or given back.
+    connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen, Qt::QueuedConnection);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
     if (m_keysTold)
         built.narrator->keysAlreadyTold();
@@ -129,8 +134,12 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
 
 void Game::chosen(bool on)
 {
-    setFullScreen(on);
     platform::setFullScreenPreferred(on);
+    if (m_restart && m_current && on != m_fullScreen) {
+        m_restart(on);
+        return;
+    }
+    setFullScreen(on);
 }
 
 void Game::languageChosen(levels::Language language)
@@ -209,11 +218,16 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+bool startsFullScreen(bool asked)
 {
     // A window larger than its screen would be cut off: full screen shows all of it.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));
+    return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
+}
+
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+{
+    game.setFullScreen(startsFullScreen(fullScreenAsked));
     if (!file.isEmpty() && game.openFile(file))
         return;
     game.open(numeroLivello);
