@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -17,6 +20,7 @@
 #include "levels/leveldefinition.h"
 #include "mazedriver.h"
 #include "turtlesearch.h"
+#include "platform/drawingboard.h"
 #include "platform/preferences.h"
 #include "fakes/recordingdesktop.h"
 #include "fakes/recordingsound.h"
@@ -24,6 +28,7 @@
 #include "stripcontrol.h"
 #include "window/form/languageswitch.h"
 #include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 #include "window/mazewindow.h"
 #include "window/play/switches.h"
 
@@ -247,8 +252,64 @@ private slots:
         QCOMPARE(desktop.messages, QStringList());
         QVERIFY(!more.lblTitolo->text().isEmpty());
         QVERIFY2(more.lblTitolo->text() != end, qPrintable(more.lblTitolo->text()));
+        // The turns, the eye and the program stand beside the board, never over it.
+        int beside = 0;
+        for (const QWidget *w : more.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != static_cast<const QWidget *>(more.Picture1) && w->y() > more.lblConta->y()) {
+                ++beside;
+                QVERIFY2(!w->geometry().intersects(more.Picture1->geometry()), qPrintable(w->metaObject()->className()));
+            }
+        QVERIFY(beside >= 3);
         if (!pictures.isEmpty())
             QVERIFY(more.grab().save(QStringLiteral("%1/%2-end-more.png").arg(pictures, levels::info(language).code)));
+    }
+
+    // Right to left, the window is its design's mirror: every control as far from the right edge
+    // as the Italian one is from the left, the board moved whole with nothing on it moved, texts
+    // starting at the right; the panel's arrows keep their meaning.
+    void arabicMirrorsTheWindowButNotTheMaze()
+    {
+        const auto designed = maze::shown(1, desktop, sound);
+        levels::setLanguage(Language::Arabic);
+        const auto mirrored = maze::shown(1, desktop, sound);
+        const auto mirror = [](const QWidget *w, int width) {
+            return QRect(width - w->x() - w->width(), w->y(), w->width(), w->height());
+        };
+        for (const char *name : {"Picture1", "Command3", "Command2", "cmdGomma", "cmdFine", "Command1", "Frame1",
+                                 "lblTitolo", "lblNumero", "lblConta", "lblPazienza", "lblSito", "Label26", "Shape2",
+                                 "Line1", "Line2", "Line3", "imgNo", "cmdNuovo", "cmdLingua", "cmdSchermo", "cmdSuono"}) {
+            const QWidget *a = designed->findChild<QWidget *>(QLatin1String(name));
+            const QWidget *b = mirrored->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(a && b, name);
+            QCOMPARE(b->geometry(), mirror(a, levels::windowWidth));
+        }
+        // The board 24 pixels from the right edge, the buttons left of it, the sound switch at the left.
+        QCOMPARE(mirrored->Picture1->geometry().right(), levels::windowWidth - 1 - 24);
+        QVERIFY(mirrored->cmdGomma->geometry().right() < mirrored->Picture1->x());
+        QVERIFY(mirrored->cmdSuono->x() < mirrored->cmdSchermo->x());
+        QVERIFY(mirrored->cmdSchermo->x() < mirrored->cmdLingua->x());
+        // The count stands after its caption, to its left; the texts start at the right.
+        QVERIFY(mirrored->lblConta->geometry().right() <= mirrored->lblNumero->x());
+        for (const QLabel *label : {mirrored->lblTitolo, mirrored->lblNumero, mirrored->lblPazienza})
+            QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight);
+        // The panel mirrored inside, its options' circles on the right, its arrows drawn as they are.
+        for (const char *name : {"optOrario", "optAntiorario", "imgOrario", "imgAnti", "Label25", "cmdRuota"}) {
+            const QWidget *a = designed->Frame1->findChild<QWidget *>(QLatin1String(name));
+            const QWidget *b = mirrored->Frame1->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(a && b, name);
+            QCOMPARE(b->geometry(), mirror(a, designed->Frame1->width()));
+        }
+        QCOMPARE(mirrored->optOrario->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(mirrored->imgOrario->pixmap().toImage(), designed->imgOrario->pixmap().toImage());
+        // Nothing on the board moves: the walls, the exit, the hand, the face, the markers, the animal.
+        QCOMPARE(mirrored->Picture1->layoutDirection(), Qt::LeftToRight);
+        const QList<QWidget *> onBoard = designed->Picture1->findChildren<QWidget *>();
+        QVERIFY(onBoard.size() > 20);
+        for (const QWidget *a : onBoard) {
+            const QWidget *b = mirrored->Picture1->findChild<QWidget *>(a->objectName());
+            QVERIFY2(b, qPrintable(a->objectName()));
+            QCOMPARE(b->geometry(), a->geometry());
+        }
     }
 
     void startsInTheAskedThenTheKeptLanguage_data()

@@ -143,6 +143,17 @@ void layOut(MazeForm &f)
     f.Command1 = button(&f, "Command1", text(TextId::Forward), green, 8.25, {536, 160, 145, 17});
     buildSwitches(f);
 
+    // Right to left, the window is its design's mirror: the board and the controls' column change
+    // sides, the strip goes to the left edge, texts start at the right and the panel's options put
+    // their circles there; the board keeps its own left and right, and the panel's arrows and the
+    // turtle's turns their meaning.
+    if (levels::info(levels::language()).rightToLeft) {
+        f.setLayoutDirection(Qt::RightToLeft);
+        f.Picture1->setLayoutDirection(Qt::LeftToRight);
+        mirrorControls(&f);
+        mirrorControls(f.Frame1);
+    }
+
     f.setMouseTracking(true);
 }
 
