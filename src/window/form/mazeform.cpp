@@ -13,9 +13,7 @@
 #include "platform/drawingboard.h"
 #include "rules/heading.h"
 #include "rules/int16.h"
-#include "window/access/accessibility.h"
 #include "window/form/controls.h"
-#include "window/form/formlayout.h"
 #include "window/form/look.h"
 #include "window/form/text.h"
 
@@ -24,8 +22,10 @@ namespace window {
 MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
     : QWidget(parent), m_level(level), m_desktop(desktop), m_title(level.titoloIniziale)
 {
-    installAccessibleInterfaces();
-    layOut(*this);
+}
+
+void MazeForm::start()
+{
     showTracingPhase(m_level.titoloIniziale);
     m_drag = new platform::AutoDrag(this);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -43,13 +43,13 @@ MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desk
     connect(cmdGomma, &QPushButton::clicked, this, &MazeForm::aggiorna);
     connect(cmdFine, &QPushButton::clicked, this, [this] { m_desktop.quit(); });
     load();
-    makeAccessible(*this);
 }
 
 MazeForm::~MazeForm()
 {
     // Hiding a window ends its drag; a window being destroyed has no hand to put back.
-    m_drag->dismiss();
+    if (m_drag)
+        m_drag->dismiss();
     // The parts go before the controls they hold on to.
     const QObjectList all = children();
     for (QObject *child : all)

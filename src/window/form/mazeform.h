@@ -35,8 +35,11 @@ class SoundSwitch;
 class MazeForm : public QWidget {
     Q_OBJECT
 public:
+    // An empty form: MazeWindow::build lays it out, starts it and makes it accessible.
     MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
     ~MazeForm() override;
+    // Once the controls are laid out: the first phase, the drag, the buttons' own handlers, Load.
+    void start();
 
     const levels::LevelDefinition &level() const { return m_level; }
 
