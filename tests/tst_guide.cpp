@@ -4,15 +4,18 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "formdriver.h"
 #include "mazedriver.h"
 #include "rules/heading.h"
 #include "rules/walls.h"
 #include "windowfixture.h"
+#include "window/voice/controlvoice.h"
 #include "window/voice/guide.h"
 #include "window/voice/highlightframe.h"
 #include "window/form/mazeform.h"
@@ -57,13 +60,18 @@ private slots:
     void cleanup() { closeWindow(); }
     void pointedControlSaysWhatItDoesOncePerEntry_data();
     void pointedControlSaysWhatItDoesOncePerEntry();
+    void aChildWhoRestsOnAControlHearsWhatItDoes_data();
+    void aChildWhoRestsOnAControlHearsWhatItDoes();
     void pointingElsewhereCutsTheName();
+    void aFrameOfItsOwnLetsThePointerThrough();
     void noFrameAndNoVoiceWithTheSoundOff();
     void disabledControlsSayNothing();
     void waitingChildIsRemindedAtMostThreeTimes_data();
     void waitingChildIsRemindedAtMostThreeTimes();
     void aChildAtWorkIsNeverReminded();
     void cutInstructionsComeBackAfterTheMessage();
+    void anOpenMessageSaysPressOkAfterAPauseAndOnItsOk_data();
+    void anOpenMessageSaysPressOkAfterAPauseAndOnItsOk();
     void onePressIntoWalls16And18ShowsOneMessage();
     void emptyPatienceIsSaidOnce();
 
@@ -98,20 +106,30 @@ void GuideTest::pointedControlSaysWhatItDoesOncePerEntry_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("again");  // at the next entries
     const Phase tracing = Phase::Tracing, replay = Phase::Replay;
-    QTest::newRow("AVANZA") << "Command1" << replay << QStringList{"say:dice-avanza"};
-    QTest::newRow("RUOTA") << "cmdRuota" << replay << QStringList{"say:dice-ruota"};
-    QTest::newRow("clockwise") << "optOrario" << replay << QStringList{"say:dice-orario"};
-    QTest::newRow("counter-clockwise") << "optAntiorario" << replay << QStringList{"say:dice-antiorario"};
-    QTest::newRow("AGGIORNA") << "cmdGomma" << tracing << QStringList{"say:dice-aggiorna"};
-    QTest::newRow("ESCI") << "cmdFine" << tracing << QStringList{"say:dice-esci"};
+    QTest::newRow("AVANZA") << "Command1" << replay << QStringList{"say:dice-avanza"} << QStringList{"say:nome-avanza"};
+    QTest::newRow("RUOTA") << "cmdRuota" << replay << QStringList{"say:dice-ruota"} << QStringList{"say:nome-ruota"};
+    QTest::newRow("clockwise") << "optOrario" << replay << QStringList{"say:dice-orario"}
+                               << QStringList{"say:nome-orario"};
+    QTest::newRow("counter-clockwise") << "optAntiorario" << replay << QStringList{"say:dice-antiorario"}
+                                       << QStringList{"say:nome-antiorario"};
+    QTest::newRow("AGGIORNA") << "cmdGomma" << tracing << QStringList{"say:dice-aggiorna"}
+                              << QStringList{"say:nome-aggiorna"};
+    QTest::newRow("ESCI") << "cmdFine" << tracing << QStringList{"say:dice-esci"} << QStringList{"say:nome-esci"};
     QTest::newRow("level button above") << "Command3" << tracing
-                                        << QStringList{"say:secondo-labirinto", "say:dice-labirinto"};
+                                        << QStringList{"say:secondo-labirinto", "say:dice-labirinto"}
+                                        << QStringList{"say:secondo-labirinto"};
     QTest::newRow("level button below") << "Command2" << replay
-                                        << QStringList{"say:terzo-labirinto", "say:dice-labirinto"};
-    QTest::newRow("full screen") << "cmdSchermo" << tracing << QStringList{"say:dice-schermo"};
-    QTest::newRow("sound") << "cmdSuono" << replay << QStringList{"say:dice-suono"};
-    QTest::newRow("site link") << "lblSito" << tracing << QStringList{"say:dice-sito"};
+                                        << QStringList{"say:terzo-labirinto", "say:dice-labirinto"}
+                                        << QStringList{"say:terzo-labirinto"};
+    QTest::newRow("full screen") << "cmdSchermo" << tracing << QStringList{"say:dice-schermo"}
+                                 << QStringList{"say:nome-schermo"};
+    QTest::newRow("sound") << "cmdSuono" << replay << QStringList{"say:dice-suono"} << QStringList{"say:nome-suono"};
+    // A name alone already, or one short sentence: the same every time.
+    QTest::newRow("next maze") << "cmdNuovo" << tracing << QStringList{"say:labirinto-nuovo"}
+                               << QStringList{"say:labirinto-nuovo"};
+    QTest::newRow("site link") << "lblSito" << tracing << QStringList{"say:dice-sito"} << QStringList{"say:dice-sito"};
 }
 
 void GuideTest::pointedControlSaysWhatItDoesOncePerEntry()
@@ -119,14 +137,15 @@ void GuideTest::pointedControlSaysWhatItDoesOncePerEntry()
     QFETCH(QString, name);
     QFETCH(Phase, phase);
     QFETCH(QStringList, says);
+    QFETCH(QStringList, again);
     MazeForm &f = openAt(1, phase);
     QWidget *c = control(f, name);
     QVERIFY(c && c->isVisible());
     drive::move(&f, surface);
     QCOMPARE(take(), QStringList());
-    for (int entry = 0; entry < 2; ++entry) {
+    for (int entry = 0; entry < 3; ++entry) {
         drive::move(&f, drive::centre(c));
-        QCOMPARE(take(), says);
+        QCOMPARE(take(), entry == 0 ? says : again);
         // Framed while the voice names it.
         QCOMPARE(voice().highlighted(), QList<QWidget *>{c});
         QCOMPARE(visibleFrames(f), 1);
@@ -138,6 +157,43 @@ void GuideTest::pointedControlSaysWhatItDoesOncePerEntry()
         drive::move(&f, surface);
         QCOMPARE(take(), QStringList());  // the name played out: leaving cuts nothing
     }
+}
+
+void GuideTest::aChildWhoRestsOnAControlHearsWhatItDoes_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QStringList>("afterTheRest");
+    QTest::newRow("resting") << false << QStringList{"say:dice-aggiorna"};
+    QTest::newRow("pressing it") << true << QStringList();
+}
+
+void GuideTest::aChildWhoRestsOnAControlHearsWhatItDoes()
+{
+    QFETCH(bool, pressed);
+    QFETCH(QStringList, afterTheRest);
+    MazeForm &f = openAt(1, Phase::Tracing);
+    parts().controlVoice->setRestMillis(40);
+    drive::move(&f, surface);
+    drive::move(&f, drive::centre(f.Command3));  // the level button, AGGIORNA's neighbour
+    sound.finishSpeaking();
+    drive::move(&f, drive::centre(f.cmdGomma));
+    sound.finishSpeaking();
+    drive::move(&f, surface);
+    take();
+    drive::move(&f, drive::centre(f.cmdGomma));
+    QCOMPARE(take(), QStringList{"say:nome-aggiorna"});
+    QTest::qWait(100);
+    QCOMPARE(take(), QStringList());  // the rest counts from the name's end
+    sound.finishSpeaking();
+    if (pressed)
+        QTest::mousePress(f.cmdGomma, Qt::LeftButton);
+    QTest::qWait(100);
+    QCOMPARE(take().filter(u"say:"), afterTheRest);
+    if (pressed)
+        QTest::mouseRelease(f.cmdGomma, Qt::LeftButton);
+    sound.finishSpeaking();
+    QTest::qWait(100);
+    QCOMPARE(take().filter(u"dice-"), QStringList());  // said once a rest
 }
 
 void GuideTest::pointingElsewhereCutsTheName()
@@ -155,6 +211,22 @@ void GuideTest::pointingElsewhereCutsTheName()
     drive::move(&f, drive::centre(f.cmdRuota));
     QCOMPARE(take(), QStringList{"say:dice-ruota"});
     QCOMPARE(voice().highlighted(), QList<QWidget *>{f.cmdRuota});
+}
+
+void GuideTest::aFrameOfItsOwnLetsThePointerThrough()
+{
+    // The frames windows of their own, as every widget of the window was after a message box
+    // asked for its id on X: a frame over a named control must still pass the pointer below it.
+    MazeForm &f = openAt(1, Phase::Tracing);
+    for (window::HighlightFrame *frame : f.findChildren<window::HighlightFrame *>())
+        frame->winId();
+    voice().say(window::Utterance{levels::TextId::SaysReset}, std::nullopt, {f.cmdGomma});
+    QCOMPARE(take(), QStringList{"say:dice-aggiorna"});
+    QCOMPARE(visibleFrames(f), 1);
+    for (const window::HighlightFrame *frame : f.findChildren<window::HighlightFrame *>()) {
+        QVERIFY(frame->windowHandle());
+        QVERIFY(frame->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    }
 }
 
 void GuideTest::noFrameAndNoVoiceWithTheSoundOff()
@@ -273,6 +345,53 @@ void GuideTest::cutInstructionsComeBackAfterTheMessage()
         drive::click(f.Command1);
     const QStringList heard = take();
     QCOMPARE(heard.mid(heard.size() - atAWall.size()), atAWall);
+}
+
+void GuideTest::anOpenMessageSaysPressOkAfterAPauseAndOnItsOk_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("a wall while tracing") << Phase::Tracing;
+    QTest::newRow("a wall in the replay") << Phase::Replay;
+}
+
+void GuideTest::anOpenMessageSaysPressOkAfterAPauseAndOnItsOk()
+{
+    QFETCH(Phase, phase);
+    MazeForm &f = openAt(1, phase);
+    guide().setMessagePromptMillis(30);
+    guide().setIdleMillis(10'000);
+    QStringList whileRead, afterwards, onOk;
+    desktop.onMessage = [&](const QString &text) {
+        // The message is being read: no prompt over it.
+        QTest::qWait(100);
+        whileRead = take();
+        sound.finishSpeaking();
+        idle(8);
+        afterwards = take();
+        // The pointer on the box's OK.
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &f);
+        box.show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(box.button(QMessageBox::Ok), &enter);
+        onOk = take();
+        // Over the prompt just said, nothing: that is being said.
+        QApplication::sendEvent(box.button(QMessageBox::Ok), &enter);
+        QCOMPARE(take(), QStringList());
+        sound.finishSpeaking();
+    };
+    if (phase == Phase::Tracing)
+        maze::carry(f, {rightWall});
+    while (desktop.messages.isEmpty())
+        drive::click(f.Command1);
+    desktop.onMessage = nullptr;
+    QVERIFY(!whileRead.contains("say:ricorda-ok"));
+    QCOMPARE(afterwards, (QStringList{"say:ricorda-ok", "say:ricorda-ok", "say:ricorda-ok"}));
+    QCOMPARE(onOk, QStringList{"say:ricorda-ok"});
+    // Closed, the message says nothing more.
+    take();
+    sound.finishSpeaking();
+    QTest::qWait(150);
+    QVERIFY(!take().contains("say:ricorda-ok"));
 }
 
 void GuideTest::onePressIntoWalls16And18ShowsOneMessage()

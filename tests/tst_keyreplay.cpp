@@ -137,7 +137,7 @@ void KeyReplayTest::eachKeyIsTheClicksItStandsFor()
     // buttons it clicks, hears what each does and the guide's step it cut said again.
     const auto played = [](QStringList heard) {
         heard.removeIf([](const QString &h) {
-            return h == u"stop" || h.startsWith(u"say:dice-") || h.startsWith(u"say:guida-") ||
+            return h == u"stop" || h.startsWith(u"say:dice-") || h.startsWith(u"say:nome-") || h.startsWith(u"say:guida-") ||
                    h.startsWith(u"say:ricorda-");
         });
         return heard;

@@ -371,9 +371,10 @@ private slots:
                                 "rotazione-numero", "tasti", "lingua", "bravissimo-altri", "rotazioni",
                                 "labirinto-nuovo", "guida-traccia", "guida-avanza-cagnolino",
                                 "guida-avanza-coniglio", "guida-avanza-tartaruga", "guida-ruota", "ricorda-avanza",
-                                "ricorda-ruota", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
+                                "ricorda-ruota", "ricorda-ok", "dice-avanza", "dice-ruota", "dice-orario", "dice-antiorario",
                                 "dice-aggiorna", "dice-esci", "dice-labirinto", "dice-schermo", "dice-suono",
-                                "dice-sito", "dice-guarda", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
+                                "dice-sito", "dice-guarda", "nome-avanza", "nome-ruota", "nome-orario", "nome-antiorario",
+                                "nome-aggiorna", "nome-esci", "nome-schermo", "nome-suono", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
                                 "fine-si-puo", "fine-senza-urti", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
                                 "gira-sinistra"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
@@ -382,7 +383,8 @@ private slots:
         for (const QString &clip : clips) {
             const auto s = engine.clipSamples(clip);
             QVERIFY2(s, qPrintable(clip));
-            QVERIFY2(loudSeconds(*s, engine.rate(), 0.02) >= 0.3, qPrintable(clip));
+            // A control's name may be one short word ("Vor", "Dil", "Вперед"): less than a sentence.
+            QVERIFY2(loudSeconds(*s, engine.rate(), 0.02) >= (clip.startsWith(u"nome-") ? 0.15 : 0.3), qPrintable(clip));
             QVERIFY2(peak(*s) <= platform::peakLimit + 0.001, qPrintable(clip + u' ' + QString::number(peak(*s))));
         }
         // A number of one syllable ("sept", "сім") takes less than a clip.

@@ -43,10 +43,10 @@ void leaveTheBoard(MazeForm &form)
     drive::release(&form, edge - QPoint(2, 0));
 }
 
-// The guide's voice: what a pointed control does, the short steps and the reminders.
+// The guide's voice: what a pointed control is and does, the short steps and the reminders.
 bool guiding(const QString &heard)
 {
-    for (const char *prefix : {"say:dice-", "say:guida-", "say:ricorda-"})
+    for (const char *prefix : {"say:dice-", "say:nome-", "say:guida-", "say:ricorda-"})
         if (heard.startsWith(QLatin1String(prefix)))
             return true;
     return false;

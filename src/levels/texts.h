@@ -175,6 +175,7 @@ enum class TextId {
     GuideTurn,
     GuideRemindForward,
     GuideRemindTurn,
+    GuidePressOk,  // while a message is open, and on its OK
     SaysForward,
     SaysTurn,
     SaysClockwise,
@@ -186,6 +187,15 @@ enum class TextId {
     SaysSound,
     SaysSite,
     SaysWatch,
+    // A control's name alone, said when it is pointed at again in the same maze.
+    NameForward,
+    NameTurn,
+    NameClockwise,
+    NameCounterClockwise,
+    NameReset,
+    NameQuit,
+    NameFullScreen,
+    NameSound,
     EndPraisedBefore,  // then the number of turns
     EndPraisedAfter,
     EndFewerUsed,  // then the child's turns

@@ -240,16 +240,18 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
     const QRect drawn = area & m_drawn;
     if (drawn.isEmpty())
         return;
+    // Each tile whole, at its own device pixels: a tile's edge at a fractional scale falls inside
+    // a device pixel, and cutting there would leave that row to neither tile. Tiles agree on the
+    // pixels they share, so drawing one over the other changes nothing.
+    painter.setClipRect(drawn);
     const QRect cells = tilesUnder(QRectF(drawn).adjusted(0, 0, -1, -1));
     for (int r = cells.top(); r <= cells.bottom(); ++r)
         for (int c = cells.left(); c <= cells.right(); ++c) {
             const Tile &tile = tileAt(c, r);
-            const QRect part = drawn & QRect(c * tileSide, r * tileSide, tileSide, tileSide);
-            if (tile.image.isNull() || part.isEmpty())
+            if (tile.image.isNull())
                 continue;
-            painter.drawImage(QRectF(part), tile.image,
-                              QRectF(QPointF(part.topLeft()) * m_ratio - QPointF(tile.pixels.topLeft()),
-                                     QSizeF(part.size()) * m_ratio));
+            painter.drawImage(QRectF(QPointF(tile.pixels.topLeft()) / m_ratio, QSizeF(tile.pixels.size()) / m_ratio),
+                              tile.image);
         }
 }
 

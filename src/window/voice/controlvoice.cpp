@@ -17,27 +17,30 @@ using levels::TextId;
 
 ControlVoice::ControlVoice(MazeForm &form, Voice &voice) : QObject(&form), m_form(form), m_voice(voice)
 {
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(restMillis);
+    connect(&m_rest, &QTimer::timeout, this, &ControlVoice::rested);
     const levels::LevelDefinition &level = m_form.level();
-    watch(m_form.Command1, {TextId::SaysForward});
-    watch(m_form.cmdRuota, {TextId::SaysTurn});
-    watch(m_form.optOrario, {TextId::SaysClockwise});
-    watch(m_form.optAntiorario, {TextId::SaysCounterClockwise});
-    watch(m_form.cmdGomma, {TextId::SaysReset});
-    watch(m_form.cmdFine, {TextId::SaysQuit});
-    watch(m_form.Command3, {level.destinoCommand3.caption, TextId::SaysLevel});
-    watch(m_form.Command2, {level.destinoCommand2.caption, TextId::SaysLevel});
+    watch(m_form.Command1, {TextId::SaysForward}, {TextId::NameForward});
+    watch(m_form.cmdRuota, {TextId::SaysTurn}, {TextId::NameTurn});
+    watch(m_form.optOrario, {TextId::SaysClockwise}, {TextId::NameClockwise});
+    watch(m_form.optAntiorario, {TextId::SaysCounterClockwise}, {TextId::NameCounterClockwise});
+    watch(m_form.cmdGomma, {TextId::SaysReset}, {TextId::NameReset});
+    watch(m_form.cmdFine, {TextId::SaysQuit}, {TextId::NameQuit});
+    watch(m_form.Command3, {level.destinoCommand3.caption, TextId::SaysLevel}, {level.destinoCommand3.caption});
+    watch(m_form.Command2, {level.destinoCommand2.caption, TextId::SaysLevel}, {level.destinoCommand2.caption});
     watch(m_form.cmdNuovo, {TextId::NextMaze});
     watch(m_form.cmdLingua, {TextId::LanguageName});
-    watch(m_form.cmdSchermo, {TextId::SaysFullScreen});
-    watch(m_form.cmdSuono, {TextId::SaysSound});
+    watch(m_form.cmdSchermo, {TextId::SaysFullScreen}, {TextId::NameFullScreen});
+    watch(m_form.cmdSuono, {TextId::SaysSound}, {TextId::NameSound});
     watch(m_form.lblSito, {TextId::SaysSite});
 }
 
-void ControlVoice::watch(QWidget *control, Utterance says)
+void ControlVoice::watch(QWidget *control, Utterance says, Utterance name)
 {
-    m_says.insert(control, std::move(says));
+    m_words.insert(control, Words{std::move(says), std::move(name)});
     control->installEventFilter(this);
-    connect(control, &QObject::destroyed, this, [this, control] { m_says.remove(control); });
+    connect(control, &QObject::destroyed, this, [this, control] { m_words.remove(control); });
 }
 
 bool ControlVoice::tabbed(QEvent *event) const
@@ -51,20 +54,54 @@ bool ControlVoice::tabbed(QEvent *event) const
     return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_form.isMovingFocus();
 }
 
+void ControlVoice::say(QWidget *control, const Utterance &what)
+{
+    m_voice.say(what, std::nullopt, {control});
+    if (m_voice.isSpeaking()) {
+        m_naming = control;
+        m_namingSerial = m_voice.serial();
+    }
+}
+
+void ControlVoice::rested()
+{
+    const auto words = m_words.find(m_resting.data());
+    if (!m_resting || words == m_words.end() || !m_resting->isEnabled())
+        return;
+    // Its name still being said, or something else: the rest counts from the silence.
+    if (m_voice.isSpeaking()) {
+        m_rest.start();
+        return;
+    }
+    say(m_resting, words->says);
+    m_resting.clear();
+}
+
 bool ControlVoice::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto says = m_says.constFind(watched);
-    if (says == m_says.cend())
+    const auto words = m_words.find(watched);
+    if (words == m_words.end())
         return false;
     auto *control = static_cast<QWidget *>(watched);
     // A disabled control does nothing, so it says nothing (AVANZA and RUOTA after the end).
     if ((event->type() == QEvent::Enter || tabbed(event)) && control->isEnabled()) {
-        m_voice.say(*says, std::nullopt, {control});
-        if (m_voice.isSpeaking()) {
-            m_naming = control;
-            m_namingSerial = m_voice.serial();
+        const bool whole = !words->heard || words->name.isEmpty();
+        words->heard = true;
+        say(control, whole ? words->says : words->name);
+        m_resting = whole ? nullptr : control;
+        if (m_resting)
+            m_rest.start();
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        // A child who presses it knows what it does.
+        if (m_resting == control) {
+            m_resting.clear();
+            m_rest.stop();
         }
-    } else if (event->type() == QEvent::Leave && m_naming == control) {
+    } else if ((event->type() == QEvent::Leave || event->type() == QEvent::FocusOut) && m_resting == control) {
+        m_resting.clear();
+        m_rest.stop();
+    }
+    if (event->type() == QEvent::Leave && m_naming == control) {
         m_naming.clear();
         // Pointing elsewhere cuts the name, not what was said since.
         if (m_voice.isSpeaking() && m_voice.serial() == m_namingSerial)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "window/form/mazeform.h"
@@ -17,13 +18,20 @@ Guide::Guide(MazeForm &form, Voice &voice) : QObject(&form), m_form(form), m_voi
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleMillis);
     connect(&m_idle, &QTimer::timeout, this, &Guide::remind);
+    m_prompt.setSingleShot(true);
+    m_prompt.setInterval(messagePromptMillis);
+    connect(&m_prompt, &QTimer::timeout, this, &Guide::promptOk);
     connect(&m_form, &MazeForm::phaseChanged, this, &Guide::phaseBegan);
     connect(&m_form, &MazeForm::messageOpened, this, [this] {
         m_messageOpen = true;
         m_idle.stop();
+        m_prompted = 0;
+        if (!m_quiet)
+            m_prompt.start();
     });
     connect(&m_form, &MazeForm::messageClosed, this, [this] {
         m_messageOpen = false;
+        m_prompt.stop();
         restart();
     });
     qApp->installEventFilter(this);
@@ -83,8 +91,22 @@ void Guide::restart()
     m_idle.start();
 }
 
+bool Guide::isMessageOk(QObject *watched) const
+{
+    // The OK of the message box that this window opened (the box is a window of the form's own).
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    auto *box = button ? qobject_cast<QMessageBox *>(button->window()) : nullptr;
+    return box && box->parentWidget() && box->parentWidget()->window() == m_form.window();
+}
+
 bool Guide::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Enter && m_messageOpen && !m_quiet && isMessageOk(watched)) {
+        // The box may open under the pointer: its message is read first, uncut.
+        if (!m_voice.isSpeaking())
+            m_voice.say(Utterance{TextId::GuidePressOk});
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -103,6 +125,20 @@ bool Guide::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+void Guide::promptOk()
+{
+    if (!m_messageOpen || m_quiet)
+        return;
+    // The message is still being read: the pause starts after it.
+    if (m_voice.isSpeaking()) {
+        m_prompt.start();
+        return;
+    }
+    m_voice.say(Utterance{TextId::GuidePressOk});
+    if (++m_prompted < remindersInARow)
+        m_prompt.start();
 }
 
 void Guide::remind()

@@ -14,17 +14,22 @@ enum class Phase;
 // The guide of a child who cannot read: the replay's short steps, each said when the child gets
 // there (what to do at its start, how to turn at the first wall), and a reminder of the next
 // useful thing after a while without input, at most three times in a row. It never speaks over
-// the child: any input, an open message or speech under way puts the reminder off.
+// the child: any input, an open message or speech under way puts the reminder off. While a message
+// is open it says instead, after a pause, that OK goes on (as often as the reminders), and says so
+// when the pointer reaches the message's OK.
 class Guide : public QObject {
     Q_OBJECT
 public:
     static constexpr int idleMillis = 10'000;
     static constexpr int remindersInARow = 3;
+    // From a message's opening, and from each "press OK" to the next.
+    static constexpr int messagePromptMillis = 6'000;
 
     Guide(MazeForm &form, Voice &voice);
     ~Guide() override;
 
     void setIdleMillis(int millis) { m_idle.setInterval(millis); }
+    void setMessagePromptMillis(int millis) { m_prompt.setInterval(millis); }
     bool isWaiting() const { return m_idle.isActive(); }
 
     // The first step of the replay.
@@ -45,12 +50,16 @@ private:
     void phaseBegan(Phase phase);
     void restart();
     void remind();
+    void promptOk();
+    bool isMessageOk(QObject *watched) const;
     levels::TextId firstStep() const;
 
     MazeForm &m_form;
     Voice &m_voice;
     QTimer m_idle{this};
+    QTimer m_prompt{this};
     int m_reminded = 0;  // reminders since the child's last input
+    int m_prompted = 0;  // "press OK" said for the message open
     bool m_mustTurn = false;
     bool m_toldTurn = false;  // the turning step, once a replay
     bool m_messageOpen = false;

@@ -1,6 +1,8 @@
 #include "window/voice/highlightframe.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "window/form/mazeform.h"
 
@@ -23,6 +25,18 @@ void HighlightFrame::frame(QWidget *target)
     setGeometry(around.adjusted(-margin, -margin, margin, margin));
     raise();
     show();
+}
+
+bool HighlightFrame::event(QEvent *event)
+{
+    // A frame that is a window of its own (after anything asks a widget of the window for its
+    // native id) would take the pointer from the control it frames, at the window system, whatever
+    // the attribute says: the control is told the pointer left, its name is cut, the frame goes,
+    // the pointer enters again, and the name starts over thousands of times a second.
+    if (event->type() == QEvent::WinIdChange)
+        if (QWindow *w = windowHandle())
+            w->setFlag(Qt::WindowTransparentForInput);
+    return QWidget::event(event);
 }
 
 void HighlightFrame::paintEvent(QPaintEvent *)

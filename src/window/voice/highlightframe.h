@@ -22,6 +22,7 @@ public:
     static constexpr int margin = 4;  // how far the frame reaches out of the control
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
