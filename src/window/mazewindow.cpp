@@ -16,12 +16,12 @@
 namespace window {
 
 MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Desktop &desktop,
-                             platform::Sound &sound, QWidget *parent)
+                             platform::Sound &sound, QWidget *parent, std::span<const ControlFacts> controls)
 {
     MazeWindow w;
     // The interfaces first, so that what the controls announce as they are made comes from them.
     installAccessibleInterfaces();
-    w.form = new MazeForm(level, desktop, parent);
+    w.form = new MazeForm(level, desktop, parent, controls);
     layOut(*w.form);
     w.form->start();
     makeAccessible(*w.form);

@@ -19,9 +19,15 @@
 
 namespace window {
 
-MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
-    : QWidget(parent), m_level(level), m_desktop(desktop), m_title(level.titoloIniziale)
+MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent,
+                   std::span<const ControlFacts> controls)
+    : QWidget(parent), m_level(level), m_desktop(desktop), m_controls(controls), m_title(level.titoloIniziale)
 {
+}
+
+QWidget *MazeForm::control(const ControlFacts &row) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(row.objectName));
 }
 
 void MazeForm::start()
