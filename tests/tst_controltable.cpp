@@ -84,7 +84,7 @@ void ControlTableTest::theStripLiesFromTheRightEdge_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("lefts");
     QTest::addColumn<int>("nameRight");  // the maze's name ends 4 pixels before the strip
-    const QStringList game{"cmdNuovo", "cmdLingua", "cmdSchermo", "cmdSuono"};
+    const QStringList game{"cmdNextMaze", "cmdLanguage", "cmdFullScreen", "cmdSound"};
     QTest::newRow("the game's strip") << false << game << QList<int>{562, 594, 626, 658} << 558;
     QTest::newRow("one button more") << true << (QStringList(game) << "cmdQuadrato")
                                      << QList<int>{530, 562, 594, 626, 658} << 526;
@@ -102,8 +102,8 @@ void ControlTableTest::theStripLiesFromTheRightEdge()
         QVERIFY2(button, qPrintable(names[i]));
         QCOMPARE(button->geometry(), QRect(lefts[i], 2, 28, 28));
     }
-    QCOMPARE(w.form->lblLabirinto->geometry().right() + 1, nameRight);
-    QCOMPARE(w.form->lblLabirinto->x(), 388);
+    QCOMPARE(w.form->lblMazeName->geometry().right() + 1, nameRight);
+    QCOMPARE(w.form->lblMazeName->x(), 388);
 }
 
 void ControlTableTest::aRowMoreIsAWholeStripButton()
@@ -115,7 +115,7 @@ void ControlTableTest::aRowMoreIsAWholeStripButton()
     QCOMPARE(square->accessibleName(), QStringLiteral("Stella"));
     QCOMPARE(square->accessibleDescription(), window::text(TextId::ProgramDescription));
     // Tab: the sound switch, the new button, then the rotation panel's first option.
-    QCOMPARE(w.form->cmdSuono->nextInFocusChain(), square);
+    QCOMPARE(w.form->cmdSound->nextInFocusChain(), square);
     QCOMPARE(square->nextInFocusChain(), static_cast<QWidget *>(w.form->optOrario));
     QVERIFY(square->focusPolicy() & Qt::TabFocus);
 

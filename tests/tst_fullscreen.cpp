@@ -167,8 +167,8 @@ void FullScreenTest::theSwitchTogglesAndEscInTheWindowDoesNothing()
     QVERIFY(form.isWindow() && form.isVisible());
     QCOMPARE(desktop.quits, 0);
 
-    QCOMPARE(form.cmdSchermo->accessibleName(), QStringLiteral("Schermo intero"));
-    QCOMPARE(form.cmdSchermo->geometry(), QRect(626, 2, 28, 28));
+    QCOMPARE(form.cmdFullScreen->accessibleName(), QStringLiteral("Schermo intero"));
+    QCOMPARE(form.cmdFullScreen->geometry(), QRect(626, 2, 28, 28));
     screens::click(form.windowHandle(), QPointF(640, 16));
     QVERIFY(!form.isWindow());
     QVERIFY(form.window()->isFullScreen());
@@ -199,7 +199,7 @@ void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint_data()
         {"the exit zone", {64, 460}, "lblEsci"},
         {"Command3", {472, 36}, "Command3"},
         {"ESCI", {472, 140}, "cmdFine"},
-        {"the switch", {640, 16}, "cmdSchermo"},
+        {"the switch", {640, 16}, "cmdFullScreen"},
         {"the instructions", {430, 205}, "lblTitolo"},
         {"the patience bar, which lets presses through", {460, 450}, "frmlab2"},
         {"the window", {5, 5}, "frmlab2"},

@@ -43,14 +43,14 @@ constexpr ControlFacts controls[] = {
      TextId::NameReset, 40},
     {"cmdFine", Button, ButtonColumn, -1, TextId::Quit, {}, TextId::QuitDescription, TextId::SaysQuit,
      TextId::NameQuit, 50},
-    {"cmdNuovo", StripButton, Strip, 0, {}, TextId::NextMaze, TextId::NextMazeDescription, TextId::NextMaze, {}, 60,
+    {"cmdNextMaze", StripButton, Strip, 0, {}, TextId::NextMaze, TextId::NextMazeDescription, TextId::NextMaze, {}, 60,
      LevelButton::None, &whiteButton<NextMazeButton>},
-    {"cmdLingua", StripButton, Strip, 1, TextId::LanguageSwitchName, TextId::LanguageSwitchName,
+    {"cmdLanguage", StripButton, Strip, 1, TextId::LanguageSwitchName, TextId::LanguageSwitchName,
      TextId::LanguageSwitchDescription, TextId::LanguageName, {}, 70, LevelButton::None, &make<LanguageSwitch>},
-    {"cmdSchermo", StripButton, Strip, 2, {}, TextId::FullScreenName, TextId::FullScreenDescription,
+    {"cmdFullScreen", StripButton, Strip, 2, {}, TextId::FullScreenName, TextId::FullScreenDescription,
      TextId::SaysFullScreen, TextId::NameFullScreen, 80, LevelButton::None, &whiteButton<FullScreenButton>},
     // Its name tells whether the sound is on: the switch sets it.
-    {"cmdSuono", StripButton, Strip, 3, TextId::SoundTooltip, {}, TextId::SoundDescription, TextId::SaysSound,
+    {"cmdSound", StripButton, Strip, 3, TextId::SoundTooltip, {}, TextId::SoundDescription, TextId::SaysSound,
      TextId::NameSound, 90, LevelButton::None, &make<SoundSwitch>},
     {"Frame1", Panel, Window, -1, TextId::RotationPanel, {}, TextId::PanelDescription},
     // The captions " - (orario)" and "+ (antiorario)" read badly aloud.

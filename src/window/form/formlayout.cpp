@@ -121,17 +121,17 @@ void layOut(MazeForm &f)
 
     // Lowest first: labels, the meter, then the board, the panel and the buttons above them all.
     f.lblTitolo = textLabel(&f, "lblTitolo", text(f.level().titoloIniziale), verdana(9), blue,
-                          pixelRect(layout.titolo));
+                          pixelRect(layout.title));
     f.lblPazienza = textLabel(&f, "lblPazienza", captionOf(f, "lblPazienza"), verdana(15.75, true), green,
-                            QRect(qRound(layout.pazienza.x), qRound(layout.pazienza.y), 169, 113));
+                            QRect(qRound(layout.patience.x), qRound(layout.patience.y), 169, 113));
     f.lblNumero = textLabel(&f, "lblNumero", captionOf(f, "lblNumero"), verdana(9.75, true), red,
-                          QRect(qRound(layout.numero.x), qRound(layout.numero.y), 193, 17));
+                          QRect(qRound(layout.counterCaption.x), qRound(layout.counterCaption.y), 193, 17));
     f.lblConta = textLabel(&f, "lblConta", QStringLiteral("0"), verdana(9.75, true), red,
-                         QRect(qRound(layout.conta.x), qRound(layout.conta.y), 25, 17));
+                         QRect(qRound(layout.counter.x), qRound(layout.counter.y), 25, 17));
     f.Label26 = textLabel(&f, "Label26", captionOf(f, "Label26"), verdana(8.25), Qt::black,
                         QRect(qRound(layout.label26.x), qRound(layout.label26.y), 169, 17));
     f.lblSito = textLabel(&f, "lblSito", QString::fromUtf8(levels::indirizzoSito), verdana(8.25), siteBlue,
-                        QRect(qRound(layout.sito.x), qRound(layout.sito.y), 153, 17));
+                        QRect(qRound(layout.site.x), qRound(layout.site.y), 153, 17));
     f.lblSito->setMouseTracking(true);
     f.lblSito->setCursor(Qt::PointingHandCursor);
     buildMeter(f);
@@ -236,8 +236,8 @@ void buildSwitches(MazeForm &f)
     int stripLeft = lastLeft;
     // The specified mazes' captions name them already.
     QLabel *name = nullptr;
-    if (f.level().etichetta[0] != '\0')
-        name = textLabel(&f, "lblLabirinto", levelText(f.level(), TextId::MazeCaption), verdana(8.25, true),
+    if (f.level().mazeLabel[0] != '\0')
+        name = textLabel(&f, "lblMazeName", levelText(f.level(), TextId::MazeCaption), verdana(8.25, true),
                          Qt::black, {});
     for (const ControlFacts &row : f.controls()) {
         if (row.place != ControlPlace::Strip)
@@ -253,12 +253,12 @@ void buildSwitches(MazeForm &f)
         constexpr int nameLeft = 388, gap = 4;
         name->setGeometry(nameLeft, 9, stripLeft - gap - nameLeft, 17);
         name->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        f.lblLabirinto = name;
+        f.lblMazeName = name;
     }
-    f.cmdNuovo = f.findChild<QPushButton *>(QStringLiteral("cmdNuovo"));
-    f.cmdLingua = f.findChild<LanguageSwitch *>(QStringLiteral("cmdLingua"));
-    f.cmdSchermo = f.findChild<QPushButton *>(QStringLiteral("cmdSchermo"));
-    f.cmdSuono = f.findChild<SoundSwitch *>(QStringLiteral("cmdSuono"));
+    f.cmdNextMaze = f.findChild<QPushButton *>(QStringLiteral("cmdNextMaze"));
+    f.cmdLanguage = f.findChild<LanguageSwitch *>(QStringLiteral("cmdLanguage"));
+    f.cmdFullScreen = f.findChild<QPushButton *>(QStringLiteral("cmdFullScreen"));
+    f.cmdSound = f.findChild<SoundSwitch *>(QStringLiteral("cmdSound"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void MazeForm::start()
         m_drag->cancel();
         emit levelRequested(m_level.destinoCommand2.level);
     });
-    connect(cmdNuovo, &QPushButton::clicked, this, [this] {
+    connect(cmdNextMaze, &QPushButton::clicked, this, [this] {
         m_drag->cancel();
         emit nextMazeRequested();
     });

@@ -138,11 +138,11 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *Label26 = nullptr;
     QLabel *lblSito = nullptr;
-    QPushButton *cmdNuovo = nullptr;    // the next maze in the line
-    QLabel *lblLabirinto = nullptr;     // "Labirinto 4711": a new maze's name; none on the specified ones
-    QPushButton *cmdSchermo = nullptr;  // full screen on and off
-    SoundSwitch *cmdSuono = nullptr;    // the sound switch, top right
-    LanguageSwitch *cmdLingua = nullptr;  // the globe: the list of languages
+    QPushButton *cmdNextMaze = nullptr;    // the next maze in the line
+    QLabel *lblMazeName = nullptr;     // "Labirinto 4711": a new maze's name; none on the specified ones
+    QPushButton *cmdFullScreen = nullptr;  // full screen on and off
+    SoundSwitch *cmdSound = nullptr;    // the sound switch, top right
+    LanguageSwitch *cmdLanguage = nullptr;  // the globe: the list of languages
     // Children of the board.
     QLabel *imgTarta = nullptr;
     std::array<QLabel *, 4> img{};

@@ -17,7 +17,7 @@ inline QString text(levels::TextId id)
 inline QString levelText(const levels::LevelDefinition &level, levels::TextId id)
 {
     const QString filler = id == levels::TextId::PraiseAnyMaze ? QString::number(level.rotazioniObiettivo)
-                                                               : QString::fromUtf8(level.etichetta.data());
+                                                               : QString::fromUtf8(level.mazeLabel.data());
     return text(id).replace(QLatin1String("%1"), filler);
 }
 
