@@ -34,9 +34,8 @@ QString languageCodes()
 // maze's number, %3 what was written, %4 the languages' codes, %5 why.
 QString say(Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
-    const levels::Language column = language == Language::Italian ? levels::Language::Italian : levels::Language::English;
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    return QString::fromUtf8(levels::shownIn(column, id))
+    return QString::fromUtf8(levels::shownIn(language, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
         .replace(QLatin1String("%4"), languageCodes())
@@ -246,8 +245,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 void holdStartupMessages(Language language)
 {
-    noDisplayLine = levels::shownIn(language == Language::Italian ? levels::Language::Italian : levels::Language::English,
-                                    levels::TextId::CommandLineNoDisplay);
+    noDisplayLine = levels::shownIn(language, levels::TextId::CommandLineNoDisplay);
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 
