@@ -275,19 +275,21 @@ private slots:
         const auto mirror = [](const QWidget *w, int width) {
             return QRect(width - w->x() - w->width(), w->y(), w->width(), w->height());
         };
-        for (const char *name : {"Picture1", "Command3", "Command2", "cmdGomma", "cmdFine", "Command1", "Frame1",
-                                 "lblTitolo", "lblNumero", "lblConta", "lblPazienza", "lblSito", "Label26", "Shape2",
-                                 "Line1", "Line2", "Line3", "imgNo", "cmdNuovo", "cmdLingua", "cmdSchermo", "cmdSuono"}) {
-            const QWidget *a = designed->findChild<QWidget *>(QLatin1String(name));
-            const QWidget *b = mirrored->findChild<QWidget *>(QLatin1String(name));
-            QVERIFY2(a && b, name);
+        // Every control of the window, the board too.
+        const QList<QWidget *> controls = designed->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(controls.size() > 20);
+        for (const QWidget *a : controls) {
+            if (a->objectName().isEmpty())
+                continue;  // not a control: the highlight frame, which follows the control it frames
+            const QWidget *b = mirrored->findChild<QWidget *>(a->objectName(), Qt::FindDirectChildrenOnly);
+            QVERIFY2(b, qPrintable(a->objectName()));
             QCOMPARE(b->geometry(), mirror(a, levels::windowWidth));
         }
         // The board 24 pixels from the right edge, the buttons left of it, the sound switch at the left.
         QCOMPARE(mirrored->Picture1->geometry().right(), levels::windowWidth - 1 - 24);
         QVERIFY(mirrored->cmdGomma->geometry().right() < mirrored->Picture1->x());
-        QVERIFY(mirrored->cmdSuono->x() < mirrored->cmdSchermo->x());
-        QVERIFY(mirrored->cmdSchermo->x() < mirrored->cmdLingua->x());
+        QVERIFY(mirrored->cmdSound->x() < mirrored->cmdFullScreen->x());
+        QVERIFY(mirrored->cmdFullScreen->x() < mirrored->cmdLanguage->x());
         // The count stands after its caption, to its left; the texts start at the right.
         QVERIFY(mirrored->lblConta->geometry().right() <= mirrored->lblNumero->x());
         for (const QLabel *label : {mirrored->lblTitolo, mirrored->lblNumero, mirrored->lblPazienza})

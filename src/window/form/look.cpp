@@ -54,11 +54,4 @@ QRect placed(const QWidget *host, const QRect &designed, const QWidget *window)
     return window->layoutDirection() == Qt::RightToLeft ? mirroredIn(host, designed) : designed;
 }
 
-void mirrorControls(QWidget *parent)
-{
-    for (QObject *child : parent->children())
-        if (auto *control = qobject_cast<QWidget *>(child); control && !control->isWindow())
-            control->setGeometry(mirroredIn(parent, control->geometry()));
-}
-
 }  // namespace window::look

@@ -35,8 +35,5 @@ void moveTo(QWidget *control, levels::PointF position);
 QRect placed(const QWidget *parent, const QRect &designed);
 // The same beside a window in its host: mirrored within the host where the window runs right to left.
 QRect placed(const QWidget *host, const QRect &designed, const QWidget *window);
-// Every control of a window or a panel laid out right to left moved to the other side, as the
-// design's mirror, and the board, which keeps its own left and right, set apart from that.
-void mirrorControls(QWidget *parent);
 
 }  // namespace window::look
