@@ -325,18 +325,20 @@ void LanguagesTest::countsMeetTheirNounsByGrammar_data()
         addSteps("ro", Language::Romanian, counts[i], QString::fromUtf8(romanian[i]));
         addSteps("uk", Language::Ukrainian, counts[i], QString::fromUtf8(ukrainian[i]));
     }
-    // Arabic: 1 and 2 are said by the noun itself (one step, a pair of steps), without the digit;
-    // 3 to 10 take the plural, 11 to 99 the singular in the accusative, 100 and up the genitive,
-    // and the last two digits decide again above 100 (103 is as 3).
+    // Arabic, written: 1 and 2 by the noun itself (one step, a pair of steps) without the digit,
+    // 3 to 10 with the plural, 11 and up with the singular, and the last two digits decide again
+    // above 100 (103 is as 3). Said, the count other than 1 and 2 comes after the noun as the number
+    // of them, where the voice's reading of the digits agrees with any noun.
     const struct {
         int n;
         const char *shown;
         const char *spoken;
     } arabic[] = {
-        {0, "0 خطوة", "0 خُطْوَةٍ"},           {1, "خطوة واحدة", "خُطْوَةٌ وَاحِدَةٌ"}, {2, "خطوتان", "خُطْوَتَانِ"},
-        {3, "3 خطوات", "3 خُطُوَاتٍ"},         {5, "5 خطوات", "5 خُطُوَاتٍ"},         {11, "11 خطوة", "11 خُطْوَةً"},
-        {21, "21 خطوة", "21 خُطْوَةً"},        {22, "22 خطوة", "22 خُطْوَةً"},        {101, "101 خطوة", "101 خُطْوَةٍ"},
-        {103, "103 خطوات", "103 خُطُوَاتٍ"},
+        {0, "0 خطوة", "خُطُوَاتٌ عَدَدُهَا 0"},     {1, "خطوة واحدة", "خُطْوَةٌ وَاحِدَةٌ"},
+        {2, "خطوتان", "خُطْوَتَانِ"},              {3, "3 خطوات", "خُطُوَاتٌ عَدَدُهَا 3"},
+        {5, "5 خطوات", "خُطُوَاتٌ عَدَدُهَا 5"},    {11, "11 خطوة", "خُطُوَاتٌ عَدَدُهَا 11"},
+        {21, "21 خطوة", "خُطُوَاتٌ عَدَدُهَا 21"},  {22, "22 خطوة", "خُطُوَاتٌ عَدَدُهَا 22"},
+        {101, "101 خطوة", "خُطُوَاتٌ عَدَدُهَا 101"}, {103, "103 خطوات", "خُطُوَاتٌ عَدَدُهَا 103"},
     };
     for (const auto &a : arabic)
         QTest::addRow("ar %d", a.n) << Language::Arabic << a.n << QString::fromUtf8(a.shown) << QString::fromUtf8(a.spoken);

@@ -1115,12 +1115,12 @@ Ambiente:
         <comment>rotazioni</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>%n دَوْرَةً فَقَطْ!</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n فَقَطْ!</numerusform>
             <numerusform>دَوْرَةً وَاحِدَةً فَقَطْ!</numerusform>
             <numerusform>دَوْرَتَيْنِ فَقَطْ!</numerusform>
-            <numerusform>%n دَوْرَاتٍ فَقَطْ!</numerusform>
-            <numerusform>%n دَوْرَةً فَقَطْ!</numerusform>
-            <numerusform>%n دَوْرَةٍ فَقَطْ!</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n فَقَطْ!</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n فَقَطْ!</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n فَقَطْ!</numerusform>
         </translation>
     </message>
     <message>
@@ -1248,12 +1248,12 @@ Ambiente:
         <comment>fine-minimo</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>%n دَوْرَةٍ: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
+            <numerusform>عَدَدُ الدَّوْرَاتِ %n: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
             <numerusform>دَوْرَةٌ وَاحِدَةٌ: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
             <numerusform>دَوْرَتَانِ: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
-            <numerusform>%n دَوْرَاتٍ: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
-            <numerusform>%n دَوْرَةً: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
-            <numerusform>%n دَوْرَةٍ: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
+            <numerusform>عَدَدُ الدَّوْرَاتِ %n: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
+            <numerusform>عَدَدُ الدَّوْرَاتِ %n: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
+            <numerusform>عَدَدُ الدَّوْرَاتِ %n: هَذَا أَقَلُّ عَدَدٍ!</numerusform>
         </translation>
     </message>
     <message>
@@ -1267,12 +1267,12 @@ Ambiente:
         <comment>fine-si-puo</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>%n دَوْرَةً. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
             <numerusform>دَوْرَةً وَاحِدَةً. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
             <numerusform>دَوْرَتَيْنِ. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَاتٍ. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَةً. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَةٍ. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n. وَأَقَلُّ عَدَدٍ هُوَ</numerusform>
         </translation>
     </message>
     <message>
@@ -1298,12 +1298,12 @@ Ambiente:
         <comment>passi</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>%n خُطْوَةٍ</numerusform>
+            <numerusform>خُطُوَاتٌ عَدَدُهَا %n</numerusform>
             <numerusform>خُطْوَةٌ وَاحِدَةٌ</numerusform>
             <numerusform>خُطْوَتَانِ</numerusform>
-            <numerusform>%n خُطُوَاتٍ</numerusform>
-            <numerusform>%n خُطْوَةً</numerusform>
-            <numerusform>%n خُطْوَةٍ</numerusform>
+            <numerusform>خُطُوَاتٌ عَدَدُهَا %n</numerusform>
+            <numerusform>خُطُوَاتٌ عَدَدُهَا %n</numerusform>
+            <numerusform>خُطُوَاتٌ عَدَدُهَا %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1323,12 +1323,12 @@ Ambiente:
         <comment>fine-senza-urti</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>%n دَوْرَةً، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
             <numerusform>دَوْرَةً وَاحِدَةً، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
             <numerusform>دَوْرَتَيْنِ، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَاتٍ، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَةً، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
-            <numerusform>%n دَوْرَةٍ، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
+            <numerusform>دَوْرَاتٍ عَدَدُهَا %n، لَكِنَّ السُّلَحْفَاةَ اصْطَدَمَتْ بِجِدَارٍ. وَدُونَ اصْطِدَامٍ، أَقَلُّ عَدَدٍ هُوَ</numerusform>
         </translation>
     </message>
     <message>
