@@ -342,10 +342,11 @@ void LanguagesTest::countsMeetTheirNounsByGrammar_data()
     };
     for (const auto &a : arabic)
         QTest::addRow("ar %d", a.n) << Language::Arabic << a.n << QString::fromUtf8(a.shown) << QString::fromUtf8(a.spoken);
-    // Chinese: one form for every count; the measure word follows the digits, in pinyin when said.
+    // Chinese: one form for every count; the measure word follows the digits, in pinyin when said,
+    // and two of a thing is said "liǎng", not the number's name "èr" (but 12 and 22 end in "èr").
     for (int n : counts)
         QTest::addRow("zh %d", n) << Language::Chinese << n << QString::number(n) + QString::fromUtf8("步")
-                                  << QString::number(n) + QString::fromUtf8(" bù");
+                                  << (n == 2 ? QStringLiteral("liǎng") : QString::number(n)) + QString::fromUtf8(" bù");
 }
 
 // The number is written in digits, which the voice says as words in the language.
