@@ -3,9 +3,9 @@
 #include "app/commandline.h"
 
 using app::CommandLine;
-using app::Language;
+using levels::Language;
 
-Q_DECLARE_METATYPE(app::Language)
+Q_DECLARE_METATYPE(levels::Language)
 
 namespace {
 
@@ -311,14 +311,23 @@ void CommandLineTest::languageFollowsTheMessagesLocale_data()
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<Language>("language");
-    QTest::newRow("LANG Italian") << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << Language::Italian;
-    QTest::newRow("LANG Swiss Italian") << QByteArray() << QByteArray() << QByteArray("it_CH") << Language::Italian;
-    QTest::newRow("LANG English") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << Language::English;
-    QTest::newRow("LANG C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << Language::English;
-    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("it_IT") << QByteArray("de_DE") << Language::Italian;
-    QTest::newRow("LC_ALL over both") << QByteArray("en_US") << QByteArray("it_IT") << QByteArray("it_IT") << Language::English;
-    QTest::newRow("LC_ALL Italian") << QByteArray("it_IT.UTF-8") << QByteArray() << QByteArray("C") << Language::Italian;
+    QTest::addColumn<QString>("code");  // "": none of the game's languages
+    QTest::newRow("LANG Italian") << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << "it";
+    QTest::newRow("LANG Swiss Italian") << QByteArray() << QByteArray() << QByteArray("it_CH") << "it";
+    QTest::newRow("LANG English") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << "en";
+    QTest::newRow("LANG German") << QByteArray() << QByteArray() << QByteArray("de_AT.UTF-8") << "de";
+    QTest::newRow("LANG Ukrainian") << QByteArray() << QByteArray() << QByteArray("uk_UA") << "uk";
+    QTest::newRow("LANG Albanian, a modifier") << QByteArray() << QByteArray() << QByteArray("sq_AL@euro") << "sq";
+    QTest::newRow("LANG the code alone") << QByteArray() << QByteArray() << QByteArray("ro") << "ro";
+    QTest::newRow("LANG C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "";
+    QTest::newRow("LANG POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << "";
+    QTest::newRow("LANG Portuguese") << QByteArray() << QByteArray() << QByteArray("pt_BR.UTF-8") << "";
+    QTest::newRow("LANG a longer code") << QByteArray() << QByteArray() << QByteArray("ast_ES") << "";
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("it_IT") << QByteArray("de_DE") << "it";
+    QTest::newRow("LC_ALL over both") << QByteArray("fr_FR") << QByteArray("it_IT") << QByteArray("it_IT") << "fr";
+    QTest::newRow("LC_ALL C over Italian") << QByteArray("C") << QByteArray("it_IT") << QByteArray("it_IT") << "";
+    QTest::newRow("LC_ALL Spanish") << QByteArray("es_ES.UTF-8") << QByteArray() << QByteArray("C") << "es";
 }
 
 void CommandLineTest::languageFollowsTheMessagesLocale()
@@ -326,8 +335,9 @@ void CommandLineTest::languageFollowsTheMessagesLocale()
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcMessages);
     QFETCH(QByteArray, lang);
-    QFETCH(Language, language);
-    QCOMPARE(app::messageLanguage(lcAll, lcMessages, lang), language);
+    QFETCH(QString, code);
+    const std::optional<Language> language = app::localeLanguage(lcAll, lcMessages, lang);
+    QCOMPARE(language ? QString::fromLatin1(levels::info(*language).code) : QString(), code);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
