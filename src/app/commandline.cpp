@@ -2,7 +2,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QMessageLogContext>
 #include <QVector>
 #include <algorithm>
@@ -36,8 +35,8 @@ QString languageCodes()
 QString say(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    return QString::fromUtf8(levels::shownIn(language, id) ? levels::shownIn(language, id)
-                                                           : levels::shownIn(levels::Language::Italian, id))
+    const char *words = levels::shownIn(language, id);
+    return QString::fromUtf8(words ? words : levels::shownIn(levels::Language::Italian, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
         .replace(QLatin1String("%4"), languageCodes())
@@ -51,11 +50,18 @@ struct Wrong {
     QString written;
 };
 
-bool takesValue(const QString &longName)
+// The option of the table with this long name; nullptr for a name it lacks.
+const OptionSpec *optionNamed(const QString &longName)
 {
     const QVector<OptionSpec> &specs = commandLineOptions();
-    return std::any_of(specs.begin(), specs.end(),
-                       [&](const OptionSpec &o) { return !o.value.isEmpty() && o.names.constLast() == longName; });
+    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec &o) { return o.names.constLast() == longName; });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+bool takesValue(const QString &longName)
+{
+    const OptionSpec *option = optionNamed(longName);
+    return option && !option->value.isEmpty();
 }
 
 // The language --lingua names, read before the rest so that every message of the line is in it;
@@ -88,9 +94,8 @@ std::optional<Wrong> switchWithValue(const QStringList &arguments)
         if (argument == u"--")
             break;
         const QString name = argument.section(u'=', 0, 0);
-        if (argument.startsWith(QLatin1String("--")) && argument.contains(u'=') && !takesValue(name.mid(2))
-            && std::any_of(commandLineOptions().begin(), commandLineOptions().end(),
-                           [&](const OptionSpec &o) { return o.names.constLast() == name.mid(2); }))
+        const OptionSpec *option = argument.startsWith(QLatin1String("--")) ? optionNamed(name.mid(2)) : nullptr;
+        if (argument.contains(u'=') && option && option->value.isEmpty())
             return Wrong{levels::TextId::CommandLineNoValue, name};
     }
     return std::nullopt;
