@@ -704,7 +704,7 @@ Optionen:
                    Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
 
 Tasten:
-  Pfeiltasten      Tragen die kleine Hand, 4 Pixel je Druck; gedrückt gehalten, wiederholen sie sich.
+  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
   Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
   hoch             Im zweiten Teil: VOR.
   links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).

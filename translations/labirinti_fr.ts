@@ -708,7 +708,7 @@ Touches :
   Espace, Entrée   Lâchent la petite main là où elle est.
   haut             Dans la deuxième partie : AVANCE.
   gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
-  F11              Met le plein écran, ou l&apos;enlève.
+  F11              Passe au plein écran, et en revient.
   Échap            Quitte le plein écran.
   M                Coupe et remet la voix et les sons.
 
