@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
     game.open(1000);
     settle();
     ok &= row("next maze, a new one", medianMs(few, [](int) {}, [&](int) {
-                  game.current()->cmdNuovo->click();
+                  game.current()->cmdNextMaze->click();
                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               }), 30);
     return ok ? 0 : 1;
