@@ -1,4 +1,6 @@
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "app/commandline.h"
 
@@ -33,6 +35,12 @@ private slots:
     void helpNamesEveryOptionAndTheSoundSetting();
     void languageFollowsTheMessagesLocale_data();
     void languageFollowsTheMessagesLocale();
+    void messagesLanguageByPriority_data();
+    void messagesLanguageByPriority();
+    void helpIsInEachLanguage_data();
+    void helpIsInEachLanguage();
+    void errorsAreInEachLanguage_data();
+    void errorsAreInEachLanguage();
 };
 
 void CommandLineTest::readsEachForm_data()
@@ -274,7 +282,7 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting_data()
     QTest::newRow("en") << Language::English << "  LABIRINTI_SOUND=0  Starts with the sound off."
                         << QStringList{"  arrows           Carry the hand, 4 pixels a press; held down, they repeat.",
                                        "  Space, Enter     Let the hand go where it is.",
-                                       "  Up               In the second part: AVANZA (forward)."};
+                                       "  Up               In the second part: FORWARD."};
     QTest::newRow("it") << Language::Italian << "  LABIRINTI_SOUND=0  Parte con il suono spento."
                         << QStringList{"  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.",
                                        "  Spazio, Invio    Lasciano la manina dove si trova.",
@@ -311,14 +319,23 @@ void CommandLineTest::languageFollowsTheMessagesLocale_data()
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcMessages");
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<Language>("language");
-    QTest::newRow("LANG Italian") << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << Language::Italian;
-    QTest::newRow("LANG Swiss Italian") << QByteArray() << QByteArray() << QByteArray("it_CH") << Language::Italian;
-    QTest::newRow("LANG English") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << Language::English;
-    QTest::newRow("LANG C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << Language::English;
-    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("it_IT") << QByteArray("de_DE") << Language::Italian;
-    QTest::newRow("LC_ALL over both") << QByteArray("en_US") << QByteArray("it_IT") << QByteArray("it_IT") << Language::English;
-    QTest::newRow("LC_ALL Italian") << QByteArray("it_IT.UTF-8") << QByteArray() << QByteArray("C") << Language::Italian;
+    QTest::addColumn<QString>("code");  // "": none of the game's languages
+    QTest::newRow("LANG Italian") << QByteArray() << QByteArray() << QByteArray("it_IT.UTF-8") << "it";
+    QTest::newRow("LANG Swiss Italian") << QByteArray() << QByteArray() << QByteArray("it_CH") << "it";
+    QTest::newRow("LANG English") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << "en";
+    QTest::newRow("LANG German") << QByteArray() << QByteArray() << QByteArray("de_AT.UTF-8") << "de";
+    QTest::newRow("LANG Ukrainian") << QByteArray() << QByteArray() << QByteArray("uk_UA") << "uk";
+    QTest::newRow("LANG Albanian, a modifier") << QByteArray() << QByteArray() << QByteArray("sq_AL@euro") << "sq";
+    QTest::newRow("LANG the code alone") << QByteArray() << QByteArray() << QByteArray("ro") << "ro";
+    QTest::newRow("LANG C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "";
+    QTest::newRow("LANG POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << "";
+    QTest::newRow("LANG Portuguese") << QByteArray() << QByteArray() << QByteArray("pt_BR.UTF-8") << "";
+    QTest::newRow("LANG a longer code") << QByteArray() << QByteArray() << QByteArray("ast_ES") << "";
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("it_IT") << QByteArray("de_DE") << "it";
+    QTest::newRow("LC_ALL over both") << QByteArray("fr_FR") << QByteArray("it_IT") << QByteArray("it_IT") << "fr";
+    QTest::newRow("LC_ALL C over Italian") << QByteArray("C") << QByteArray("it_IT") << QByteArray("it_IT") << "";
+    QTest::newRow("LC_ALL Spanish") << QByteArray("es_ES.UTF-8") << QByteArray() << QByteArray("C") << "es";
 }
 
 void CommandLineTest::languageFollowsTheMessagesLocale()
@@ -326,8 +343,186 @@ void CommandLineTest::languageFollowsTheMessagesLocale()
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcMessages);
     QFETCH(QByteArray, lang);
-    QFETCH(Language, language);
-    QCOMPARE(app::messageLanguage(lcAll, lcMessages, lang), language);
+    QFETCH(QString, code);
+    const std::optional<Language> language = app::localeLanguage(lcAll, lcMessages, lang);
+    QCOMPARE(language ? QString::fromLatin1(levels::info(*language).code) : QString(), code);
+}
+
+void CommandLineTest::messagesLanguageByPriority_data()
+{
+    QTest::addColumn<QString>("flag");    // --lingua's code, "" without one
+    QTest::addColumn<QString>("saved");   // the settings' lingua=, as written there
+    QTest::addColumn<QString>("locale");  // the locale's language, "" where it is none of the game's
+    QTest::addColumn<QString>("code");
+    QTest::newRow("flag over saved and locale") << "ro" << "uk" << "de" << "ro";
+    QTest::newRow("flag Italian over an English locale") << "it" << "" << "en" << "it";
+    QTest::newRow("saved over locale") << "" << "uk" << "de" << "uk";
+    QTest::newRow("saved in capitals") << "" << "SQ" << "de" << "sq";
+    QTest::newRow("locale when nothing saved") << "" << "" << "de" << "de";
+    QTest::newRow("locale past a saved code not the game's") << "" << "xx" << "fr" << "fr";
+    QTest::newRow("English at last") << "" << "" << "" << "en";
+    QTest::newRow("English past a saved code not the game's") << "" << "ja" << "" << "en";
+}
+
+void CommandLineTest::messagesLanguageByPriority()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, saved);
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    const auto of = [](const QString &c) { return levels::languageOfCode(c.toStdString()); };
+    QCOMPARE(QString::fromLatin1(levels::info(app::messageLanguage(of(flag), saved, of(locale))).code), code);
+    // The same order through the command line, with `otherwise` from the saved and the locale.
+    const Language otherwise = app::messageLanguage(std::nullopt, saved, of(locale));
+    QStringList arguments{"labirinti", "--help"};
+    if (!flag.isEmpty())
+        arguments << "--lingua" << flag;
+    QCOMPARE(app::readCommandLine(arguments, otherwise).standardOutput,
+             app::readCommandLine({"labirinti", "--lingua", code, "--help"}, Language::Italian).standardOutput);
+}
+
+namespace {
+
+// The help's parts, between its blank lines: the usage, the options, the keys, the environment.
+QStringList partsOf(const QString &help) { return help.split(QStringLiteral("\n\n")); }
+
+// A line of prose: what is left once the options, their values, the program's name and the
+// numbers are taken away still has a word.
+bool isProse(QString line)
+{
+    line.remove(QRegularExpression(QStringLiteral("--?[a-z]+|labirinti|LABIRINTI_SOUND=0|%[0-9]|\\.pdf|\\.txt|[A-Z0-9|]{2,}|\\bN\\b|[0-9]+")));
+    return line.contains(QRegularExpression(QStringLiteral("\\w{2,}")));
+}
+
+}  // namespace
+
+void CommandLineTest::helpIsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("usage");     // the first line's first word
+    QTest::addColumn<QString>("keys");      // the keys' heading
+    QTest::addColumn<QStringList>("named");  // each key of the keys' table, as the line begins
+    // The keys a child plays with: the arrows, Space and Enter, up, left and right, F11, Esc, M.
+    QTest::newRow("it") << "it" << "Uso:" << "Tasti:"
+                        << QStringList{"frecce", "Spazio, Invio", "su", "sinistra, destra", "F11", "Esc", "M"};
+    QTest::newRow("en") << "en" << "Usage:" << "Keys:"
+                        << QStringList{"arrows", "Space, Enter", "Up", "Left, Right", "F11", "Esc", "M"};
+    QTest::newRow("es") << "es" << "Uso:" << "Teclas:"
+                        << QStringList{"flechas", "Espacio, Intro", "arriba", "izquierda, derecha", "F11", "Esc", "M"};
+    QTest::newRow("fr") << "fr" << "Utilisation" << "Touches :"
+                        << QStringList{"flèches", "Espace, Entrée", "haut", "gauche, droite", "F11", "Échap", "M"};
+    QTest::newRow("de") << "de" << "Aufruf:" << "Tasten:"
+                        << QStringList{"Pfeiltasten", "Leertaste, Enter", "hoch", "links, rechts", "F11", "Esc", "M"};
+    QTest::newRow("ro") << "ro" << "Folosire:" << "Taste:"
+                        << QStringList{"săgeți", "Spațiu, Enter", "sus", "stânga, dreapta", "F11", "Esc", "M"};
+    QTest::newRow("sq") << "sq" << "Përdorimi:" << "Tastet:"
+                        << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M"};
+    QTest::newRow("uk") << "uk" << "Використання:" << "Клавіші:"
+                        << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M"};
+    QTest::newRow("ar") << "ar" << "الاستعمال:" << "المفاتيح:"
+                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M"};
+    // Chinese puts no space after its colon.
+    QTest::newRow("zh") << "zh" << "用法：labirinti" << "按键："
+                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M"};
+}
+
+void CommandLineTest::helpIsInEachLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, usage);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, named);
+    // Asked in a language that is not the one the terminal would have.
+    const Language otherwise = code == u"it" ? Language::English : Language::Italian;
+    const CommandLine read = app::readCommandLine({"labirinti", "--lingua", code, "--help"}, otherwise);
+    QCOMPARE(read.exitStatus, std::optional<int>(0));
+    const QString help = read.standardOutput;
+    QCOMPARE(help.section(u' ', 0, 0), usage);
+    const QStringList parts = partsOf(help);
+    QCOMPARE(parts.size(), 4);
+
+    // Every option of the parser's table, in the usage and in the options' list.
+    for (const app::OptionSpec &option : app::commandLineOptions()) {
+        QStringList written;
+        for (const QString &name : option.names)
+            written << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        const QString listed = QStringLiteral("  ") + written.join(QStringLiteral(", "));
+        const QStringList lines = parts.at(1).split(u'\n');
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) { return line == listed || line.startsWith(listed + u' '); }),
+                 qPrintable(listed));
+        QVERIFY2(parts.at(0).contains(written.constLast()), qPrintable(written.constLast()));
+    }
+
+    // Every key, each with its words.
+    const QStringList keyLines = parts.at(2).split(u'\n');
+    QCOMPARE(keyLines.constFirst(), keys);
+    // As many keys as the table names: a line that begins no key carries on the one above.
+    QCOMPARE(std::count_if(keyLines.begin() + 1, keyLines.end(), [](const QString &line) { return !line.startsWith(QStringLiteral("   ")); }),
+             named.size());
+    for (const QString &key : named) {
+        const QString begins = QStringLiteral("  ") + key;
+        QVERIFY2(std::any_of(keyLines.begin(), keyLines.end(),
+                             [&](const QString &line) { return line == begins || line.startsWith(begins + u' '); }),
+                 qPrintable(key));
+    }
+    QVERIFY(parts.at(3).contains(QStringLiteral("  LABIRINTI_SOUND=0  ")));
+
+    // No line of prose left in Italian.
+    if (code != u"it") {
+        const QStringList italian =
+            app::readCommandLine({"labirinti", "--help"}, Language::Italian).standardOutput.split(u'\n');
+        for (const QString &line : help.split(u'\n'))
+            QVERIFY2(!isProse(line) || !italian.contains(line), qPrintable(line));
+    }
+}
+
+void CommandLineTest::errorsAreInEachLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("otherwise");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("usage");  // the usage's first word, below the error
+    const auto it = Language::Italian;
+    const auto en = Language::English;
+    QTest::newRow("it") << QStringList{"--lingua", "it", "--livello", "9"} << en
+                        << "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." << "Uso:";
+    QTest::newRow("en") << QStringList{"--livello", "9", "--lingua", "en"} << it
+                        << "labirinti: there is no maze '9': choose 1 to 3." << "Usage:";
+    QTest::newRow("es") << QStringList{"--lingua=es", "--livello", "9"} << it
+                        << "labirinti: no hay ningún laberinto '9': elige de 1 a 3." << "Uso:";
+    QTest::newRow("fr") << QStringList{"--lingua", "fr", "--bogus"} << it
+                        << "labirinti : option inconnue '--bogus'." << "Utilisation";
+    QTest::newRow("de") << QStringList{"--lingua", "de", "--fullscreen=1"} << it
+                        << "labirinti: --fullscreen nimmt keinen Wert." << "Aufruf:";
+    QTest::newRow("ro") << QStringList{"--lingua", "ro", "--stampa", "4711"} << it
+                        << "labirinti: --stampa și --esporta cer și numele fișierului de scris." << "Folosire:";
+    QTest::newRow("sq") << QStringList{"--lingua", "sq", "--esporta", "2", "l.txt"} << it
+                        << "labirinti: --esporta do numrin e një labirinti të ri, nga 4 deri në 999999: jo '2'." << "Përdorimi:";
+    QTest::newRow("uk") << QStringList{"--lingua", "uk", "--labirinto", "0"} << it
+                        << "labirinti: лабіринту '0' немає: вибери число від 1 до 999999 або файл." << "Використання:";
+    QTest::newRow("uk, a stray argument") << QStringList{"--lingua", "uk", "mappa"} << en
+                                          << "labirinti: неочікуваний аргумент 'mappa'." << "Використання:";
+    // --lingua's own value is read as the parser reads it.
+    QTest::newRow("a wrong code: the terminal's") << QStringList{"--lingua", "de", "--lingua", "xx"} << it
+                                                  << "labirinti: la lingua 'xx' non c'è: scegli tra it en es fr de ro sq uk ar zh." << "Uso:";
+    QTest::newRow("--lingua as another option's value") << QStringList{"--livello", "--lingua", "de"} << en
+                                                        << "labirinti: unexpected argument 'de'." << "Usage:";
+    QTest::newRow("--lingua after --") << QStringList{"--", "--lingua", "de"} << en
+                                       << "labirinti: unexpected argument '--lingua'." << "Usage:";
+}
+
+void CommandLineTest::errorsAreInEachLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, otherwise);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, usage);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, otherwise);
+    QCOMPARE(read.exitStatus, std::optional<int>(2));
+    const QStringList lines = read.standardError.split(u'\n');
+    QCOMPARE(lines.at(0), firstLine);
+    QCOMPARE(lines.at(1).section(u' ', 0, 0), usage);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

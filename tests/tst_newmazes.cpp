@@ -224,10 +224,15 @@ void NewMazesTest::badFileAskedForIsToldAndTheFirstMazeOpens()
     RecordingDesktop desktop;
     RecordingSound sound;
     app::Game game(desktop, sound);
-    app::start(game, 1, false, bad);
+    // The terminal's language is not the window's: the line on standard error is in the first,
+    // the message in the second.
+    game.setTerminalLanguage(levels::Language::German);
+    const QString printed = stderrOf([&] { app::start(game, 1, false, bad); });
     QCOMPARE(desktop.messages,
              QStringList{bad + QStringLiteral(":1:1: il disegno \u00e8 incompleto: servono 47 righe, dalla cornice in "
                                               "alto a quella in basso.")});
+    QCOMPARE(printed, bad + QStringLiteral(": Zeile 1, Spalte 1: die Zeichnung ist unvollst\u00e4ndig: sie braucht 47 "
+                                           "Zeilen, vom Rahmen oben bis zum Rahmen unten.\n"));
     QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
 }
 
@@ -254,6 +259,7 @@ void NewMazesTest::folderOfBrokenFilesHoldsTheNextMazeUpOnlyBriefly()
     RecordingDesktop desktop;
     RecordingSound sound;
     app::Game game(desktop, sound);
+    game.setTerminalLanguage(levels::Language::Italian);
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(folder.path()));
     QCOMPARE(game.currentMaze(), (app::MazeRef{1, {}}));
     game.open(3);

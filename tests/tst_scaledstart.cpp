@@ -85,7 +85,7 @@ void ScaledStartTest::newStartOpensTheSameMaze()
     QFETCH(int, level);
     QFETCH(levels::Language, language);
     const app::CommandLine read = app::readCommandLine(
-        app::restartArguments(QStringLiteral("labirinti"), number, file, code, fullScreen), app::Language::Italian);
+        app::restartArguments(QStringLiteral("labirinti"), number, file, code, fullScreen), levels::Language::Italian);
     QVERIFY2(!read.exitStatus, qPrintable(read.standardError));
     QCOMPARE(read.options.task, app::Options::Task::Play);
     QCOMPARE(read.options.mazeFile, file);

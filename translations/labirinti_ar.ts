@@ -999,6 +999,11 @@ Ambiente:
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>الصوت</translation>
     </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>متاهات GIROSFERA: متاهة تغيّرها وتشاركها مع غيرك.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -696,6 +696,21 @@ Optionen:
   --fullscreen     Startet im Vollbild.
   --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
   --lingua CODE    Startet in dieser Sprache: %4.
+  --labirinto N|DATEI
+                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
+  --stampa N|DATEI SEITE.pdf
+                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
+  --esporta N DATEI.txt
+                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
+
+Tasten:
+  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
+  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
+  hoch             Im zweiten Teil: VOR.
+  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
+  F11              Vollbild an und aus.
+  Esc              Verlässt das Vollbild.
+  M                Stimme und Töne aus und an.
 
 Umgebung:
   LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
@@ -775,6 +790,10 @@ Umgebung:
     <message>
         <source>Suono</source>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>Labyrinthe von GIROSFERA: ein Labyrinth zum Ändern und Weitergeben.</translation>
     </message>
 </context>
 <context>

@@ -706,8 +706,8 @@ Options:
 Keys:
   arrows           Carry the hand, 4 pixels a press; held down, they repeat.
   Space, Enter     Let the hand go where it is.
-  Up               In the second part: AVANZA (forward).
-  Left, Right      In the second part: a quarter turn anticlockwise, clockwise (RUOTA).
+  Up               In the second part: FORWARD.
+  Left, Right      In the second part: a quarter turn left, right (TURN).
   F11              Full screen on and off.
   Esc              Leave full screen.
   M                Voice and sounds off and on.
@@ -790,6 +790,10 @@ Environment:
     <message>
         <source>Suono</source>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>GIROSFERA&apos;s mazes: a maze to change and share.</translation>
     </message>
 </context>
 <context>

@@ -696,6 +696,22 @@ Opciones:
   --fullscreen     Empieza a pantalla completa.
   --livello N      Abre primero el laberinto N (de %1 a %2).
   --lingua CÓDIGO  Empieza en este idioma: %4.
+  --labirinto N|ARCHIVO
+                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
+  --stampa N|ARCHIVO PÁGINA.pdf
+                   Escribe el laberinto en una página A4 para imprimir, y termina.
+  --esporta N ARCHIVO.txt
+                   Escribe el laberinto nuevo N como archivo de docente, y termina.
+
+Teclas:
+  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
+  Espacio, Intro   Sueltan la manita donde está.
+  arriba           En la segunda parte: AVANZAR.
+  izquierda, derecha
+                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
+  F11              Pone y quita la pantalla completa.
+  Esc              Sale de la pantalla completa.
+  M                Apaga y enciende la voz y los sonidos.
 
 Entorno:
   LABIRINTI_SOUND=0  Empieza con el sonido apagado.
@@ -775,6 +791,10 @@ Entorno:
     <message>
         <source>Suono</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>Laberintos de GIROSFERA: un laberinto para cambiar y compartir.</translation>
     </message>
 </context>
 <context>

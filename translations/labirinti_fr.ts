@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>labirinti: %3 non vuole un valore.</source>
-        <translation>labirinti: %3 ne prend pas de valeur.</translation>
+        <translation>labirinti : %3 ne prend pas de valeur.</translation>
     </message>
     <message>
         <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
-        <translation>labirinti: aucun écran pour afficher le jeu (DISPLAY est-il défini ?).</translation>
+        <translation>labirinti : aucun écran pour afficher le jeu (DISPLAY est-il défini ?).</translation>
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
@@ -696,9 +696,24 @@ Options :
   --fullscreen     Démarre en plein écran.
   --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
   --lingua CODE    Démarre dans cette langue : %4.
+  --labirinto N|FICHIER
+                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
+  --stampa N|FICHIER PAGE.pdf
+                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
+  --esporta N FICHIER.txt
+                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
+
+Touches :
+  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
+  Espace, Entrée   Lâchent la petite main là où elle est.
+  haut             Dans la deuxième partie : AVANCE.
+  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
+  F11              Passe au plein écran, et en revient.
+  Échap            Quitte le plein écran.
+  M                Coupe et remet la voix et les sons.
 
 Environnement :
-  LABIRINTI_SOUND=0  Démarre avec le son éteint.
+  LABIRINTI_SOUND=0  Démarre avec le son coupé.
 </translation>
     </message>
     <message>
@@ -775,6 +790,10 @@ Environnement :
     <message>
         <source>Suono</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>Labyrinthes de GIROSFERA : un labyrinthe à modifier et à partager.</translation>
     </message>
 </context>
 <context>

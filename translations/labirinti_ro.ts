@@ -703,6 +703,21 @@ Opțiuni:
   --fullscreen     Pornește pe ecran complet.
   --livello N      Deschide întâi labirintul N (de la %1 la %2).
   --lingua COD     Pornește în această limbă: %4.
+  --labirinto N|FIȘIER
+                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
+  --stampa N|FIȘIER PAGINĂ.pdf
+                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
+  --esporta N FIȘIER.txt
+                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
+
+Taste:
+  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
+  Spațiu, Enter    Lasă mânuța acolo unde este.
+  sus              În partea a doua: ÎNAINTE.
+  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
+  F11              Pornește și oprește ecranul complet.
+  Esc              Iese din ecranul complet.
+  M                Oprește și pornește vocea și sunetele.
 
 Mediu:
   LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
@@ -783,6 +798,10 @@ Mediu:
     <message>
         <source>Suono</source>
         <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>Labirinturile GIROSFERA: un labirint de schimbat și de împărțit cu alții.</translation>
     </message>
 </context>
 <context>

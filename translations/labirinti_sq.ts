@@ -696,6 +696,21 @@ Mundësitë:
   --fullscreen     Nis në ekran të plotë.
   --livello N      Hap së pari labirintin N (nga %1 deri në %2).
   --lingua KODI    Nis në këtë gjuhë: %4.
+  --labirinto N|SKEDAR
+                   Hap së pari labirintin N (nga 1 deri në 999999), ose skedarin e një mësuesi.
+  --stampa N|SKEDAR FAQJA.pdf
+                   Shkruan labirintin në një faqe A4 për ta shtypur, dhe mbaron.
+  --esporta N SKEDAR.txt
+                   Shkruan labirintin e ri N si skedar për mësuesit, dhe mbaron.
+
+Tastet:
+  shigjetat        Lëvizin dorën e vogël, 4 piksela me çdo shtypje; të mbajtura, përsëriten.
+  Hapësirë, Enter  Lënë dorën e vogël aty ku është.
+  lart             Në pjesën e dytë: PARA.
+  majtas, djathtas Në pjesën e dytë: një çerek rrotullimi kundër orës, sipas orës (RROTULLO).
+  F11              Ndez dhe fik ekranin e plotë.
+  Esc              Del nga ekrani i plotë.
+  M                Fik dhe ndez zërin dhe tingujt.
 
 Mjedisi:
   LABIRINTI_SOUND=0  Nis me zërin të fikur.
@@ -775,6 +790,10 @@ Mjedisi:
     <message>
         <source>Suono</source>
         <translation>Zëri</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translation>Labirintet e GIROSFERA: një labirint për ta ndryshuar dhe për ta ndarë me të tjerët.</translation>
     </message>
 </context>
 <context>

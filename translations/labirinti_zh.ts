@@ -959,6 +959,11 @@ Ambiente:
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>声音</translation>
     </message>
+    <message>
+        <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>GIROSFERA的迷宫：一个可以修改、可以分享的迷宫。</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

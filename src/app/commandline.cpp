@@ -2,18 +2,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QMessageLogContext>
 #include <QVector>
 #include <algorithm>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <variant>
 
 #include "app/mazeline.h"
 #include "levels/leveldefinition.h"
 #include "levels/texts.h"
+#include "platform/preferences.h"
 
 namespace app {
 
@@ -30,12 +30,13 @@ QString languageCodes()
     return codes.join(u' ');
 }
 
-// A text of the command line in the language of its messages: %1 and %2 the first and the last
-// maze's number, %3 what was written, %4 the languages' codes, %5 why.
-QString say(Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
+// A text of the command line: %1 and %2 the first and the last maze's number, %3 what was
+// written, %4 the languages' codes, %5 why.
+QString say(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    return QString::fromUtf8(levels::shownIn(language, id))
+    const char *words = levels::shownIn(language, id);
+    return QString::fromUtf8(words ? words : levels::shownIn(levels::Language::Italian, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
         .replace(QLatin1String("%4"), languageCodes())
@@ -43,100 +44,110 @@ QString say(Language language, levels::TextId id, const QString &written = {}, c
         .replace(QLatin1String("%3"), written);
 }
 
-CommandLine wrongUsage(Language language, const QString &line)
-{
-    CommandLine result;
-    result.exitStatus = wrongUsageStatus;
-    result.standardError = line + u'\n' + say(language, levels::TextId::CommandLineHelp);
-    return result;
-}
-
-}  // namespace
-
-QString commandLineText(Language language, levels::TextId id, const QString &written, const QString &why)
-{
-    return say(language, id, written, why);
-}
-
-Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
-{
-    for (const QByteArray &name : {lcAll, lcMessages, lang}) {
-        if (!name.isEmpty())
-            return name.startsWith("it") ? Language::Italian : Language::English;
-    }
-    return QLocale::system().language() == QLocale::Italian ? Language::Italian : Language::English;
-}
-
-Language systemMessageLanguage()
-{
-    return messageLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
-}
-
-namespace {
-
-// The options the game knows.
-struct KnownOptions {
-    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
-    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
-    QCommandLineOption fullscreen{QStringLiteral("fullscreen")};
-    QCommandLineOption level{QStringLiteral("livello"), QString(), QStringLiteral("N")};
-    QCommandLineOption maze{QStringLiteral("labirinto"), QString(), QStringLiteral("N|FILE")};
-    QCommandLineOption print{QStringLiteral("stampa"), QString(), QStringLiteral("N|FILE")};
-    QCommandLineOption exportTo{QStringLiteral("esporta"), QString(), QStringLiteral("N")};
-    QCommandLineOption lingua{QStringLiteral("lingua"), QString(), QStringLiteral("CODE")};
+// What is wrong with a command line: the message and what was written.
+struct Wrong {
+    levels::TextId id;
+    QString written;
 };
 
-// Words that do not parse, told in the game's own lines; none when they parse.
-std::optional<CommandLine> refusedWords(QCommandLineParser &parser, const QStringList &arguments, Language language)
+// The option of the table with this long name; nullptr for a name it lacks.
+const OptionSpec *optionNamed(const QString &longName)
 {
-    // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
-    // would only say that something was wrong.
+    const QVector<OptionSpec> &specs = commandLineOptions();
+    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec &o) { return o.names.constLast() == longName; });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+bool takesValue(const QString &longName)
+{
+    const OptionSpec *option = optionNamed(longName);
+    return option && !option->value.isEmpty();
+}
+
+// The language --lingua names, read before the rest so that every message of the line is in it;
+// the last one written counts, as the parser takes it. A long option's value may be the next
+// argument, which is then no option of its own.
+std::optional<levels::Language> linguaWritten(const QStringList &arguments)
+{
+    std::optional<QString> code;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(QLatin1String("--lingua="))) {
+            code = argument.mid(9);
+        } else if (argument.startsWith(QLatin1String("--")) && !argument.contains(u'=') && takesValue(argument.mid(2))
+                   && i + 1 < arguments.size()) {
+            if (argument == u"--lingua")
+                code = arguments.at(i + 1);
+            ++i;
+        }
+    }
+    return code ? levels::languageOfCode(code->toStdString()) : std::nullopt;
+}
+
+// A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser would
+// only say that something was wrong.
+std::optional<Wrong> switchWithValue(const QStringList &arguments)
+{
     for (const QString &argument : arguments.mid(1)) {
         if (argument == u"--")
             break;
         const QString name = argument.section(u'=', 0, 0);
-        if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--help" || name == u"--version"))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoValue, name));
+        const OptionSpec *option = argument.startsWith(QLatin1String("--")) ? optionNamed(name.mid(2)) : nullptr;
+        if (argument.contains(u'=') && option && option->value.isEmpty())
+            return Wrong{levels::TextId::CommandLineNoValue, name};
     }
-    if (parser.parse(arguments))
-        return std::nullopt;
+    return std::nullopt;
+}
+
+// Why Qt's parser refused the line.
+Wrong parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
+{
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString name = unknown.constFirst();
-        const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return wrongUsage(language, say(language, levels::TextId::CommandLineUnknownOption, dashes + name));
+        return {levels::TextId::CommandLineUnknownOption, (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name};
     }
     // The only other failure: an option that takes a value came last, without one.
     if (arguments.constLast() == QLatin1String("--lingua"))
-        return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage));
-    return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
+        return {levels::TextId::CommandLineNoSuchLanguage, {}};
+    return {levels::TextId::CommandLineMissingLevel, {}};
 }
 
-// The maze, the language and the task the options choose, into `options`; a value that is not
-// one of theirs ends it with its line.
-std::optional<CommandLine> readChoices(const QCommandLineParser &parser, const KnownOptions &known, Options &options,
-                                       Language language)
+QString lastValue(const QCommandLineParser &parser, const QString &name) { return parser.values(name).constLast(); }
+
+std::optional<Wrong> readLevel(const QCommandLineParser &parser, Options &options)
 {
-    if (parser.isSet(known.level)) {
-        // The last one counts, as with every repeated option.
-        const QString value = parser.values(known.level).constLast();
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (!isNumber || !levels::hasLevel(number))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLevel, value));
-        options.level = number;
-    }
-    if (parser.isSet(known.lingua)) {
-        const QString code = parser.values(known.lingua).constLast();
-        options.language = levels::languageOfCode(code.toStdString());
-        if (!options.language)
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage, code));
-    }
-    // A maze by number or by file; the last of these options counts.
-    for (const QCommandLineOption *option : {&known.maze, &known.print}) {
-        if (!parser.isSet(*option))
+    if (!parser.isSet(QStringLiteral("livello")))
+        return std::nullopt;
+    const QString value = lastValue(parser, QStringLiteral("livello"));
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (!isNumber || !levels::hasLevel(number))
+        return Wrong{levels::TextId::CommandLineNoSuchLevel, value};
+    options.level = number;
+    return std::nullopt;
+}
+
+std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &options)
+{
+    if (!parser.isSet(QStringLiteral("lingua")))
+        return std::nullopt;
+    const QString code = lastValue(parser, QStringLiteral("lingua"));
+    options.language = levels::languageOfCode(code.toStdString());
+    if (!options.language)
+        return Wrong{levels::TextId::CommandLineNoSuchLanguage, code};
+    return std::nullopt;
+}
+
+// A maze by number or by file, for --labirinto and --stampa; the last of these options counts.
+std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options)
+{
+    for (const QString &name : {QStringLiteral("labirinto"), QStringLiteral("stampa")}) {
+        if (!parser.isSet(name))
             continue;
-        const QString value = parser.values(*option).constLast();
+        const QString value = lastValue(parser, name);
         bool isNumber = false;
         const int number = value.toInt(&isNumber);
         const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
@@ -144,62 +155,146 @@ std::optional<CommandLine> readChoices(const QCommandLineParser &parser, const K
             options.level = number;
             options.mazeFile.clear();
         } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchMaze, value));
+            return Wrong{levels::TextId::CommandLineNoSuchMaze, value};
         } else {
             options.mazeFile = value;
         }
-        if (option == &known.print)
+        if (name == u"stampa")
             options.task = Options::Task::Print;
-    }
-    if (parser.isSet(known.exportTo)) {
-        const QString value = parser.values(known.exportTo).constLast();
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNotGenerated, value));
-        options.level = number;
-        options.task = Options::Task::Export;
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-CommandLine readCommandLine(const QStringList &arguments, Language language)
+std::optional<Wrong> readExport(const QCommandLineParser &parser, Options &options)
 {
-    const KnownOptions known;
-    QCommandLineParser parser;
-    parser.addOptions({known.help, known.version, known.fullscreen, known.level, known.lingua, known.maze, known.print,
-                       known.exportTo});
-    if (auto refused = refusedWords(parser, arguments, language))
-        return *refused;
-    // --stampa and --esporta write the file named after their maze.
-    const bool writes = parser.isSet(known.print) || parser.isSet(known.exportTo);
+    if (!parser.isSet(QStringLiteral("esporta")))
+        return std::nullopt;
+    const QString value = lastValue(parser, QStringLiteral("esporta"));
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
+        return Wrong{levels::TextId::CommandLineNotGenerated, value};
+    options.level = number;
+    options.task = Options::Task::Export;
+    return std::nullopt;
+}
+
+// --stampa and --esporta write the file named after their maze; nothing else may follow.
+std::optional<Wrong> readOutput(const QCommandLineParser &parser, QString &output)
+{
     QStringList extra = parser.positionalArguments();
-    QString output;
-    if (writes && !parser.isSet(known.help) && !parser.isSet(known.version)) {
+    const bool writes = parser.isSet(QStringLiteral("stampa")) || parser.isSet(QStringLiteral("esporta"));
+    if (writes && !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))) {
         if (extra.isEmpty())
-            return wrongUsage(language, say(language, levels::TextId::CommandLineMissingOutput));
+            return Wrong{levels::TextId::CommandLineMissingOutput, {}};
         output = extra.takeFirst();
     }
     if (!extra.isEmpty())
-        return wrongUsage(language, say(language, levels::TextId::CommandLineUnexpectedArgument, extra.constFirst()));
+        return Wrong{levels::TextId::CommandLineUnexpectedArgument, extra.constFirst()};
+    return std::nullopt;
+}
 
+CommandLine ending(int status, const QString &standardOutput)
+{
     CommandLine result;
-    if (parser.isSet(known.help)) {
-        result.exitStatus = 0;
-        result.standardOutput = say(language, levels::TextId::CommandLineHelp);
-        return result;
+    result.exitStatus = status;
+    result.standardOutput = standardOutput;
+    return result;
+}
+
+// The options of a line the parser took, or the first thing wrong with them.
+std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
+{
+    Options options;
+    for (const auto read : {readLevel, readLanguage, readMaze, readExport})
+        if (const std::optional<Wrong> wrong = read(parser, options))
+            return *wrong;
+    options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
+    return options;
+}
+
+}  // namespace
+
+const QVector<OptionSpec> &commandLineOptions()
+{
+    static const QVector<OptionSpec> options{
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}},
+        {{QStringLiteral("v"), QStringLiteral("version")}, {}},
+        {{QStringLiteral("fullscreen")}, {}},
+        {{QStringLiteral("livello")}, QStringLiteral("N")},
+        {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
+        {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},
+        {{QStringLiteral("stampa")}, QStringLiteral("N|FILE")},
+        {{QStringLiteral("esporta")}, QStringLiteral("N")},
+    };
+    return options;
+}
+
+QString commandLineText(levels::Language language, levels::TextId id, const QString &written, const QString &why)
+{
+    return say(language, id, written, why);
+}
+
+std::optional<levels::Language> localeLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
+{
+    for (const QByteArray &name : {lcAll, lcMessages, lang}) {
+        if (name.isEmpty())
+            continue;
+        // language[_TERRITORY][.codeset][@modifier]
+        qsizetype end = 0;
+        while (end < name.size() && name.at(end) != '_' && name.at(end) != '.' && name.at(end) != '@')
+            ++end;
+        return levels::languageOfCode(std::string_view(name.constData(), static_cast<std::size_t>(end)));
     }
-    if (parser.isSet(known.version)) {
-        result.exitStatus = 0;
-        result.standardOutput = QStringLiteral("labirinti " LABIRINTI_VERSION "\n");
+    return std::nullopt;
+}
+
+levels::Language messageLanguage(std::optional<levels::Language> asked, const QString &saved,
+                                 std::optional<levels::Language> locale)
+{
+    if (asked)
+        return *asked;
+    if (const auto kept = levels::languageOfCode(saved.toStdString()))
+        return *kept;
+    return locale.value_or(levels::Language::English);
+}
+
+levels::Language systemMessageLanguage()
+{
+    return messageLanguage(std::nullopt, platform::languagePreferred(),
+                           localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")));
+}
+
+CommandLine readCommandLine(const QStringList &arguments, levels::Language otherwise)
+{
+    const levels::Language language = linguaWritten(arguments).value_or(otherwise);
+    const auto wrongUsage = [&](const Wrong &wrong) {
+        CommandLine result;
+        result.exitStatus = wrongUsageStatus;
+        result.standardError = say(language, wrong.id, wrong.written) + u'\n' + say(language, levels::TextId::CommandLineHelp);
         return result;
-    }
-    if (auto refused = readChoices(parser, known, result.options, language))
-        return *refused;
+    };
+    if (const std::optional<Wrong> wrong = switchWithValue(arguments))
+        return wrongUsage(*wrong);
+    QCommandLineParser parser;
+    for (const OptionSpec &spec : commandLineOptions())
+        parser.addOption(QCommandLineOption(spec.names, QString(), spec.value));
+    if (!parser.parse(arguments))
+        return wrongUsage(parseFailure(parser, arguments));
+    // The file to write, and what follows it, are checked even beside --help.
+    QString output;
+    if (const std::optional<Wrong> wrong = readOutput(parser, output))
+        return wrongUsage(*wrong);
+    if (parser.isSet(QStringLiteral("help")))
+        return ending(0, say(language, levels::TextId::CommandLineHelp));
+    if (parser.isSet(QStringLiteral("version")))
+        return ending(0, QStringLiteral("labirinti " LABIRINTI_VERSION "\n"));
+    std::variant<Options, Wrong> read = readOptions(parser);
+    if (const Wrong *wrong = std::get_if<Wrong>(&read))
+        return wrongUsage(*wrong);
+    CommandLine result;
+    result.options = std::get<Options>(std::move(read));
     result.options.output = output;
-    result.options.fullscreen = parser.isSet(known.fullscreen);
     return result;
 }
 
@@ -214,7 +309,7 @@ struct HeldMessage {
 };
 QVector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
-const char *noDisplayLine = levels::shownIn(levels::Language::English, levels::TextId::CommandLineNoDisplay);
+const char *noDisplayLine = "";
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -243,9 +338,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 }  // namespace
 
-void holdStartupMessages(Language language)
+void holdStartupMessages(levels::Language language)
 {
-    noDisplayLine = levels::shownIn(language, levels::TextId::CommandLineNoDisplay);
+    static QByteArray line;
+    line = say(language, levels::TextId::CommandLineNoDisplay).toLocal8Bit();
+    noDisplayLine = line.constData();
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 
 #include "levels/texts.h"
@@ -31,28 +32,40 @@ struct CommandLine {
     QString standardError;   // one line saying what is wrong, then the usage
 };
 
-// The game's one list of languages; the program's own messages use Italian or English of it.
-using levels::Language;
+// One option of the command line, as the parser reads it: its names (the short one first), and the
+// name of its value, empty for a switch.
+struct OptionSpec {
+    QStringList names;
+    QString value;
+};
+// Every option the parser accepts, the table it is built from.
+const QVector<OptionSpec> &commandLineOptions();
 
-// The language of the program's own messages: Italian when the locale that names the messages'
-// language is Italian (LC_ALL, else LC_MESSAGES, else LANG, the first one set; with none set,
-// the system's locale), English otherwise.
-Language messageLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang);
-Language systemMessageLanguage();
+// The language of the locale that names the messages' language (LC_ALL, else LC_MESSAGES, else
+// LANG, the first one set), where it is one of the game's; none otherwise ("C", "ja_JP").
+std::optional<levels::Language> localeLanguage(const QByteArray &lcAll, const QByteArray &lcMessages,
+                                               const QByteArray &lang);
 
-// A text of the command line in the language of its messages, %3 standing for what was written
-// and %5 for why.
-QString commandLineText(Language language, levels::TextId id, const QString &written = {}, const QString &why = {});
+// The language of the program's words on the terminal: --lingua's, else the one saved (a code,
+// checked here), else the locale's, else English.
+levels::Language messageLanguage(std::optional<levels::Language> asked, const QString &saved,
+                                 std::optional<levels::Language> locale);
+// Without --lingua: from the saved choice and the environment of this process.
+levels::Language systemMessageLanguage();
 
-// arguments as main() receives them, the program's name first.
-CommandLine readCommandLine(const QStringList &arguments, Language language);
+// A text of the command line in a language, %3 standing for what was written and %5 for why.
+QString commandLineText(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {});
+
+// arguments as main() receives them, the program's name first. Its words are in --lingua's
+// language where it names one, else in `otherwise`.
+CommandLine readCommandLine(const QStringList &arguments, levels::Language otherwise);
 
 // The status of a program that found no display to open its window on.
 inline constexpr int noDisplayStatus = 1;
 
 // Around the making of the application object: when the window system cannot be reached, the
 // program says so in one line and ends with noDisplayStatus, instead of Qt's abort.
-void holdStartupMessages(Language language);
+void holdStartupMessages(levels::Language language);
 void releaseStartupMessages();
 
 }  // namespace app

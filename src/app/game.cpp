@@ -54,8 +54,8 @@ bool Game::openFile(const QString &path)
     const MazeRef maze{0, path};
     MadeMaze made = m_line.make(maze);
     if (!made.level) {
-        std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
-        m_desktop.message(m_current, made.problem);
+        std::fprintf(stderr, "%s\n", made.problem(m_terminal).toLocal8Bit().constData());
+        m_desktop.message(m_current, made.problem(levels::language()));
         return false;
     }
     show(maze, std::move(made.level));
@@ -76,7 +76,7 @@ void Game::openNext()
             return;
         }
         if (!made.refusedBefore) {
-            std::fprintf(stderr, "%s\n", made.problem.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", made.problem(m_terminal).toLocal8Bit().constData());
             ++proven;
         }
         maze = m_line.after(maze);

@@ -47,6 +47,9 @@ public:
     // The teachers' files of the line, in name order.
     void setTeacherFiles(const QStringList &files) { m_line = MazeLine(files); }
     const MazeRef &currentMaze() const { return m_ref; }
+    // The language of the lines a refused file gets on standard error (English until set); its
+    // message in the window is in the game's.
+    void setTerminalLanguage(levels::Language language) { m_terminal = language; }
 
     MazeForm *current() const { return m_current; }
 
@@ -78,6 +81,7 @@ private:
     platform::Desktop &m_desktop;
     platform::Sound &m_sound;
     QPointer<MazeForm> m_current;
+    levels::Language m_terminal = levels::Language::English;
     MazeLine m_line;
     MazeRef m_ref;
     std::shared_ptr<const levels::LevelDefinition> m_level;  // the maze shown

@@ -21,26 +21,31 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const app::CommandLine commandLine = app::readCommandLine(arguments, app::systemMessageLanguage());
+    // The terminal's words: --lingua's language, else the saved one, else the locale's, else
+    // English. The window's and the page's: --lingua's, else the saved one, else Italian.
+    const levels::Language otherwise = app::systemMessageLanguage();
+    const app::CommandLine commandLine = app::readCommandLine(arguments, otherwise);
     if (commandLine.exitStatus) {
         std::fputs(commandLine.standardOutput.toLocal8Bit().constData(), stdout);
         std::fputs(commandLine.standardError.toLocal8Bit().constData(), stderr);
         return *commandLine.exitStatus;
     }
-
     const app::Options &options = commandLine.options;
+    const levels::Language terminal = options.language.value_or(otherwise);
+
     if (options.task != app::Options::Task::Play) {
         // Written without a window: the page needs only fonts and pictures, on any display or none.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return app::writeMazeOut(options, app::systemMessageLanguage());
+        levels::setLanguage(app::startingLanguage(options.language));
+        return app::writeMazeOut(options, terminal);
     }
 
-    app::holdStartupMessages(app::systemMessageLanguage());
+    app::holdStartupMessages(terminal);
     QApplication app(argc, argv);
     app::releaseStartupMessages();
     app::setUpApplication(app);
-    levels::setLanguage(app::startingLanguage(commandLine.options.language));
+    levels::setLanguage(app::startingLanguage(options.language));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         app::settleStartScale(*screen, app::startsFullScreen(options.fullscreen), arguments);
 
@@ -48,6 +53,7 @@ int main(int argc, char *argv[])
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
+    game.setTerminalLanguage(terminal);
     QObject::connect(&game, &app::Game::languageSwitched, &game,
                      [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
     if (!platform::screenScaleAvailable()) {

@@ -62,32 +62,36 @@ MazeRef MazeLine::after(const MazeRef &maze) const
 
 MazeRef MazeLine::afterTheFiles() { return {rules::firstGeneratedMaze, {}}; }
 
+QString MadeMaze::problem(levels::Language language) const
+{
+    return fault ? QString::fromStdString(levels::describe(file.toStdString(), *fault, language)) : QString();
+}
+
 MadeMaze MazeLine::make(const MazeRef &maze)
 {
     if (maze.file.isEmpty()) {
         if (levels::hasLevel(maze.number))
             return {std::shared_ptr<const levels::LevelDefinition>(&levels::levelDefinition(maze.number),
                                                                    [](const levels::LevelDefinition *) {}),
-                    {}};
-        return {std::make_shared<const levels::LevelDefinition>(rules::generatedMaze(maze.number).level), {}};
+                    {}, {}};
+        return {std::make_shared<const levels::LevelDefinition>(rules::generatedMaze(maze.number).level), {}, {}};
     }
     // A teacher's mazes take the animals in turn too; a file from the command line has the dog.
     const QFileInfo file(maze.file);
     if (const auto refused = m_refused.constFind(maze.file);
         refused != m_refused.constEnd() && file.exists() && refused->modified == file.lastModified() && refused->size == file.size())
-        return {nullptr, refused->problem, true};
+        return {nullptr, maze.file, refused->fault, true};
     const qsizetype at = m_files.indexOf(maze.file);
     const levels::Animal animal = levels::animalInTurn(at < 0 ? 0 : static_cast<std::size_t>(at));
     const QByteArray path = QFile::encodeName(maze.file);
     const std::string label = QFileInfo(maze.file).completeBaseName().toStdString();
     auto made = rules::teacherMaze(path.constData(), animal, label);
     if (auto *problem = std::get_if<levels::FileProblem>(&made)) {
-        const QString line = QString::fromStdString(levels::describe(maze.file.toStdString(), *problem));
         if (file.exists())
-            m_refused.insert(maze.file, {file.lastModified(), file.size(), line});
-        return {nullptr, line};
+            m_refused.insert(maze.file, {file.lastModified(), file.size(), *problem});
+        return {nullptr, maze.file, *problem};
     }
-    return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}};
+    return {std::make_shared<const levels::LevelDefinition>(std::get<rules::GridMaze>(made).level), {}, {}};
 }
 
 }  // namespace app

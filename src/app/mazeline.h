@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "levels/leveldefinition.h"
+#include "levels/teacherfile.h"
 
 namespace app {
 
@@ -17,11 +19,14 @@ struct MazeRef {
     friend bool operator==(const MazeRef &, const MazeRef &) = default;
 };
 
-// A maze made ready to open, or the one line saying why a teacher's file cannot be.
+// A maze made ready to open, or why a teacher's file cannot be.
 struct MadeMaze {
     std::shared_ptr<const levels::LevelDefinition> level;
-    QString problem;
+    QString file;
+    std::optional<levels::FileProblem> fault;
     bool refusedBefore = false;  // the same file, unchanged, was refused already: its line was said
+    // The one line that says what is wrong, in a language.
+    QString problem(levels::Language language) const;
 };
 
 // The endless line of mazes: the fixed ones in their order, the teachers' files in name order,
@@ -47,7 +52,7 @@ private:
     struct Refusal {
         QDateTime modified;
         qint64 size = 0;
-        QString problem;
+        levels::FileProblem fault;
     };
     QStringList m_files;
     QHash<QString, Refusal> m_refused;

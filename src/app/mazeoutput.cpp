@@ -19,7 +19,7 @@ int fail(const QString &line)
     return 1;
 }
 
-QString why(const platform::WriteFailure &failure, Language language)
+QString why(const platform::WriteFailure &failure, levels::Language language)
 {
     using levels::TextId;
     using platform::WriteFault;
@@ -50,7 +50,7 @@ QString why(const platform::WriteFailure &failure, Language language)
 
 }  // namespace
 
-int writeMazeOut(const Options &options, Language language)
+int writeMazeOut(const Options &options, levels::Language language)
 {
     QByteArray bytes;
     if (options.task == Options::Task::Export) {
@@ -60,7 +60,7 @@ int writeMazeOut(const Options &options, Language language)
         const MazeRef ref{options.mazeFile.isEmpty() ? options.level : 0, options.mazeFile};
         const MadeMaze made = MazeLine().make(ref);
         if (!made.level)
-            return fail(made.problem);
+            return fail(made.problem(language));
         bytes = mazePage(*made.level);
     }
     if (const auto failure = platform::writeRegularFile(options.output, bytes))

@@ -223,8 +223,14 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
     return out;
 }
 
-std::string describe(std::string_view file, const FileProblem &problem)
+std::string describe(std::string_view file, const FileProblem &problem) { return describe(file, problem, language()); }
+
+std::string describe(std::string_view file, const FileProblem &problem, Language in)
 {
+    const auto shown = [in](TextId id) {
+        const char *words = shownIn(in, id);
+        return std::string(words ? words : shownIn(Language::Italian, id));
+    };
     std::string where = problem.line > 0 ? shown(TextId::FileWhere) : std::string("%1: ");
     where = replaced(where, "%1", file);
     where = replaced(where, "%2", std::to_string(problem.line));
@@ -266,7 +272,7 @@ std::string teacherDrawing(const std::vector<GridWall> &walls, int rotations)
         }
     }
     rows[static_cast<std::size_t>(2 * startRow + 1)][static_cast<std::size_t>(2 * startColumn + 1)] = 'T';
-    std::string out = "# Labirinti di GIROSFERA: un labirinto da cambiare e condividere.\n";
+    std::string out = "# " + std::string(shown(TextId::ExportComment)) + "\n";
     out += std::string(praiseWord) + ' ' + std::to_string(rotations) + '\n';
     for (std::string &row : rows) {
         while (!row.empty() && row.back() == ' ')

@@ -49,7 +49,9 @@ std::variant<std::string, FileProblem> readTeacherFile(const char *path);
 std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view text);
 
 // The one line a teacher reads: "file:line:column: what is wrong" (the file alone for the whole).
+// In the language set, or in a given one.
 std::string describe(std::string_view file, const FileProblem &problem);
+std::string describe(std::string_view file, const FileProblem &problem, Language language);
 
 // The file of a maze's walls, as parseTeacherDrawing reads it back.
 std::string teacherDrawing(const std::vector<GridWall> &walls, int rotations);

@@ -149,6 +149,7 @@ enum class TextId {
     // The printed page: %1 the maze's name, %2 its fewest turns.
     PrintTitle,
     PrintTarget,
+    ExportComment,  // the first line of a maze written as a teacher's file, after "# "
     // The command line's new options' errors: %3 what was written.
     CommandLineNoSuchMaze,
     CommandLineCannotWrite,  // %5: why, one of the Write reasons below

@@ -369,6 +369,8 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "Labirinto %1"), nullptr, nullptr},
     Text{TextId::PrintTarget,
          QT_TRANSLATE_N_NOOP("shown", "Si esce con %n rotazioni."), nullptr, nullptr},
+    Text{TextId::ExportComment,
+         QT_TRANSLATE_NOOP("shown", "Labirinti di GIROSFERA: un labirinto da cambiare e condividere."), nullptr, nullptr},
     Text{TextId::CommandLineNoSuchMaze,
          QT_TRANSLATE_NOOP("shown", "labirinti: il labirinto '%3' non c'è: scegli un numero da 1 a 999999 o un file."), nullptr, nullptr},
     Text{TextId::CommandLineCannotWrite,

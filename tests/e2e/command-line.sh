@@ -14,12 +14,17 @@ failures=0
 # A sanitizer build checks for leaks at exit; the system's D-Bus library and Qt 6.8's desktop services have their own.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# A home of its own, with no saved language: the terminal's words follow the locale.
+home=$outdir/home
+rm -rf "$home" && mkdir -p "$home"
+
 # status  stream  first line  language  arguments...
 check() {
   local status=$1 stream=$2 line=$3 lang=$4; shift 4
   local got out err
   set +e
-  env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$lang" QT_QPA_PLATFORM=xcb \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME HOME="$home" \
+    LANG="$lang" QT_QPA_PLATFORM=xcb \
     timeout 10 "$program" "$@" >"$outdir/out" 2>"$outdir/err"
   got=$?
   set -e
@@ -47,9 +52,15 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
 check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh." C.UTF-8 --lingua xx
+check 0 out "Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
+check 0 out "Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
+check 2 err "labirinti: nu există labirintul '9': alege de la 1 la 3." ro_RO.UTF-8 --livello 9
+check 1 err "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?)." it_IT.UTF-8 --lingua sq
+check 0 out "الاستعمال: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
+check 0 out "用法：labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
 # Below our line, Qt's own reason: here, the display named that no server answers on.
 set +e
-env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
+env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME HOME="$home" LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
   timeout 10 "$program" >"$outdir/out" 2>"$outdir/err"
 got=$?
 set -e

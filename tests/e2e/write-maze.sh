@@ -31,10 +31,21 @@ trap 'rm -rf "$work"' EXIT
 chmod 0777 "$work"
 export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failures=0
-# Qt's own note about a missing XDG_RUNTIME_DIR aside, stderr holds the one line.
+# Qt's own note about a missing XDG_RUNTIME_DIR aside, stderr holds the one line. The settings are
+# the work folder's own (none, until a test writes one); NAME=VALUE words first set the locale.
 run() {
-  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work" LANG=C.UTF-8 "${as[@]}" timeout 20 "$program" "$@") \
-    >"$work/out" 2>"$work/err"
+  local envs=()
+  while [[ $# -gt 0 && $1 =~ ^[A-Z_]+= ]]; do envs+=("$1"); shift; done
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME \
+     HOME="$work" LANG=C.UTF-8 "${envs[@]}" "${as[@]}" timeout 20 "$program" "$@") >"$work/out" 2>"$work/err"
+}
+# The language saved by the globe, as the game keeps it; none for an empty code.
+saved() {
+  rm -rf "$work/.config"
+  [[ -z $1 ]] && return
+  mkdir -p "$work/.config/girosfera"
+  echo "lingua=$1" >"$work/.config/girosfera/labirinti.ini"
+  chmod -R a+rX "$work/.config"
 }
 ok() { echo "ok: $*"; }
 bad() { echo "FAIL: $*"; sed 's/^/  stderr: /' "$work/err"; failures=$((failures + 1)); }
@@ -100,10 +111,73 @@ set +e
 run --stampa "$work/fifo.txt" pagina2.pdf
 status=$?
 set -e
-want="$work/fifo.txt: non è un file di testo, ma una cartella, una fifo o un dispositivo."
+want="$work/fifo.txt: this is not a text file, but a folder, a fifo or a device."
 if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "$want" ]]; then
   ok "--stampa of a fifo says so at once"
 else
   bad "--stampa of a fifo: status $status"
 fi
+
+# The page's words: --lingua's language, else the saved one, else Italian whatever the locale.
+# pdftotext reads back the words the page holds, as text.
+if command -v pdftotext >/dev/null; then
+  while IFS='|' read -r row saved lang args title target; do
+    saved "$saved"
+    read -ra words <<<"$args"
+    rm -f "$work/lingua.pdf"
+    set +e
+    run LANG="$lang" "${words[@]}" --stampa 4711 lingua.pdf
+    status=$?
+    set -e
+    text=$(pdftotext "$work/lingua.pdf" - 2>/dev/null | sed '/^[[:space:]]*$/d')
+    if [[ $status == 0 && $text == "$title"$'\n'"$target" ]]; then
+      ok "page $row: $title / $target"
+    else
+      bad "page $row: status $status, text '$text'; wanted '$title' then '$target'"
+    fi
+  done <<'TABLE'
+it||C.UTF-8|--lingua it|Labirinto 4711|Si esce con 4 rotazioni.
+en||C.UTF-8|--lingua en|Maze 4711|The way out takes 4 turns.
+es||C.UTF-8|--lingua es|Laberinto 4711|Se sale con 4 giros.
+fr||C.UTF-8|--lingua fr|Labyrinthe 4711|On sort avec 4 rotations.
+de||C.UTF-8|--lingua de|Labyrinth 4711|Hinaus geht es mit 4 Drehungen.
+ro||C.UTF-8|--lingua ro|Labirintul 4711|Se iese cu 4 rotiri.
+sq||C.UTF-8|--lingua sq|Labirinti 4711|Dilet me 4 rrotullime.
+uk||C.UTF-8|--lingua uk|Лабіринт 4711|Вийти можна за 4 повороти.
+saved|uk|C.UTF-8||Лабіринт 4711|Вийти можна за 4 повороти.
+flag over saved|uk|C.UTF-8|--lingua=ro|Labirintul 4711|Se iese cu 4 rotiri.
+C locale, nothing saved||C.UTF-8||Labirinto 4711|Si esce con 4 rotazioni.
+a German locale, nothing saved||de_DE.UTF-8||Labirinto 4711|Si esce con 4 rotazioni.
+a saved code not a language|xx|de_DE.UTF-8||Labirinto 4711|Si esce con 4 rotazioni.
+TABLE
+else
+  echo "note: pdftotext is missing: the page's words are not read back"
+fi
+
+# The terminal's words: --lingua's language, else the saved one, else the locale's where it is
+# one of the game's, else English; a teacher's file's line as the command line's.
+while IFS='|' read -r row saved lang args want; do
+  saved "$saved"
+  read -ra words <<<"$args"
+  set +e
+  run LANG="$lang" "${words[@]}"
+  status=$?
+  set -e
+  got=$(grep -v '^QStandardPaths:' "$work/err" | head -n1)
+  if [[ $got == "$want" ]]; then
+    ok "terminal $row: $want"
+  else
+    bad "terminal $row: status $status, first line '$got'; wanted '$want'"
+  fi
+done <<TABLE
+flag over saved and locale|uk|de_DE.UTF-8|--lingua fr --livello 9|labirinti : il n'y a pas de labyrinthe '9' : choisis de 1 à 3.
+saved over locale|uk|de_DE.UTF-8|--livello 9|labirinti: лабіринту '9' немає: вибери від 1 до 3.
+locale over English||de_DE.UTF-8|--livello 9|labirinti: es gibt kein Labyrinth '9': wähle 1 bis 3.
+a locale not the game's||pt_BR.UTF-8|--livello 9|labirinti: there is no maze '9': choose 1 to 3.
+a wrong code, in the locale's||ro_RO.UTF-8|--lingua xx|labirinti: nu există limba 'xx': alege dintre it en es fr de ro sq uk.
+a teacher's file, locale||sq_AL.UTF-8|--stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: nuk është skedar teksti, por dosje, fifo ose pajisje.
+a teacher's file, flag||it_IT.UTF-8|--lingua es --stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: no es un archivo de texto, sino una carpeta, una fifo o un dispositivo.
+a teacher's file, saved|de|C.UTF-8|--stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: keine Textdatei, sondern ein Ordner, ein FIFO oder ein Gerät.
+TABLE
+saved ""
 ((failures == 0))
