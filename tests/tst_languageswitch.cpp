@@ -153,8 +153,8 @@ private slots:
         QTest::newRow("French") << 3 << "fr" << "AVANCE" << "Ne sors pas du tableau\u00a0!";
         QTest::newRow("German") << 4 << "de" << "VOR" << "Bleib auf der Tafel!";
         QTest::newRow("Romanian") << 5 << "ro" << "ÎNAINTE" << "Nu ieși de pe tablă!";
-        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga dërrasa!";
-        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за дошку!";
+        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga tabela!";
+        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за межі дошки!";
     }
 
     void choiceBuildsTheMazeAnewInTheLanguage()
@@ -185,20 +185,20 @@ private slots:
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("praise");  // how the first maze's praise begins
         QTest::addColumn<QString>("end");     // the end text at the fewest turns
-        QTest::newRow("en") << Language::English << "WELL DONE! Now take the same path"
+        QTest::newRow("en") << Language::English << "WELL DONE! Now go the same way again"
                             << "THANK YOU!! YOU DID GREAT!! PRESS RESTART TO PLAY WITH ME AGAIN";
         QTest::newRow("es") << Language::Spanish << "¡MUY BIEN! Ahora repite el mismo camino"
                             << "¡¡GRACIAS!! ¡¡LO HAS HECHO GENIAL!! PULSA REINICIAR PARA JUGAR OTRA VEZ CONMIGO";
         QTest::newRow("fr") << Language::French << "BRAVO\u00a0! Maintenant, refais le même chemin"
                             << "MERCI\u00a0!! TU AS TRÈS BIEN JOUÉ\u00a0!! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI";
         QTest::newRow("de") << Language::German << "SUPER! Jetzt geh denselben Weg"
-                            << "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN";
+                            << "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN";
         QTest::newRow("ro") << Language::Romanian << "BRAVO! Acum fă același drum"
-                            << "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE";
+                            << "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE";
         QTest::newRow("sq") << Language::Albanian << "TË LUMTË! Tani bëje të njëjtën rrugë"
                             << "FALEMINDERIT!! E BËRE SHUMË MIRË!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA";
         QTest::newRow("uk") << Language::Ukrainian << "МОЛОДЕЦЬ! Тепер пройди той самий шлях"
-                            << "ДЯКУЮ!! ТОБІ ВДАЛОСЯ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
+                            << "ДЯКУЮ!! ТИ МОЛОДЕЦЬ!! НАТИСНИ «ЗНОВУ», ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
     }
 
     // The first maze traced and replayed at the fewest turns, its texts in the language. With
