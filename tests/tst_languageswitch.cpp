@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -180,6 +182,39 @@ private slots:
         QCOMPARE(platform::languagePreferred(), QStringLiteral("it"));
     }
 
+    void captionsFitTheirButtons_data()
+    {
+        QTest::addColumn<Language>("language");
+        for (std::size_t i = 0; i < levels::languageCount; ++i)
+            QTest::newRow(levels::info(Language(i)).code) << Language(i);
+    }
+
+    // Every button's and choice's caption is seen whole in the place the design gives it, in
+    // each of the three mazes.
+    void captionsFitTheirButtons()
+    {
+        QFETCH(Language, language);
+        levels::setLanguage(language);
+        for (int level = 1; level <= 3; ++level) {
+            window::MazeForm &form = shown(level);
+            for (const QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+                if (button->text().isEmpty())  // hidden ones too: the second part shows them
+                    continue;
+                const QString where = button->objectName() + u' ' + button->text();
+                const int text = button->fontMetrics().horizontalAdvance(button->text());
+                if (qobject_cast<const QRadioButton *>(button)) {
+                    const QStyle *style = button->style();
+                    const int before = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+                    QVERIFY2(before + text <= button->width(), qPrintable(where));
+                } else {  // a push button's frame and its padding take 4 pixels a side
+                    QVERIFY2(text <= button->width() - 8, qPrintable(where));
+                }
+            }
+        }
+        levels::setLanguage(Language::Italian);
+    }
+
     void wholeGameIsPlayedInTheLanguage_data()
     {
         QTest::addColumn<Language>("language");
@@ -203,7 +238,7 @@ private slots:
 
     // The first maze traced and replayed at the fewest turns, its texts in the language. With
     // LABIRINTI_PICTURES naming a folder, the window at the start and at the end is kept there
-    // (<code>-first.png, <code>-end.png) to be looked at.
+    // (<code>-first.png, <code>-phase2.png once traced, <code>-end.png) to be looked at.
     void wholeGameIsPlayedInTheLanguage()
     {
         QFETCH(Language, language);
@@ -221,6 +256,7 @@ private slots:
         keep("first");
         maze::traceToExit(form);
         QVERIFY2(form.lblTitolo->text().startsWith(praise), qPrintable(form.lblTitolo->text()));
+        keep("phase2");
         const auto route = search::routeWithRotations(level, level.rotazioniObiettivo);
         QVERIFY(route);
         search::play(form, *route);

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>+ (antiorario)</source>
-        <translation>+ (antihorario)</translation>
+        <translation>+ (contrario)</translation>
     </message>
     <message>
         <source>Tutte le informazioni sul sito</source>

@@ -117,11 +117,11 @@
     </message>
     <message>
         <source> - (orario)</source>
-        <translation> - (ca ceasul)</translation>
+        <translation> - (orar)</translation>
     </message>
     <message>
         <source>+ (antiorario)</source>
-        <translation>+ (invers)</translation>
+        <translation>+ (antiorar)</translation>
     </message>
     <message>
         <source>Tutte le informazioni sul sito</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>+ (antiorario)</source>
-        <translation>+ (kundërorar)</translation>
+        <translation>+ (kundër)</translation>
     </message>
     <message>
         <source>Tutte le informazioni sul sito</source>
