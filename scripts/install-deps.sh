@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing on Debian 12 or Ubuntu 24.04.
+# Installs what is missing on Debian 12 or 13 (the same names on both; Ubuntu 24.04 untested).
 #   install-deps.sh run     what building and playing the game need (./run.sh)
 #   install-deps.sh test    that, plus what the test suite uses (./test.sh; the default)
 set -eu
