@@ -398,22 +398,25 @@ private slots:
     }
 
     // A spoken form may give a word in espeak-ng's phonemes, between [[ and ]], where the voice
-    // stresses it wrongly: the voice reads them as phonemes, never as the letters and brackets.
+    // stresses it wrongly: the game's voice reads them as phonemes, never as letters and brackets.
     void phonemesInDoubleBracketsAreSpoken()
     {
-        platform::Speech speech(QStringLiteral("uk"));
-        QVERIFY(speech.isReady());
         // "Тут треба повернути!" as the voice itself reads it (espeak-ng -v uk -x: pVv'ernuti),
         // then with the stress where Ukrainian has it (поверну́ти).
-        const auto plain = speech.synthesize(QStringLiteral("Тут треба повернути!"));
-        const auto same = speech.synthesize(QStringLiteral("Тут треба [[pVv'ernuti]]!"));
-        const auto stressed = speech.synthesize(QStringLiteral("Тут треба [[pVvirn'uti]]!"));
-        QVERIFY(!plain.empty());
+        const QHash<QString, QString> forms{{QStringLiteral("plain"), QStringLiteral("Тут треба повернути!")},
+                                            {QStringLiteral("same"), QStringLiteral("Тут треба [[pVv'ernuti]]!")},
+                                            {QStringLiteral("stressed"), QStringLiteral("Тут треба [[pVvirn'uti]]!")}};
+        platform::SoundEngine engine(forms, QString(), QStringLiteral("uk"));
+        engine.prepare();
+        const auto plain = engine.clipSamples(QStringLiteral("plain"));
+        const auto same = engine.clipSamples(QStringLiteral("same"));
+        const auto stressed = engine.clipSamples(QStringLiteral("stressed"));
+        QVERIFY(plain && same && stressed && !plain->empty());
         // Letters spelt out one by one would take twice as long, or more.
-        const double ratio = double(same.size()) / double(plain.size());
+        const double ratio = double(same->size()) / double(plain->size());
         QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString::number(ratio)));
-        QVERIFY2(double(stressed.size()) / double(plain.size()) < 1.2, qPrintable(QString::number(stressed.size())));
-        QVERIFY(stressed != plain);
+        QVERIFY2(double(stressed->size()) / double(plain->size()) < 1.2, qPrintable(QString::number(stressed->size())));
+        QVERIFY(*stressed != *plain);
     }
 
     void recordedClipReplacesTheVoice()
