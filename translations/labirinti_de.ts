@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
-        <translation>DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN</translation>
+        <translation>DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN</translation>
     </message>
     <message>
         <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
-        <translation>DANKE!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!</translation>
+        <translation>DANKE!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>PAZIENZA DI BRUMILLA</source>
-        <translation>GEDULD VON BRUMILLA</translation>
+        <translation>BRUMILLAS GEDULD</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -133,15 +133,15 @@
     </message>
     <message>
         <source> - di </source>
-        <translation> - von </translation>
+        <translation> – </translation>
     </message>
     <message>
         <source>Brumilla e i suoi amici</source>
-        <translation>Brumilla und ihren Freunden</translation>
+        <translation>Brumilla und ihre Freunde</translation>
     </message>
     <message>
         <source>Apre il %1</source>
-        <translation>Öffnet das %1</translation>
+        <translation>Öffnet: %1</translation>
     </message>
     <message>
         <source>Ricomincia questo labirinto da capo</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Pazienza di Brumilla</source>
-        <translation>Geduld von Brumilla</translation>
+        <translation>Brumillas Geduld</translation>
     </message>
     <message>
         <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
@@ -846,12 +846,12 @@ Umgebung:
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>Danke! Das hast du super gemacht! Drück Nochmal, um wieder mit mir zu spielen.</translation>
+        <translation>Danke! Das hast du super gemacht! Drück auf Nochmal, um wieder mit mir zu spielen.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>Danke! Drück Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!</translation>
+        <translation>Danke! Drück auf Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>

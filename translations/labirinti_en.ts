@@ -5,31 +5,31 @@
     <name>shown</name>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Arci the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Arci the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
-        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit!</translation>
+        <translation>Show Tappo the rabbit the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Gigia the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Gigia the turtle the way out of the maze: she can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 10 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 10 turns!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 11 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 11 turns!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 16 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 16 turns!</translation>
     </message>
     <message>
         <source>BRRRR! hai bruciato!</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>QUIT</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
-        <translation>Makes the game fill the whole screen, or smaller again</translation>
+        <translation>Makes the game fill the screen, or makes it small again</translation>
     </message>
     <message>
         <source>Voce e suoni (tasto M)</source>
@@ -382,8 +382,8 @@
     <message numerus="yes">
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
         <translation>
-            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turn!</numerusform>
-            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turns!</numerusform>
+            <numerusform>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turn!</numerusform>
+            <numerusform>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turns!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Exit: closes the game.</translation>
+        <translation>Quit: closes the game.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -785,7 +785,7 @@ Environment:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Suono</source>
@@ -801,32 +801,32 @@ Environment:
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>Show Archie the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+        <translation>Show Archie the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit!</translation>
+        <translation>Show Tappo the rabbit the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse, and take it to the exit!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>Show Jeeja the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+        <translation>Show Jeeja the turtle the way out of the maze: she can&apos;t find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only ten turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only ten turns!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only eleven turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only eleven turns!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only sixteen turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only sixteen turns!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -886,7 +886,7 @@ Environment:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
@@ -964,7 +964,7 @@ Environment:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Exit: closes the game.</translation>
+        <translation>Quit: closes the game.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1091,7 +1091,7 @@ Environment:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Schermo intero</source>

@@ -5,19 +5,19 @@
     <name>shown</name>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
-        <translation>¡Enseña el camino al conejo Tappo, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida.</translation>
+        <translation>¡Enseña el camino al conejo Tappo, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida.</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino a la tortuga Gigia, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino a la tortuga Gigia, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>SALIR</translation>
+        <translation>CERRAR</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Il verso in cui RUOTA gira la tartaruga</source>
-        <translation>El sentido en que GIRAR gira la tortuga</translation>
+        <translation>Hacia dónde GIRAR hace girar a la tortuga</translation>
     </message>
     <message>
         <source>Verso orario</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>GIRAR gira la tortuga en sentido horario</translation>
+        <translation>GIRAR hace girar a la tortuga en sentido horario</translation>
     </message>
     <message>
         <source>Verso antiorario</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>GIRAR gira la tortuga en sentido antihorario</translation>
+        <translation>GIRAR hace girar a la tortuga en sentido antihorario</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Salir: cierra el juego.</translation>
+        <translation>Cerrar: se acaba el juego.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -786,7 +786,7 @@ Entorno:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Suono</source>
@@ -802,17 +802,17 @@ Entorno:
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>¡Enseña el camino al perrito Archi, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Archi, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>¡Enseña el camino al conejo Tapo, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida.</translation>
+        <translation>¡Enseña el camino al conejo Tapo, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida.</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>¡Enseña el camino a la tortuga Yiya, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino a la tortuga Yiya, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
@@ -965,7 +965,7 @@ Entorno:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Salir: cierra el juego.</translation>
+        <translation>Cerrar: se acaba el juego.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1092,7 +1092,7 @@ Entorno:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Schermo intero</source>

@@ -317,15 +317,15 @@
     </message>
     <message>
         <source>Suono acceso</source>
-        <translation>Son allumé</translation>
+        <translation>Son activé</translation>
     </message>
     <message>
         <source>Suono spento</source>
-        <translation>Son éteint</translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
-        <translation>Allume et éteint la voix et les sons ; aussi la touche M</translation>
+        <translation>Active et coupe la voix et les sons ; aussi la touche M</translation>
     </message>
     <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
-        <translation>Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, Entrée la lâche. Ensuite la flèche du haut, c&apos;est AVANCE, et les flèches gauche et droite font tourner.</translation>
+        <translation>Tu peux aussi jouer avec les touches&#xa0;! Les flèches bougent la petite main, Entrée la lâche. Ensuite la flèche du haut, c&apos;est AVANCE, et les flèches gauche et droite font tourner.</translation>
     </message>
     <message>
         <source>Lingua</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
-        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+        <translation>Sens antihoraire&#xa0;: tourne dans le sens inverse des aiguilles d&apos;une montre.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Suono: accende e spegne la voce.</source>
-        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+        <translation>Son&#xa0;: active et coupe la voix.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>
@@ -856,17 +856,17 @@ Environnement :
     <message>
         <source>Primo labirinto</source>
         <comment>primo-labirinto</comment>
-        <translation>Premier labirinte</translation>
+        <translation>Labirinte un</translation>
     </message>
     <message>
         <source>Secondo labirinto</source>
         <comment>secondo-labirinto</comment>
-        <translation>Deuxième labirinte</translation>
+        <translation>Labirinte deux</translation>
     </message>
     <message>
         <source>Terzo labirinto</source>
         <comment>terzo-labirinto</comment>
-        <translation>Troisième labirinte</translation>
+        <translation>Labirinte trois</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -954,7 +954,7 @@ Environnement :
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
         <comment>dice-antiorario</comment>
-        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+        <translation>Sens antihoraire&#xa0;: tourne dans le sens inverse des aiguilles d&apos;une montre.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
@@ -979,7 +979,7 @@ Environnement :
     <message>
         <source>Suono: accende e spegne la voce.</source>
         <comment>dice-suono</comment>
-        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+        <translation>Son&#xa0;: active et coupe la voix.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>

@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
-        <translation>MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE</translation>
+        <translation>MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE</translation>
     </message>
     <message>
         <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
-        <translation>MULȚUMESC!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!</translation>
+        <translation>MULȚUMESC!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>Primo labirinto di GIROSFERA</source>
-        <translation>Primul labirint GIROSFERA</translation>
+        <translation>Primul labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>Secondo labirinto di GIROSFERA</source>
-        <translation>Al doilea labirint GIROSFERA</translation>
+        <translation>Al doilea labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>Terzo labirinto di GIROSFERA</source>
-        <translation>Al treilea labirint GIROSFERA</translation>
+        <translation>Al treilea labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>AGGIORNA</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>IEȘIRE</translation>
+        <translation>ÎNCHIDE</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>PAZIENZA DI BRUMILLA</source>
-        <translation>RĂBDAREA LUI BRUMILLA</translation>
+        <translation>RĂBDAREA BRUMILLEI</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Labirinti di GIROSFERA</source>
-        <translation>Labirinturile GIROSFERA</translation>
+        <translation>Labirinturile de la GIROSFERA</translation>
     </message>
     <message>
         <source> - di </source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
-        <translation>Broasca țestoasă se întoarce un sfert de tură în sensul ales</translation>
+        <translation>Broasca țestoasă se întoarce un sfert de cerc în sensul ales</translation>
     </message>
     <message>
         <source>Che cosa fare adesso</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Pazienza di Brumilla</source>
-        <translation>Răbdarea lui Brumilla</translation>
+        <translation>Răbdarea Brumillei</translation>
     </message>
     <message>
         <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Labirinto %1 di GIROSFERA</source>
-        <translation>Labirintul %1 GIROSFERA</translation>
+        <translation>Labirintul %1 de la GIROSFERA</translation>
     </message>
     <message>
         <source>Labirinto %1</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Ieșire: închide jocul.</translation>
+        <translation>Închide: se oprește jocul.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>gira a destra</source>
-        <translation>rotește la dreapta</translation>
+        <translation>întoarce-te la dreapta</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
-        <translation>rotește la stânga</translation>
+        <translation>întoarce-te la stânga</translation>
     </message>
     <message>
         <source>x%1</source>
@@ -793,7 +793,7 @@ Mediu:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Ieșire</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Suono</source>
@@ -854,12 +854,12 @@ Mediu:
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>Mulțumesc! Ai reușit de minune! Apasă Din nou ca să mai joci cu mine.</translation>
+        <translation>Mulțumesc! Ai reușit de minune! Apasă Din nou ca să te mai joci cu mine.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>Mulțumesc! Apasă Din nou ca să mai joci cu mine. Poate cu mai puține rotiri!</translation>
+        <translation>Mulțumesc! Apasă Din nou ca să te mai joci cu mine. Poate cu mai puține rotiri!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -973,7 +973,7 @@ Mediu:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Ieșire: închide jocul.</translation>
+        <translation>Închide: se oprește jocul.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1055,12 +1055,12 @@ Mediu:
     <message>
         <source>gira a destra</source>
         <comment>gira-destra</comment>
-        <translation>rotește la dreapta</translation>
+        <translation>întoarce-te la dreapta</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
-        <translation>rotește la stânga</translation>
+        <translation>întoarce-te la stânga</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
@@ -1104,7 +1104,7 @@ Mediu:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Ieșire</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Schermo intero</source>

@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 10 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 10 rrotullime!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 11 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 11 rrotullime!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 16 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 16 rrotullime!</translation>
     </message>
     <message>
         <source>BRRRR! hai bruciato!</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Non uscire dalla lavagna!</source>
-        <translation>Mos dil nga dërrasa!</translation>
+        <translation>Mos dil nga tabela!</translation>
     </message>
     <message>
         <source>qui devi ruotare!</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>DIL</translation>
+        <translation>MBYLL</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
-        <translation>Je te rrotullimi numër</translation>
+        <translation>Je në rrotullimin numër</translation>
     </message>
     <message>
         <source>Scegli il verso di rotazione</source>
-        <translation>Zgjidh kahun e rrotullimit</translation>
+        <translation>Zgjidh nga do të kthehesh</translation>
     </message>
     <message>
         <source>Poi premi il pulsante</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Apre il %1</source>
-        <translation>Hap %1</translation>
+        <translation>Hap: %1</translation>
     </message>
     <message>
         <source>Ricomincia questo labirinto da capo</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
-        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, Enter e lëshon. Pastaj shigjeta lart është PARA, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
+        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorën e vogël, Enter e lëshon. Pastaj shigjeta lart është PARA, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
     </message>
     <message>
         <source>Lingua</source>
@@ -382,8 +382,8 @@
     <message numerus="yes">
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
         <translation>
-            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullim!</numerusform>
-            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullime!</numerusform>
+            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullim!</numerusform>
+            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullime!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -513,19 +513,19 @@
     </message>
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
-        <translation>Tani udhëhiq qenushin: shtyp Para!</translation>
+        <translation>Tani drejto qenushin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
-        <translation>Tani udhëhiq lepurin: shtyp Para!</translation>
+        <translation>Tani drejto lepurin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
-        <translation>Tani udhëhiq breshkën: shtyp Para!</translation>
+        <translation>Tani drejto breshkën: shtyp Para!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
-        <translation>Për t&apos;u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!</translation>
+        <translation>Për t&apos;u rrotulluar, zgjidh anën këtu lart, pastaj shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Scegli il verso e premi Ruota!</source>
-        <translation>Zgjidh kahun dhe shtyp Rrotullo!</translation>
+        <translation>Zgjidh anën dhe shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Dil: mbyll lojën.</translation>
+        <translation>Mbyll: e mbyll lojën.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -785,7 +785,7 @@ Mjedisi:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Dil</translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>Suono</source>
@@ -816,17 +816,17 @@ Mjedisi:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm dhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm dhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm njëmbëdhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm njëmbëdhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm gjashtëmbëdhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm gjashtëmbëdhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -836,7 +836,7 @@ Mjedisi:
     <message>
         <source>Non uscire dalla lavagna!</source>
         <comment>fuori-lavagna</comment>
-        <translation>Mos dil nga dërrasa!</translation>
+        <translation>Mos dil nga tabela!</translation>
     </message>
     <message>
         <source>Qui devi ruotare!</source>
@@ -871,12 +871,12 @@ Mjedisi:
     <message>
         <source>Sei alla rotazione numero</source>
         <comment>rotazione-numero</comment>
-        <translation>Je te rrotullimi numër</translation>
+        <translation>Je në rrotullimin numër</translation>
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
         <comment>tasti</comment>
-        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, dhe tasti Enter e lëshon. Pastaj, shigjeta lart është para, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
+        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorën e vogël, dhe tasti Enter e lëshon. Pastaj, shigjeta lart është para, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
     </message>
     <message>
         <source>Italiano</source>
@@ -886,7 +886,7 @@ Mjedisi:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
@@ -909,22 +909,22 @@ Mjedisi:
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
         <comment>guida-avanza-cagnolino</comment>
-        <translation>Tani udhëhiq qenushin: shtyp Para!</translation>
+        <translation>Tani drejto qenushin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
         <comment>guida-avanza-coniglio</comment>
-        <translation>Tani udhëhiq lepurin: shtyp Para!</translation>
+        <translation>Tani drejto lepurin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
         <comment>guida-avanza-tartaruga</comment>
-        <translation>Tani udhëhiq breshkën: shtyp Para!</translation>
+        <translation>Tani drejto breshkën: shtyp Para!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
         <comment>guida-ruota</comment>
-        <translation>Për t&apos;u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!</translation>
+        <translation>Për t&apos;u rrotulluar, zgjidh anën këtu lart, pastaj shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -934,7 +934,7 @@ Mjedisi:
     <message>
         <source>Scegli il verso e premi Ruota!</source>
         <comment>ricorda-ruota</comment>
-        <translation>Zgjidh kahun dhe shtyp Rrotullo!</translation>
+        <translation>Zgjidh anën dhe shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
@@ -964,7 +964,7 @@ Mjedisi:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Dil: mbyll lojën.</translation>
+        <translation>Mbyll: e mbyll lojën.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1091,7 +1091,7 @@ Mjedisi:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Dil</translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>Schermo intero</source>

@@ -120,7 +120,7 @@ window_named "$third" >/dev/null || exit 1
 echo "ok: --livello 3 shows '$third'"
 
 start --lingua uk --livello 2
-second_uk="Другий лабіринт GIROSFERA - Brumilla та її друзі"
+second_uk="Другий лабіринт GIROSFERA - Брумілла та її друзі"
 window_named "$second_uk" >/dev/null || exit 1
 echo "ok: --lingua uk shows '$second_uk'"
 
