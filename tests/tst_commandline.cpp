@@ -23,6 +23,8 @@ class CommandLineTest : public QObject {
 private slots:
     void readsEachForm_data();
     void readsEachForm();
+    void choosesThePlanMode_data();
+    void choosesThePlanMode();
     void linguaChoosesTheLanguage_data();
     void linguaChoosesTheLanguage();
     void wrongFormIsFollowedByTheUsage_data();
@@ -34,6 +36,37 @@ private slots:
     void languageFollowsTheMessagesLocale_data();
     void languageFollowsTheMessagesLocale();
 };
+
+void CommandLineTest::choosesThePlanMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("plan");
+    QTest::newRow("alone: the first maze") << QStringList{"--programma"} << runs << 1 << true;
+    QTest::newRow("with --livello") << QStringList{"--programma", "--livello", "3"} << runs << 3 << true;
+    QTest::newRow("with --labirinto, after it") << QStringList{"--labirinto", "4711", "--programma"} << runs << 4711 << true;
+    QTest::newRow("not asked") << QStringList{"--livello", "2"} << runs << 2 << false;
+    QTest::newRow("with a value") << QStringList{"--programma=1"} << 2 << 1 << false;
+}
+
+void CommandLineTest::choosesThePlanMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(int, level);
+    QFETCH(bool, plan);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, Language::English);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    if (exit != runs) {
+        QCOMPARE(::firstLine(read.standardError), QStringLiteral("labirinti: --programma takes no value."));
+        return;
+    }
+    QCOMPARE(read.options.level, level);
+    QCOMPARE(read.options.plan, plan);
+    // The help names it.
+    QVERIFY(app::readCommandLine({"labirinti", "--help"}, Language::Italian).standardOutput.contains(u"--programma"));
+}
 
 void CommandLineTest::readsEachForm_data()
 {

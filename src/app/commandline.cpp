@@ -77,13 +77,14 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption plan(QStringLiteral("programma"));
     const QCommandLineOption level(QStringLiteral("livello"), QString(), QStringLiteral("N"));
     const QCommandLineOption maze(QStringLiteral("labirinto"), QString(), QStringLiteral("N|FILE"));
     const QCommandLineOption print(QStringLiteral("stampa"), QString(), QStringLiteral("N|FILE"));
     const QCommandLineOption exportTo(QStringLiteral("esporta"), QString(), QStringLiteral("N"));
     const QCommandLineOption lingua(QStringLiteral("lingua"), QString(), QStringLiteral("CODE"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, fullscreen, level, lingua, maze, print, exportTo});
+    parser.addOptions({help, version, fullscreen, plan, level, lingua, maze, print, exportTo});
 
     // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
     // would only say that something was wrong.
@@ -91,7 +92,7 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         if (argument == u"--")
             break;
         const QString name = argument.section(u'=', 0, 0);
-        if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--help" || name == u"--version"))
+        if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--programma" || name == u"--help" || name == u"--version"))
             return wrongUsage(language, say(language, levels::TextId::CommandLineNoValue, name));
     }
     if (!parser.parse(arguments)) {
@@ -174,6 +175,7 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
     }
     result.options.output = output;
     result.options.fullscreen = parser.isSet(fullscreen);
+    result.options.plan = parser.isSet(plan);
     return result;
 }
 

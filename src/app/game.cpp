@@ -14,6 +14,7 @@
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
+#include "window/plan/planmode.h"
 #include "window/form/screenfit.h"
 #include "window/play/switches.h"
 
@@ -115,6 +116,9 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     });
     connect(built.switches, &window::Switches::languageListClosed, this, [this] { speakIn(m_sound, levels::language()); });
     connect(built.switches, &window::Switches::languageRequested, this, &Game::languageChosen);
+    if (m_plan)
+        built.plan->enter();
+    connect(built.plan, &window::PlanMode::modeRequested, this, &Game::setPlanMode);
     m_current = form;
     if (m_fullScreen && m_host) {
         m_host->hold(form);
@@ -150,6 +154,15 @@ void Game::setLanguage(levels::Language language)
     if (m_current)
         show(m_ref, m_level);
     emit languageSwitched();
+}
+
+void Game::setPlanMode(bool on)
+{
+    if (on == m_plan)
+        return;
+    m_plan = on;
+    if (m_current)
+        show(m_ref, m_level);
 }
 
 void Game::setFullScreen(bool on)
@@ -209,8 +222,9 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan)
 {
+    game.setPlanMode(plan);
     // A window larger than its screen would be cut off: full screen shows all of it.
     const QScreen *screen = QGuiApplication::primaryScreen();
     game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));

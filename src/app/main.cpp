@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     QObject::connect(&game, &app::Game::languageSwitched, &game,
                      [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
-    app::start(game, options.level, options.fullscreen, options.mazeFile);
+    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());
     return QApplication::exec();

@@ -213,9 +213,25 @@ enum class TextId {
     ProgramDescription,
     TallyName,
     StarName,
+    // The plan mode: its button at the end, its instructions, its controls and cards.
+    PlanName,
+    SaysPlan,
+    PlanInstructions,
+    PlanGo,
+    PlanStop,
+    PlanStep,
+    PlanDelete,
+    PlanUndo,
+    PlanLeave,
+    PlanWallMet,
+    PlanGuideRemind,
+    PlanForwardCard,
+    PlanLeftCard,
+    PlanRightCard,
+    PlanBestName,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StarName) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanBestName) + 1;
 
 // One row of a language's column.
 struct Text {

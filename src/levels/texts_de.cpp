@@ -279,6 +279,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Klick darauf, um es zu hören", nullptr, nullptr},
     Text{TextId::TallyName, "Deine Drehungen, und die wenigsten möglichen", nullptr, nullptr},
     Text{TextId::StarName, "Stern", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Programm", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.", "Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.", nullptr},
+    Text{TextId::PlanInstructions, "Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!", "Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!", nullptr},
+    Text{TextId::PlanGo, "Los!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Stopp", nullptr, nullptr},
+    Text{TextId::PlanStep, "Schritt", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Weg", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Zurück", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Spielen", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!", "Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!", nullptr},
+    Text{TextId::PlanGuideRemind, "Wenn die Karten fertig sind, drücke Los!", "Wenn die Karten fertig sind, drücke Los!", nullptr},
+    Text{TextId::PlanForwardCard, "Vorwärts", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Nach links drehen", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Nach rechts drehen", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Das beste Programm", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the German column lists its ids once, in order");

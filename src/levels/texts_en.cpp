@@ -126,6 +126,7 @@ constexpr Text rows[] = {
          "  -h, --help       Shows this help and ends.\n"
          "  -v, --version    Shows the version and ends.\n"
          "  --fullscreen     Starts in full screen.\n"
+         "  --programma      Starts in the plan mode: cards first, then the turtle follows them.\n"
          "  --livello N      Opens maze N first (%1 to %2).\n"
          "  --lingua CODE    Starts in this language: %4.\n"
          "  --labirinto N|FILE\n"
@@ -269,6 +270,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Click it to hear it", nullptr, nullptr},
     Text{TextId::TallyName, "Your turns, and the fewest possible", nullptr, nullptr},
     Text{TextId::StarName, "Star", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Program", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Program: first line up the cards, then the turtle follows them.", "Program: first line up the cards, then the turtle follows them.", nullptr},
+    Text{TextId::PlanInstructions, "Line up the cards to take the turtle to the exit, then press Go!", "Line up the cards to take the turtle to the exit, then press Go!", nullptr},
+    Text{TextId::PlanGo, "Go!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Halt", nullptr, nullptr},
+    Text{TextId::PlanStep, "Step", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Remove", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Undo", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Play", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "This card takes the turtle into a wall: change it!", "This card takes the turtle into a wall: change it!", nullptr},
+    Text{TextId::PlanGuideRemind, "When the cards are ready, press Go!", "When the cards are ready, press Go!", nullptr},
+    Text{TextId::PlanForwardCard, "Forward", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Turn left", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Turn right", nullptr, nullptr},
+    Text{TextId::PlanBestName, "The best program", nullptr, nullptr},
 };
 
 #undef PRAISE

@@ -270,6 +270,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Haz clic para oírlo", nullptr, nullptr},
     Text{TextId::TallyName, "Tus giros, y los menos posibles", nullptr, nullptr},
     Text{TextId::StarName, "Estrella", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Programa", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Programa: primero pon las cartas en fila, luego la tortuga las sigue.", "Programa: primero pon las cartas en fila, luego la tortuga las sigue.", nullptr},
+    Text{TextId::PlanInstructions, "Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!", "Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!", nullptr},
+    Text{TextId::PlanGo, "¡Ya!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Alto", nullptr, nullptr},
+    Text{TextId::PlanStep, "Paso", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Quitar", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Deshacer", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Jugar", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Esta carta lleva la tortuga contra un muro: ¡cámbiala!", "Esta carta lleva la tortuga contra un muro: ¡cámbiala!", nullptr},
+    Text{TextId::PlanGuideRemind, "Cuando las cartas estén listas, pulsa ¡Ya!", "Cuando las cartas estén listas, pulsa ¡Ya!", nullptr},
+    Text{TextId::PlanForwardCard, "Adelante", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Gira a la izquierda", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Gira a la derecha", nullptr, nullptr},
+    Text{TextId::PlanBestName, "El mejor programa", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the Spanish column lists its ids once, in order");

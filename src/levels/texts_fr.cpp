@@ -282,6 +282,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Clique dessus pour l'entendre", nullptr, nullptr},
     Text{TextId::TallyName, "Tes rotations, et le moins possible", nullptr, nullptr},
     Text{TextId::StarName, "Étoile", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Programme", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Programme : d'abord aligne les cartes, puis la tortue les suit.", "Programme : d'abord aligne les cartes, puis la tortue les suit.", nullptr},
+    Text{TextId::PlanInstructions, "Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !", "Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !", nullptr},
+    Text{TextId::PlanGo, "Go !", nullptr, nullptr},
+    Text{TextId::PlanStop, "Arrête", nullptr, nullptr},
+    Text{TextId::PlanStep, "Pas", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Enlever", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Annuler", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Jouer", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Cette carte envoie la tortue contre un mur : change-la !", "Cette carte envoie la tortue contre un mur : change-la !", nullptr},
+    Text{TextId::PlanGuideRemind, "Quand les cartes sont prêtes, appuie sur Go !", "Quand les cartes sont prêtes, appuie sur Go !", nullptr},
+    Text{TextId::PlanForwardCard, "Avance", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Tourne à gauche", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Tourne à droite", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Le meilleur programme", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the French column lists its ids once, in order");

@@ -146,6 +146,7 @@ constexpr Text rows[] = {
          "  -h, --help       Mostra questo aiuto ed esce.\n"
          "  -v, --version    Mostra la versione ed esce.\n"
          "  --fullscreen     Parte a schermo intero.\n"
+         "  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.\n"
          "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
          "  --lingua CODICE  Parte in questa lingua: %4.\n"
          "  --labirinto N|FILE\n"
@@ -278,6 +279,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Cliccalo per sentirlo", nullptr, nullptr},
     Text{TextId::TallyName, "Le tue rotazioni, e le meno possibili", nullptr, nullptr},
     Text{TextId::StarName, "Stella", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Programma", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Programma: prima metti in fila le carte, poi la tartaruga le segue.", "Programma: prima metti in fila le carte, poi la tartaruga le segue.", "dice-programma"},
+    Text{TextId::PlanInstructions, "Metti in fila le carte per portare la tartaruga all'uscita, poi premi Via!", "Metti in fila le carte per portare la tartaruga all'uscita, poi premi Via!", "programma-istruzioni"},
+    Text{TextId::PlanGo, "Via!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Stop", nullptr, nullptr},
+    Text{TextId::PlanStep, "Passo", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Togli", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Annulla", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Gioca", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Questa carta porta la tartaruga contro un muro: cambiala!", "Questa carta porta la tartaruga contro un muro: cambiala!", "carta-muro"},
+    Text{TextId::PlanGuideRemind, "Quando le carte sono pronte, premi Via!", "Quando le carte sono pronte, premi Via!", "ricorda-via"},
+    Text{TextId::PlanForwardCard, "Avanti", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Gira a sinistra", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Gira a destra", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Il programma migliore", nullptr, nullptr},
 };
 
 #undef PRAISE

@@ -265,6 +265,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Dă clic pe el ca să-l auzi", nullptr, nullptr},
     Text{TextId::TallyName, "Rotirile tale, și cele mai puține posibile", nullptr, nullptr},
     Text{TextId::StarName, "Stea", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Program", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.", "Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.", nullptr},
+    Text{TextId::PlanInstructions, "Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!", "Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!", nullptr},
+    Text{TextId::PlanGo, "Start!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Oprește", nullptr, nullptr},
+    Text{TextId::PlanStep, "Pas", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Scoate", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Anulează", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Joacă", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!", "Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!", nullptr},
+    Text{TextId::PlanGuideRemind, "Când cărțile sunt gata, apasă Start!", "Când cărțile sunt gata, apasă Start!", nullptr},
+    Text{TextId::PlanForwardCard, "Înainte", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Rotește la stânga", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Rotește la dreapta", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Cel mai bun program", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the Romanian column lists its ids once, in order");

@@ -267,6 +267,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Kliko për ta dëgjuar", nullptr, nullptr},
     Text{TextId::TallyName, "Rrotullimet e tua, dhe më të paktat e mundshme", nullptr, nullptr},
     Text{TextId::StarName, "Yll", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Program", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.", "Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.", nullptr},
+    Text{TextId::PlanInstructions, "Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!", "Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!", nullptr},
+    Text{TextId::PlanGo, "Nisu!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Ndal", nullptr, nullptr},
+    Text{TextId::PlanStep, "Hap", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Hiq", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Zhbëj", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Luaj", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Kjo kartë e çon breshkën te një mur: ndryshoje!", "Kjo kartë e çon breshkën te një mur: ndryshoje!", nullptr},
+    Text{TextId::PlanGuideRemind, "Kur kartat janë gati, shtyp Nisu!", "Kur kartat janë gati, shtyp Nisu!", nullptr},
+    Text{TextId::PlanForwardCard, "Përpara", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Kthehu majtas", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Kthehu djathtas", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Programi më i mirë", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the Albanian column lists its ids once, in order");

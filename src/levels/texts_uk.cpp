@@ -256,6 +256,22 @@ constexpr Text rows[] = {
     Text{TextId::ProgramDescription, "Клацни, щоб послухати", nullptr, nullptr},
     Text{TextId::TallyName, "Твої повороти і найменше можливе", nullptr, nullptr},
     Text{TextId::StarName, "Зірка", nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName, "Програма", nullptr, nullptr},
+    Text{TextId::SaysPlan, "Програма: спершу виклади картки в ряд, потім черепаха йде за ними.", "Програма: спершу виклади картки в ряд, потім черепаха йде за ними.", nullptr},
+    Text{TextId::PlanInstructions, "Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!", "Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!", nullptr},
+    Text{TextId::PlanGo, "Руш!", nullptr, nullptr},
+    Text{TextId::PlanStop, "Стоп", nullptr, nullptr},
+    Text{TextId::PlanStep, "Крок", nullptr, nullptr},
+    Text{TextId::PlanDelete, "Прибрати", nullptr, nullptr},
+    Text{TextId::PlanUndo, "Скасувати", nullptr, nullptr},
+    Text{TextId::PlanLeave, "Грати", nullptr, nullptr},
+    Text{TextId::PlanWallMet, "Ця картка веде черепаху в стіну: зміни її!", "Ця картка веде черепаху в стіну: зміни її!", nullptr},
+    Text{TextId::PlanGuideRemind, "Коли картки готові, натисни Руш!", "Коли картки готові, натисни Руш!", nullptr},
+    Text{TextId::PlanForwardCard, "Вперед", nullptr, nullptr},
+    Text{TextId::PlanLeftCard, "Поворот ліворуч", nullptr, nullptr},
+    Text{TextId::PlanRightCard, "Поворот праворуч", nullptr, nullptr},
+    Text{TextId::PlanBestName, "Найкраща програма", nullptr, nullptr},
 };
 
 static_assert(inTextOrder(rows, false), "the Ukrainian column lists its ids once, in order");

@@ -19,6 +19,7 @@ class Ending;
 class Guide;
 class MazeForm;
 class Narrator;
+class PlanMode;
 class SiteLink;
 class Switches;
 class Tracing;
@@ -38,6 +39,7 @@ struct MazeWindow {
     Ending *ending = nullptr;
     Switches *switches = nullptr;
     SiteLink *siteLink = nullptr;
+    PlanMode *plan = nullptr;  // idle until entered
 
     static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,
                             platform::Sound &sound, QWidget *parent = nullptr);

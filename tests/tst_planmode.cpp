@@ -1,0 +1,327 @@
+// The plan mode through real key and pointer events on a shown window: the best program laid by
+// keys or by the pointer reaches the praise, a full turn more the other text, a wrong first card
+// stops on itself before the wall with no message box and is mended; the end shows the cards.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/game.h"
+#include "levels/leveldefinition.h"
+#include "recordingdesktop.h"
+#include "recordingsound.h"
+#include "rules/plan.h"
+#include "window/form/mazeform.h"
+#include "window/form/text.h"
+#include "window/mazewindow.h"
+#include "window/plan/planmode.h"
+#include "window/plan/planstrip.h"
+
+using levels::TextId;
+using rules::Card;
+using rules::CardKind;
+using rules::Program;
+using window::MazeForm;
+using window::Phase;
+using window::PlanMode;
+
+namespace {
+
+Qt::Key keyOf(CardKind kind)
+{
+    switch (kind) {
+    case CardKind::Forward: return Qt::Key_Up;
+    case CardKind::TurnLeft: return Qt::Key_Left;
+    case CardKind::TurnRight: return Qt::Key_Right;
+    }
+    return Qt::Key_Up;
+}
+
+}  // namespace
+
+class PlanModeTest : public QObject {
+    Q_OBJECT
+
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    std::unique_ptr<app::Game> game;
+
+    MazeForm &form() { return *game->current(); }
+    PlanMode &plan() { return *window::MazeWindow::of(form()).plan; }
+
+    // The maze in the plan mode, as --programma opens it, running fast.
+    void open(int maze)
+    {
+        desktop = RecordingDesktop();
+        game = std::make_unique<app::Game>(desktop, sound);
+        game->setPlanMode(true);
+        game->open(maze);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        plan().setCommandMillis(1);
+    }
+
+    void lay(const Program &program)
+    {
+        for (const Card &card : program)
+            for (int i = 0; i < card.count; ++i)
+                QTest::keyClick(&form(), keyOf(card.kind));
+    }
+
+    void layByPointer(const Program &program)
+    {
+        for (const Card &card : program)
+            for (int i = 0; i < card.count; ++i)
+                QTest::mouseClick(plan().paletteButton(card.kind), Qt::LeftButton);
+    }
+
+    void waitForStop()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!plan().isRunning(), 20000);
+    }
+
+    Program best()
+    {
+        const auto found = rules::fewestCards(form().level());
+        return found ? found->program : Program{};
+    }
+
+    // A first card that takes the turtle into a wall before anything else: forward further than
+    // the board is tall, or, boxed in at the start, forward at once.
+    static Program wrongFirst(const Program &best)
+    {
+        Program wrong = best;
+        if (wrong.front().kind == CardKind::Forward)
+            wrong.front().count = 30;
+        else
+            wrong.insert(wrong.begin(), Card{CardKind::Forward, 30});
+        return wrong;
+    }
+
+private slots:
+    void cleanup() { game.reset(); }
+
+    void mazes_data()
+    {
+        QTest::addColumn<int>("maze");
+        QTest::newRow("first") << 1;
+        QTest::newRow("second") << 2;
+        QTest::newRow("third") << 3;
+        QTest::newRow("generated 4") << 4;
+        QTest::newRow("generated 4711") << 4711;
+        QTest::newRow("generated 250000") << 250000;
+    }
+
+    void bestProgramByKeysReachesThePraise_data() { mazes_data(); }
+    void bestProgramByKeysReachesThePraise()
+    {
+        QFETCH(int, maze);
+        open(maze);
+        const Program program = best();
+        QVERIFY(!program.empty());
+        lay(program);
+        QCOMPARE(plan().program(), program);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(form().phase(), Phase::Finished);
+        QCOMPARE(form().title(), TextId::ResultPraised);
+        QCOMPARE(form().lblTitolo->text(), window::text(TextId::ResultPraised));
+        QCOMPARE(form().turns(), form().level().rotazioniObiettivo);
+        QVERIFY(desktop.messages.isEmpty());
+        // The end: the child's cards, all needed, and the best program under them.
+        QCOMPARE(plan().strip()->unneededFrom(), static_cast<int>(program.size()));
+        QCOMPARE(plan().best(), program);
+        QCOMPARE(plan().strip()->bestPlaces().size(), program.size());
+    }
+
+    void aFullTurnMoreReachesTheOtherText_data() { mazes_data(); }
+    void aFullTurnMoreReachesTheOtherText()
+    {
+        QFETCH(int, maze);
+        open(maze);
+        Program program = best();
+        // Four quarter turns in place before the rest, as one card of four.
+        program.insert(program.begin(), Card{program.front().kind == CardKind::TurnRight ? CardKind::TurnLeft : CardKind::TurnRight, 4});
+        lay(program);
+        QTest::keyClick(&form(), Qt::Key_Enter);
+        waitForStop();
+        QCOMPARE(form().phase(), Phase::Finished);
+        QCOMPARE(form().title(), TextId::ResultTryFewer);
+        QCOMPARE(form().turns(), form().level().rotazioniObiettivo + 4);
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    void aWrongFirstCardStopsOnItselfAndIsMended_data() { mazes_data(); }
+    void aWrongFirstCardStopsOnItselfAndIsMended()
+    {
+        QFETCH(int, maze);
+        open(maze);
+        const Program right = best();
+        const Program wrong = wrongFirst(right);
+        lay(wrong);
+        sound.heard.clear();
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(form().phase(), Phase::Tracing);
+        QCOMPARE(plan().strip()->wall(), 0);
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(sound.heard.contains(QStringLiteral("say:carta-muro")));
+        // The turtle stays where the wall stopped it: no step into the wall drawn, the markers at
+        // the pen of the last step taken.
+        const std::vector<rules::Command> run = rules::planRun(form().level(), wrong);
+        QCOMPARE(run.back().outcome, rules::Outcome::Wall);
+        QCOMPARE(run.back().at.card, 0);
+        const rules::Pen pen = run.back().state.pen;
+        const int heading = run.back().state.heading;
+        QVERIFY(!form().img[static_cast<std::size_t>(heading)]->isHidden());
+        if (run.size() > 1)  // after a step the markers stand two pixels right of and below the pen
+            QCOMPARE(form().img[static_cast<std::size_t>(heading)]->pos(), QPoint(pen.x + 2, pen.y + 2));
+        // The mend: the cursor after the first card, its steps taken off, the right card laid.
+        QTest::keyClick(&form(), Qt::Key_Home);
+        QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(plan().cursor(), 1);
+        for (int i = 0; i < wrong.front().count; ++i)
+            QTest::keyClick(&form(), Qt::Key_Backspace);
+        QCOMPARE(plan().cursor(), 0);
+        QCOMPARE(plan().strip()->wall(), -1);
+        if (right.front() != wrong.front() && wrong.size() == right.size())
+            for (int i = 0; i < right.front().count; ++i)
+                QTest::keyClick(&form(), keyOf(right.front().kind));
+        QCOMPARE(plan().program(), right);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(form().title(), TextId::ResultPraised);
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    void byThePointerOnly_data() { mazes_data(); }
+    void byThePointerOnly()
+    {
+        QFETCH(int, maze);
+        open(maze);
+        const Program right = best();
+        const Program wrong = wrongFirst(right);
+        layByPointer(wrong);
+        QCOMPARE(plan().program(), wrong);
+        QTest::mouseClick(plan().goButton(), Qt::LeftButton);
+        waitForStop();
+        QCOMPARE(plan().strip()->wall(), 0);
+        QVERIFY(desktop.messages.isEmpty());
+        // A click on the right half of the first card puts the cursor after it.
+        const QRect first = plan().strip()->cardPlaces().front();
+        QTest::mouseClick(plan().strip(), Qt::LeftButton, {}, QPoint(first.right() - 2, first.center().y()));
+        QCOMPARE(plan().cursor(), 1);
+        for (int i = 0; i < wrong.front().count; ++i)
+            QTest::mouseClick(plan().deleteButton(), Qt::LeftButton);
+        if (wrong.size() == right.size())
+            layByPointer({right.front()});
+        QCOMPARE(plan().program(), right);
+        QTest::mouseClick(plan().goButton(), Qt::LeftButton);
+        waitForStop();
+        QCOMPARE(form().title(), TextId::ResultPraised);
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    // Via! becomes Stop while it runs, the running card lit and counting down; Enter stops it.
+    void theRunningCardIsLitAndEnterStopsIt()
+    {
+        open(1);
+        plan().setCommandMillis(60'000);
+        lay({{CardKind::Forward, 3}});
+        QTest::keyClick(&form(), Qt::Key_Return);
+        QVERIFY(plan().isRunning());
+        QCOMPARE(plan().goButton()->text(), window::text(TextId::PlanStop));
+        QCOMPARE(plan().strip()->lit(), 0);
+        QCOMPARE(plan().strip()->litLeft(), 2);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        QVERIFY(!plan().isRunning());
+        QCOMPARE(plan().goButton()->text(), window::text(TextId::PlanGo));
+        // Passo goes on from where the turtle is: the card's second step.
+        QTest::keyClick(&form(), Qt::Key_P);
+        QCOMPARE(plan().strip()->lit(), 0);
+        QCOMPARE(plan().strip()->litLeft(), 1);
+    }
+
+    // Cards after the exit are marked as not needed.
+    void cardsAfterTheExitAreNotNeeded()
+    {
+        open(1);
+        Program program = best();
+        const CardKind last = program.back().kind;
+        program.push_back({last == CardKind::TurnLeft ? CardKind::TurnRight : CardKind::TurnLeft, 1});
+        program.push_back({CardKind::Forward, 2});
+        lay(program);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(form().title(), TextId::ResultPraised);
+        QCOMPARE(plan().strip()->unneededFrom(), static_cast<int>(program.size()) - 2);
+    }
+
+    // Editing by keys: plus and minus change the card before the cursor, Backspace takes one
+    // command off, Ctrl+Z undoes the last edit and, again, redoes it.
+    void editingKeys()
+    {
+        open(1);
+        lay({{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}});
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}}));
+        QTest::keyClick(&form(), Qt::Key_Plus);
+        QCOMPARE(plan().program().back(), (Card{CardKind::TurnLeft, 2}));
+        QTest::keyClick(&form(), Qt::Key_Minus);
+        QTest::keyClick(&form(), Qt::Key_Minus);
+        QCOMPARE(plan().program().back(), (Card{CardKind::TurnLeft, 1}));
+        QTest::keyClick(&form(), Qt::Key_Backspace);
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}}));
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}}));
+        QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}}));
+        // A card laid at the cursor between two cards; the keypad's arrows are not the game's.
+        QTest::keyClick(&form(), Qt::Key_Right);
+        QTest::keyClick(&form(), Qt::Key_Home);
+        QTest::keyClick(&form(), Qt::Key_Left);
+        QCOMPARE(plan().program(), (Program{{CardKind::TurnLeft, 1}, {CardKind::Forward, 2}, {CardKind::TurnRight, 1}}));
+        QCOMPARE(plan().cursor(), 1);
+        QTest::keyClick(&form(), Qt::Key_Up, Qt::KeypadModifier);
+        QCOMPARE(plan().program().size(), std::size_t{3});
+        QTest::keyClick(&form(), Qt::Key_End);
+        QCOMPARE(plan().cursor(), 3);
+        // Backspace between two cards of a kind makes them one.
+        QTest::keyClick(&form(), Qt::Key_Home);
+        QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&form(), Qt::Key_Backspace);
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnRight, 1}}));
+    }
+
+    // AGGIORNA clears the program and puts the turtle back; the leave button opens the normal
+    // game of the same maze, and the end of its replay offers the plan mode again.
+    void aroundTheMode()
+    {
+        open(2);
+        const QPoint start = form().img[0]->pos();
+        lay({{CardKind::Forward, 2}});
+        QTest::keyClick(&form(), Qt::Key_P);
+        QVERIFY(form().img[0]->pos() != start);
+        QTest::mouseClick(form().cmdGomma, Qt::LeftButton);
+        QVERIFY(plan().program().empty());
+        QVERIFY(plan().isActive());
+        QCOMPARE(form().title(), TextId::PlanInstructions);
+        QVERIFY(form().Image1->isHidden());
+        QVERIFY(!form().img[0]->isHidden());
+        QCOMPARE(form().img[0]->pos(), start);
+        // A level button opens the other maze in the plan mode.
+        QTest::mouseClick(form().Command3, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plan().isActive());
+        const int other = form().level().numeroLivello;
+        QVERIFY(other != 2);
+        QTest::mouseClick(plan().leaveButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!plan().isActive());
+        QVERIFY(!game->isPlanMode());
+        QCOMPARE(form().level().numeroLivello, other);
+        QCOMPARE(form().title(), form().level().titoloIniziale);
+        QVERIFY(!form().Image1->isHidden());
+    }
+};
+
+QTEST_MAIN(PlanModeTest)
+#include "tst_planmode.moc"
