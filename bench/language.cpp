@@ -91,7 +91,16 @@ int main(int argc, char *argv[])
         game.setFullScreen(full);
         game.open(1);
         QCoreApplication::processEvents();
-        const double took = median(switches(game, count));
+        const std::vector<double> all = switches(game, count);
+        if (!full) {
+            // The first switch into each language reads its catalogue: the slowest of those.
+            const auto first = all.begin() + std::min<std::ptrdiff_t>(std::ssize(all), levels::languageCount);
+            const double cold = *std::max_element(all.begin(), first);
+            std::printf("%-36s %-32s %-12s %s\n", "a language's first switch, slowest",
+                        qPrintable(QStringLiteral("%1 ms").arg(cold, 0, 'f', 2)), "<= 50 ms", cold <= 50 ? "OK" : "OVER");
+            ok &= cold <= 50;
+        }
+        const double took = median(all);
         const bool within = took <= 50;
         std::printf("%-36s %-32s %-12s %s\n", full ? "a language switch, full screen" : "a language switch, to the first frame",
                     qPrintable(QStringLiteral("%1 ms").arg(took, 0, 'f', 2)), "<= 50 ms", within ? "OK" : "OVER");

@@ -10,7 +10,8 @@ set -eu
 # --preset package), CPack's `file` and dpkg-shlibdeps with the hardening flags of dpkg-buildflags
 # (dpkg-dev).
 run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins \
-  libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev"
+  libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev \
+  qt6-l10n-tools"
 # The test suite: a virtual X display, a window manager for full screen and real X input,
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence
 # checker, a sound server to record, xprop for a scaled desktop's X resources, pdftoppm to look

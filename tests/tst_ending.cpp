@@ -3,12 +3,13 @@
 // played by the form's own AVANZA and RUOTA, and what stops it.
 
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/fullscreen.h"
 #include "formdriver.h"
@@ -105,21 +106,27 @@ void EndingTest::endShowsTheChildsProgramAndItsResult_data()
         const QString fewest = QString::number(l.rotazioniObiettivo);
         const QString more = QString::number(l.rotazioniObiettivo + 2);
         QTest::addRow("%s at the fewest", l.windowName)
-            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:" + fewest, "say:fine-minimo"}
+            << level << 0 << QStringList{"play:fanfare", "say:fine-bravissimo", "say:=" + fewest + " rotazioni: proprio il minimo!"}
             << true;
         QTest::addRow("%s two turns more", l.windowName)
             << level << 2
-            << QStringList{"play:tune", "say:fine-hai-usato", "say:" + more, "say:fine-si-puo", "say:" + fewest,
-                           "say:fine-guarda"}
+            << QStringList{"play:tune", "say:fine-hai-usato", "say:=" + more + QString::fromUtf8(" rotazioni. Si può fare con"),
+                           "say:" + fewest, "say:fine-guarda"}
             << false;
     }
     // Bouncing off walls, the first maze is left in 5 turns and the third in 14: not the praise,
     // and the voice says that the turtle bumped, the fewest being without a bump.
     QTest::addRow("frmlab1 in 5 turns by bumping")
-        << 1 << -5 << QStringList{"play:tune", "say:fine-hai-usato", "say:5", "say:fine-senza-urti", "say:10", "say:fine-guarda"}
+        << 1 << -5
+        << QStringList{"play:tune", "say:fine-hai-usato",
+                       "say:=5 rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "say:10",
+                       "say:fine-guarda"}
         << false;
     QTest::addRow("frmlab3 in 14 turns by bumping")
-        << 3 << -2 << QStringList{"play:tune", "say:fine-hai-usato", "say:14", "say:fine-senza-urti", "say:16", "say:fine-guarda"}
+        << 3 << -2
+        << QStringList{"play:tune", "say:fine-hai-usato",
+                       "say:=14 rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono", "say:16",
+                       "say:fine-guarda"}
         << false;
 }
 
@@ -273,12 +280,12 @@ void EndingTest::stripIsReadAloudOnAClick()
     for (const window::cards::Card &c : window::cards::of(presses)) {
         if (c.move == Move::Forward)
             expected << (c.count == 1 ? QStringList{"say:un-passo"}
-                                      : QStringList{"say:" + QString::number(c.count), "say:passi"});
+                                      : QStringList{"say:=" + QString::number(c.count) + " passi"});
         else
             expected << (c.move == Move::Clockwise ? "say:gira-destra" : "say:gira-sinistra");
     }
     QCOMPARE(sound.heard, expected);
-    QVERIFY(expected.contains("say:passi") && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
+    QVERIFY(expected.filter(QRegularExpression(QStringLiteral("^say:=\\d+ passi$"))).size() > 0 && (expected.contains("say:gira-destra") || expected.contains("say:gira-sinistra")));
 }
 
 void EndingTest::tallyShowsBothNumbersHoweverLong_data()

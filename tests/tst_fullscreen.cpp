@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -20,7 +21,11 @@
 #include "screens.h"
 #include "app/fullscreen.h"
 #include "app/game.h"
+#include "levels/texts.h"
+#include "window/form/languageswitch.h"
 #include "window/form/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/play/switches.h"
 
 using window::MazeForm;
 
@@ -61,6 +66,16 @@ QWindow *shownWindow(const MazeForm &form)
     return form.window()->windowHandle();
 }
 
+// The maze windows on the screen: a maze in its own window, or a full-screen one.
+int mazeWindowsShown()
+{
+    int shown = 0;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (qobject_cast<const MazeForm *>(w) || qobject_cast<const app::FullScreenHost *>(w)))
+            ++shown;
+    return shown;
+}
+
 }  // namespace
 
 class FullScreenTest : public QObject, private ScreenGame {
@@ -76,6 +91,10 @@ private slots:
     void pointerHitsTheControlOfTheSameWindowPoint();
     void aPressInTheMarginReachesNoControlOfTheGame();
     void modeIsKeptAcrossALevelSwitchAndARestart();
+    void actionsReadInOneGoAllActInTheirOrder_data();
+    void actionsReadInOneGoAllActInTheirOrder();
+    void aLanguageAndF11ReadInOneGoBothAct_data();
+    void aLanguageAndF11ReadInOneGoBothAct();
     void unreadableSettingsGiveTheWindow_data();
     void unreadableSettingsGiveTheWindow();
 };
@@ -169,11 +188,12 @@ void FullScreenTest::theSwitchTogglesAndEscInTheWindowDoesNothing()
 
     QCOMPARE(form.cmdSchermo->accessibleName(), QStringLiteral("Schermo intero"));
     QCOMPARE(form.cmdSchermo->geometry(), QRect(626, 2, 28, 28));
+    // The mode changes once the events read with the click have been delivered.
     screens::click(form.windowHandle(), QPointF(640, 16));
-    QVERIFY(!form.isWindow());
+    QTRY_VERIFY(!form.isWindow());
     QVERIFY(form.window()->isFullScreen());
     screens::click(shownWindow(form), screens::onScreen({1920, 1080}, 1080.0 / 527, {640, 16}));
-    QVERIFY(form.isWindow());
+    QTRY_VERIFY(form.isWindow());
     QCOMPARE(form.size(), QSize(690, 527));
 }
 
@@ -297,6 +317,75 @@ void FullScreenTest::unreadableSettingsGiveTheWindow()
     app::start(*game, 1, false);
     QVERIFY(!game->isFullScreen());
     QVERIFY(game->current()->isWindow());
+}
+
+void FullScreenTest::actionsReadInOneGoAllActInTheirOrder_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QPoint>("clicked");  // a window point of the strip or the buttons
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("fullScreenAfter");
+    // The next-maze arrow at (576, 16); Command3 of the first maze, "Secondo labirinto", at (472, 36).
+    QTest::newRow("window: the arrow, then F11") << false << QPoint(576, 16) << Qt::Key_F11 << 2 << true;
+    QTest::newRow("window: a level button, then F11") << false << QPoint(472, 36) << Qt::Key_F11 << 2 << true;
+    QTest::newRow("full screen: the arrow, then Esc") << true << QPoint(576, 16) << Qt::Key_Escape << 2 << false;
+    QTest::newRow("full screen: the arrow, then F11") << true << QPoint(576, 16) << Qt::Key_F11 << 2 << false;
+    QTest::newRow("full screen: a level button, then Esc") << true << QPoint(472, 36) << Qt::Key_Escape << 2 << false;
+}
+
+void FullScreenTest::actionsReadInOneGoAllActInTheirOrder()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(QPoint, clicked);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, level);
+    QFETCH(bool, fullScreenAfter);
+    MazeForm &first = open(board, 1, fullScreen);
+    QCOMPARE(mazeWindowsShown(), 1);
+    // A click, then a key, read together: the platform tries the key's shortcut before it delivers
+    // the click. Each must still act, the click first.
+    const QPointF at = fullScreen ? screens::onScreen({1920, 1080}, 1080.0 / 527, clicked) : QPointF(clicked);
+    screens::queueClick(shownWindow(first), at);
+    screens::readKey(shownWindow(first), key);
+    QCOMPARE(mazeWindowsShown(), 1);
+    screens::deliverRead();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(mazeWindowsShown(), 1);
+    QVERIFY(game->current());
+    QCOMPARE(game->current()->level().numeroLivello, level);
+    QCOMPARE(game->isFullScreen(), fullScreenAfter);
+    QCOMPARE(game->current()->isWindow(), !fullScreenAfter);
+    QVERIFY(game->current()->isVisible());
+}
+
+void FullScreenTest::aLanguageAndF11ReadInOneGoBothAct_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("in the window") << false;
+    QTest::newRow("full screen") << true;
+}
+
+void FullScreenTest::aLanguageAndF11ReadInOneGoBothAct()
+{
+    QFETCH(bool, fullScreen);
+    MazeForm &first = open(board, 1, fullScreen);
+    const levels::Language before = levels::language();
+    QTest::mouseClick(first.cmdLingua, Qt::LeftButton);
+    QMenu *list = window::MazeWindow::of(first).switches->languageList();
+    QVERIFY(list && QTest::qWaitForWindowExposed(list));
+    // English, the second line, chosen with a click; F11 read with it, while the list is still open.
+    QAction *english = list->actions().at(static_cast<int>(levels::Language::English));
+    QWindow *shown = list->windowHandle();
+    screens::queueClick(shown, QPointF(list->actionGeometry(english).center()) * shown->devicePixelRatio());
+    screens::readKey(shown, Qt::Key_F11);
+    screens::deliverRead();
+    QTRY_COMPARE(levels::language(), levels::Language::English);
+    QTRY_COMPARE(game->isFullScreen(), !fullScreen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(mazeWindowsShown(), 1);
+    QCOMPARE(game->current()->isWindow(), fullScreen);
+    levels::setLanguage(before);
 }
 
 SCREENS_TEST_MAIN(FullScreenTest)

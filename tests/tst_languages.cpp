@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include "levels/texts.h"
 
@@ -25,8 +27,8 @@ void otherLanguageRows()
 
 }  // namespace
 
-// The columns of the text table other than the game's own: complete, in the language, with the
-// names kept and spoken forms the voice reads as words.
+// The catalogues of the languages other than the game's own: complete, in the language, with the
+// names kept, spoken forms the voice reads as words, and plural forms by each language's grammar.
 class LanguagesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -34,6 +36,12 @@ private slots:
     void eachLanguageIsNamedInItself();
     void everyIdHasEveryLanguage_data() { otherLanguageRows(); }
     void everyIdHasEveryLanguage();
+    void everyCatalogueIsFinished_data();
+    void everyCatalogueIsFinished();
+    void countsMeetTheirNounsByGrammar_data();
+    void countsMeetTheirNounsByGrammar();
+    void aMinimumOfOneIsSingular_data();
+    void aMinimumOfOneIsSingular();
     void nothingIsLeftInItalian_data() { otherLanguageRows(); }
     void nothingIsLeftInItalian();
     void namesStayAsTheyAre_data() { otherLanguageRows(); }
@@ -80,17 +88,161 @@ void LanguagesTest::eachLanguageIsNamedInItself()
 void LanguagesTest::everyIdHasEveryLanguage()
 {
     QFETCH(Language, language);
-    QCOMPARE(levels::allTexts(language).size(), levels::textCount);
+    QCOMPARE(levels::allTexts().size(), levels::textCount);
     for (std::size_t i = 0; i < levels::textCount; ++i) {
         const TextId id = idAt(i);
         const QByteArray where = QByteArray::number(qulonglong(i));
+        QCOMPARE(levels::allTexts()[i].id, id);
         QVERIFY2(levels::shownIn(language, id) && *levels::shownIn(language, id), where);
-        // Spoken where Italian is spoken, from the language's own row, not the Italian fallback.
-        const levels::Text &row = levels::allTexts(language)[i];
-        QCOMPARE(row.id, id);
-        QVERIFY2((row.spoken != nullptr) == (levels::clip(id) != nullptr), where);
-        QVERIFY2(!row.clip, where);  // the clip names are the Italian column's
+        // Spoken where Italian is spoken, from the language's catalogue, not the Italian source.
+        QVERIFY2((levels::allTexts()[i].spoken != nullptr) == (levels::clip(id) != nullptr), where);
+        if (levels::clip(id) && !levels::isCounted(id))
+            QVERIFY2(QByteArray(levels::spokenIn(language, id)) != QByteArray(levels::spokenIn(Language::Italian, id)), where);
+        if (levels::isCounted(id))
+            QVERIFY2(levels::shownCountedIn(language, id, 5) != levels::shownCountedIn(Language::Italian, id, 5), where);
     }
+}
+
+void LanguagesTest::everyCatalogueIsFinished_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("forms");  // plural forms, by the language's grammar
+    const int forms[] = {2, 2, 2, 2, 2, 3, 2, 3};
+    static_assert(std::size(forms) == levels::languageCount, "a new language: its number of plural forms here");
+    for (std::size_t i = 0; i < levels::languageCount; ++i)
+        QTest::newRow(levels::info(languageAt(i)).code) << languageAt(i) << forms[i];
+}
+
+// Each catalogue as a translator's tool leaves it: every message translated and none left over from
+// a text that has changed, every plural form written, in the language its file says; the Italian
+// one holds the plural forms only.
+void LanguagesTest::everyCatalogueIsFinished()
+{
+    QFETCH(Language, language);
+    QFETCH(int, forms);
+    const QString code = QString::fromLatin1(levels::info(language).code);
+    QFile file(QStringLiteral(LABIRINTI_SOURCE_DIR "/translations/labirinti_%1.ts").arg(code));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int messages = 0;
+    int numerus = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("TS")) {
+            QCOMPARE(xml.attributes().value(QLatin1String("language")).toString(), code);
+            QCOMPARE(xml.attributes().value(QLatin1String("sourcelanguage")).toString(), QStringLiteral("it"));
+        } else if (xml.name() == QLatin1String("message")) {
+            ++messages;
+            if (xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"))
+                ++numerus;
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            QVERIFY2(type.isEmpty(), qPrintable(QStringLiteral("%1 message %2: %3").arg(code).arg(messages).arg(type)));
+            int written = 0;
+            QString text;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    ++written;
+                    QVERIFY2(!xml.readElementText().isEmpty(), qPrintable(code));
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (written)
+                QCOMPARE(written, forms);
+            else
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(QStringLiteral("%1 message %2").arg(code).arg(messages)));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // Every counted text has its plural forms: shown, and spoken where it is said.
+    int counted = 0;
+    int shownAndSpoken = 0;
+    for (const levels::Text &t : levels::allTexts())
+        if (levels::isCounted(t.id)) {
+            ++counted;
+            shownAndSpoken += t.spoken && QByteArray(t.spoken).contains("%n");
+        }
+    QCOMPARE(numerus, counted + shownAndSpoken);
+    if (language == Language::Italian)
+        QCOMPARE(messages, numerus);
+    else
+        QVERIFY(messages > numerus);
+}
+
+void LanguagesTest::countsMeetTheirNounsByGrammar_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("steps");  // the program read aloud: a run of n steps
+    const struct {
+        Language language;
+        const char *one;    // the words after the number, for each count below
+        const char *other;
+    } simple[] = {
+        {Language::Italian, "passo", "passi"},
+        {Language::English, "step", "steps"},
+        {Language::Spanish, "paso", "pasos"},
+        {Language::German, "Schritt", "Schritte"},
+        {Language::Albanian, "hap përpara", "hapa përpara"},
+    };
+    const int counts[] = {0, 1, 2, 3, 5, 11, 21, 22, 101};
+    // Only 1 is singular in these; 21 and 101 take the plural.
+    for (const auto &l : simple)
+        for (int n : counts)
+            QTest::addRow("%s %d", levels::info(l.language).code, n)
+                << l.language << n << QString::fromUtf8(n == 1 ? l.one : l.other);
+    // French "pas" is the same in both numbers.
+    for (int n : counts)
+        QTest::addRow("fr %d", n) << Language::French << n << QStringLiteral("pas en avant");
+    // Romanian: from 20 on, "de" comes before the noun, but not where the last two digits are 01-19.
+    const char *romanian[] = {"pași înainte", "pas înainte", "pași înainte", "pași înainte", "pași înainte",
+                              "pași înainte", "de pași înainte", "de pași înainte", "pași înainte"};
+    // Ukrainian: крок after 1, 21, 101 (but not 11); кроки after 2-4, 22-24; кроків after 0, 5-20.
+    const char *ukrainian[] = {"кроків уперед", "крок уперед", "кроки вперед", "кроки вперед", "кроків уперед",
+                               "кроків уперед", "крок уперед", "кроки вперед", "крок уперед"};
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        QTest::addRow("ro %d", counts[i]) << Language::Romanian << counts[i] << QString::fromUtf8(romanian[i]);
+        QTest::addRow("uk %d", counts[i]) << Language::Ukrainian << counts[i] << QString::fromUtf8(ukrainian[i]);
+    }
+}
+
+// The number is written in digits, which the voice says as words in the language.
+void LanguagesTest::countsMeetTheirNounsByGrammar()
+{
+    QFETCH(Language, language);
+    QFETCH(int, n);
+    QFETCH(QString, steps);
+    QCOMPARE(QString::fromStdString(levels::spokenCountedIn(language, TextId::ProgramSteps, n)),
+             QString::number(n) + u' ' + steps);
+    QCOMPARE(QString::fromStdString(levels::shownCountedIn(language, TextId::ProgramSteps, n)),
+             QString::number(n) + u' ' + steps);
+}
+
+void LanguagesTest::aMinimumOfOneIsSingular_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("printed");  // the printed page's line for a maze of one turn
+    QTest::addColumn<QString>("said");     // the praise's last words, said after "with only"
+    QTest::newRow("it") << Language::Italian << "Si esce con 1 rotazione." << "1 rotazione.";
+    QTest::newRow("en") << Language::English << "The way out takes 1 turn." << "1 turn!";
+    QTest::newRow("es") << Language::Spanish << "Se sale con 1 giro." << "1 giro! ¡Inténtalo!";
+    QTest::newRow("fr") << Language::French << "On sort avec 1 rotation." << "1 rotation !";
+    QTest::newRow("de") << Language::German << "Hinaus geht es mit 1 Drehung." << "1 Drehung!";
+    QTest::newRow("ro") << Language::Romanian << "Se iese cu 1 rotire." << "1 rotire! Încearcă!";
+    QTest::newRow("sq") << Language::Albanian << "Dilet me 1 rrotullim." << "1 rrotullim!";
+    QTest::newRow("uk") << Language::Ukrainian << "Вийти можна за 1 поворот." << "1 поворот! Спробуй!";
+}
+
+void LanguagesTest::aMinimumOfOneIsSingular()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, printed);
+    QFETCH(QString, said);
+    QCOMPARE(QString::fromStdString(levels::shownCountedIn(language, TextId::PrintTarget, 1)), printed);
+    QCOMPARE(QString::fromStdString(levels::spokenCountedIn(language, TextId::PraiseAnyMazeEnd, 1)), said);
+    QVERIFY(QString::fromStdString(levels::shownCountedIn(language, TextId::PraiseAnyMaze, 1)).contains(said.left(said.indexOf(u'!') < 0 ? said.size() - 1 : said.indexOf(u'!'))));
 }
 
 // No shown text is the Italian one copied by mistake: every language writes each text its own way.
@@ -136,12 +288,21 @@ void LanguagesTest::spokenFormsAreWordsTheVoiceReads()
     if (language == Language::Ukrainian)
         pattern += QStringLiteral("|[A-Za-z]");
     const QRegularExpression unreadable(pattern, QRegularExpression::UseUnicodePropertiesOption);
-    for (const levels::Text &t : levels::allTexts(language)) {
+    for (const levels::Text &t : levels::allTexts()) {
         if (!t.spoken)
             continue;
-        const QString spoken = QString::fromUtf8(t.spoken);
-        QVERIFY2(!spoken.isEmpty(), qPrintable(QString::number(int(t.id))));
-        QVERIFY2(!unreadable.match(spoken).hasMatch(), t.spoken);
+        QStringList spoken;
+        if (QByteArray(t.spoken).contains("%n")) {
+            // The number, in digits, is said by the voice as a word: every form without it.
+            for (int n : {0, 1, 2, 3, 5, 11, 21, 22, 101})
+                spoken << QString::fromStdString(levels::spokenCountedIn(language, t.id, n)).remove(QString::number(n));
+        } else {
+            spoken << QString::fromUtf8(levels::spokenIn(language, t.id));
+        }
+        for (const QString &s : std::as_const(spoken)) {
+            QVERIFY2(!s.trimmed().isEmpty(), qPrintable(QString::number(int(t.id))));
+            QVERIFY2(!unreadable.match(s).hasMatch(), qPrintable(s));
+        }
     }
 }
 

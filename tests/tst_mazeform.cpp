@@ -417,8 +417,14 @@ void MazeFormTest::everyWordComesFromTheTextTable()
     levels::setLanguage(language);
     const auto italianAgain = qScopeGuard([] { levels::setLanguage(levels::Language::Italian); });
     QList<QRegularExpression> table;
-    for (const levels::Text &t : levels::allTexts(language)) {
-        QString pattern = QRegularExpression::escape(QString::fromUtf8(t.shown));
+    for (const levels::Text &t : levels::allTexts()) {
+        if (levels::isCounted(t.id)) {
+            for (int n = 0; n <= 200; ++n)
+                table << QRegularExpression(QStringLiteral("\\A%1\\z").arg(QRegularExpression::escape(
+                    QString::fromStdString(levels::shownCountedIn(language, t.id, n)))));
+            continue;
+        }
+        QString pattern = QRegularExpression::escape(QString::fromUtf8(levels::shownIn(language, t.id)));
         pattern.replace(QStringLiteral("\\%1"), QStringLiteral(".+"));  // escape() escapes the %
         table << QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(pattern));
     }

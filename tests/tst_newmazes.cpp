@@ -131,8 +131,8 @@ void NewMazesTest::tracedAndDrivenOutToItsOwnTarget()
     drive::click(form.lblTitolo);
     const qsizetype said = sound.heard.indexOf(QStringLiteral("say:bravissimo-altri"));
     QVERIFY(said >= 0);
-    QCOMPARE(sound.heard.mid(said, 3),
-             (QStringList{"say:bravissimo-altri", QStringLiteral("say:%1").arg(target), "say:rotazioni"}));
+    QCOMPARE(sound.heard.mid(said, 2),
+             (QStringList{"say:bravissimo-altri", QStringLiteral("say:=%1 %2").arg(target).arg(target == 1 ? "rotazione." : "rotazioni.")}));
 
     const auto route = search::routeWithRotations(def, target + extraTurns);
     QVERIFY(route);

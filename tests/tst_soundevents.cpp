@@ -115,10 +115,10 @@ void SoundEventsTest::wholeGameIsHeardInOrder_data()
     QTest::addColumn<QString>("toCommand2");
     QTest::addColumn<QStringList>("result");
     QTest::addColumn<QString>("title");  // the result's own text, said on a click on it
-    const QStringList praised10{"play:fanfare", "say:fine-bravissimo", "say:10", "say:fine-minimo"};
-    const QStringList praised11{"play:fanfare", "say:fine-bravissimo", "say:11", "say:fine-minimo"};
-    const QStringList praised16{"play:fanfare", "say:fine-bravissimo", "say:16", "say:fine-minimo"};
-    const QStringList fewer{"play:tune", "say:fine-hai-usato", "say:11", "say:fine-si-puo", "say:10", "say:fine-guarda"};
+    const QStringList praised10{"play:fanfare", "say:fine-bravissimo", "say:=10 rotazioni: proprio il minimo!"};
+    const QStringList praised11{"play:fanfare", "say:fine-bravissimo", "say:=11 rotazioni: proprio il minimo!"};
+    const QStringList praised16{"play:fanfare", "say:fine-bravissimo", "say:=16 rotazioni: proprio il minimo!"};
+    const QStringList fewer{"play:tune", "say:fine-hai-usato", QString::fromUtf8("say:=11 rotazioni. Si può fare con"), "say:10", "say:fine-guarda"};
     QTest::newRow("first maze") << 1 << 0 << "istruzioni-1" << "bravissimo-1" << "guida-avanza-cagnolino"
                                 << "secondo-labirinto" << "terzo-labirinto" << praised10 << "grazie-bravissimo";
     QTest::newRow("second maze") << 2 << 0 << "istruzioni-2" << "bravissimo-2" << "guida-avanza-coniglio"

@@ -105,7 +105,10 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &MazeForm::levelRequested, this, &Game::open);
     connect(form, &MazeForm::nextMazeRequested, this, &Game::openNext);
-    connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen);
+    // Queued: the platform tries a key's shortcut as soon as it reads the key, before it delivers
+    // the clicks read with it. The mode changes after them, as the child did them, and a click
+    // never goes to a window that full screen has just taken in or given back.
+    connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen, Qt::QueuedConnection);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
     if (m_keysTold)
         built.narrator->keysAlreadyTold();

@@ -56,8 +56,7 @@ QByteArray mazePage(const levels::LevelDefinition &level)
     font.setBold(false);
     font.setPixelSize(page.height() / 45);
     painter.setFont(font);
-    const QString target = window::text(TextId::PrintTarget).replace(QLatin1String("%2"),
-                                                                     QString::number(level.rotazioniObiettivo));
+    const QString target = window::countedText(TextId::PrintTarget, level.rotazioniObiettivo);
     painter.drawText(QRect(0, line, page.width(), line), Qt::AlignHCenter | Qt::AlignVCenter, target);
 
     // The board, as large as the rest of the page allows, in board pixels.

@@ -1,74 +1,108 @@
 #include "levels/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-
-#include "levels/textcolumns.h"
+#include <cstring>
+#include <memory>
 
 namespace levels {
+
+std::span<const Text> italianTexts();  // texts_it.cpp
+
 namespace {
 
+constexpr LanguageInfo infos[] = {
+#define LABIRINTI_LANGUAGE(name, code, voice, ownName) {code, voice, ownName},
+#include "levels/languages.inc"
+#undef LABIRINTI_LANGUAGE
+};
+static_assert(std::size(infos) == languageCount);
+
 Language current = Language::Italian;
+Catalogue *catalogue = nullptr;
 
-const TextColumn &column(Language language)
-{
-    switch (language) {
-    case Language::Italian: break;
-    case Language::English: return english;
-    case Language::Spanish: return spanish;
-    case Language::French: return french;
-    case Language::German: return german;
-    case Language::Romanian: return romanian;
-    case Language::Albanian: return albanian;
-    case Language::Ukrainian: return ukrainian;
-    }
-    return italian;
-}
-
-const Text *row(Language language, TextId id)
-{
-    const std::span<const Text> rows = column(language).rows;
-    if (language == Language::Italian) {
-        const auto i = static_cast<std::size_t>(id);
-        return i < rows.size() ? &rows[i] : nullptr;
-    }
-    for (const Text &t : rows)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
+// Each language's words, read from its catalogue once, on first use.
+struct Words {
+    std::array<std::optional<std::string>, textCount> shown;
+    std::array<std::optional<std::string>, textCount> spoken;
+    std::array<bool, textCount> shownRead{};
+    std::array<bool, textCount> spokenRead{};
+};
+std::array<std::unique_ptr<Words>, languageCount> words;
 
 const Text &entry(TextId id)
 {
-    const Text *t = row(Language::Italian, id);
-    if (!t) {
-        std::fprintf(stderr, "levels: no text %zu\n", static_cast<std::size_t>(id));
+    const auto i = static_cast<std::size_t>(id);
+    const std::span<const Text> rows = italianTexts();
+    if (i >= rows.size()) {
+        std::fprintf(stderr, "levels: no text %zu\n", i);
         std::abort();
     }
-    return *t;
+    return rows[i];
 }
 
-// The language set's row, else the Italian one.
-const Text &inCurrent(TextId id)
+Words &wordsOf(Language language)
 {
-    const Text &it = entry(id);
-    if (current == Language::Italian)
-        return it;
-    const Text *t = row(current, id);
-    return t && t->shown ? *t : it;
+    auto &w = words[static_cast<std::size_t>(language)];
+    if (!w)
+        w = std::make_unique<Words>();
+    return *w;
+}
+
+// The catalogue's word for a source, read once; nullptr where the catalogue lacks it.
+const char *translated(Language language, TextId id, bool spoken)
+{
+    const Text &source = entry(id);
+    const char *text = spoken ? source.spoken : source.shown;
+    if (!text || !catalogue || language == Language::Italian)
+        return nullptr;
+    Words &w = wordsOf(language);
+    const auto i = static_cast<std::size_t>(id);
+    auto &read = spoken ? w.spokenRead[i] : w.shownRead[i];
+    auto &word = spoken ? w.spoken[i] : w.shown[i];
+    if (!read) {
+        read = true;
+        word = catalogue->translate(language, spoken ? "spoken" : "shown", text, spoken ? source.clip : nullptr, -1);
+    }
+    return word ? word->c_str() : nullptr;
+}
+
+std::string counted(Language language, TextId id, int n, bool spoken)
+{
+    const Text &source = entry(id);
+    const char *text = spoken && source.spoken ? source.spoken : source.shown;
+    std::optional<std::string> form;
+    if (catalogue)
+        form = catalogue->translate(language, spoken && source.spoken ? "spoken" : "shown", text,
+                                    spoken && source.spoken ? source.clip : nullptr, n);
+    if (!form && language != Language::Italian && catalogue)
+        form = catalogue->translate(Language::Italian, spoken && source.spoken ? "spoken" : "shown", text,
+                                    spoken && source.spoken ? source.clip : nullptr, n);
+    std::string out = form ? *form : std::string(text);
+    const std::string digits = std::to_string(n);
+    for (std::size_t at = out.find("%n"); at != std::string::npos; at = out.find("%n", at + digits.size()))
+        out.replace(at, 2, digits);
+    return out;
 }
 
 }  // namespace
 
-const LanguageInfo &info(Language language) { return column(language).info; }
+const LanguageInfo &info(Language language) { return infos[static_cast<std::size_t>(language)]; }
 void setLanguage(Language language) { current = language; }
+void setCatalogue(Catalogue *c)
+{
+    catalogue = c;
+    for (auto &w : words)
+        w.reset();
+}
 
 std::optional<Language> languageOfCode(std::string_view code)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (std::size_t i = 0; i < languageCount; ++i) {
-        const std::string_view own = info(static_cast<Language>(i)).code;
+        const std::string_view own = infos[i].code;
         if (code.size() == own.size() && std::equal(code.begin(), code.end(), own.begin(),
                                                     [&](char a, char b) { return lower(a) == b; }))
             return static_cast<Language>(i);
@@ -77,21 +111,32 @@ std::optional<Language> languageOfCode(std::string_view code)
 }
 Language language() { return current; }
 
-const char *shown(TextId id) { return inCurrent(id).shown; }
+const char *shown(TextId id)
+{
+    const char *t = translated(current, id, false);
+    return t ? t : entry(id).shown;
+}
 const char *shownIn(Language language, TextId id)
 {
-    entry(id);
-    const Text *t = row(language, id);
-    return t ? t->shown : nullptr;
+    const char *italian = entry(id).shown;
+    if (language == Language::Italian)
+        return italian;
+    return translated(language, id, false);
 }
 const char *spoken(TextId id) { return spokenIn(current, id); }
 const char *spokenIn(Language language, TextId id)
 {
-    const Text *t = row(language, id);
-    return t && t->spoken ? t->spoken : entry(id).spoken;
+    const char *t = translated(language, id, true);
+    return t ? t : entry(id).spoken;
 }
 const char *clip(TextId id) { return entry(id).clip; }
 
-std::span<const Text> allTexts(Language language) { return column(language).rows; }
+std::string shownCounted(TextId id, int n) { return counted(current, id, n, false); }
+std::string shownCountedIn(Language language, TextId id, int n) { return counted(language, id, n, false); }
+std::string spokenCounted(TextId id, int n) { return counted(current, id, n, true); }
+std::string spokenCountedIn(Language language, TextId id, int n) { return counted(language, id, n, true); }
+bool isCounted(TextId id) { return std::strstr(entry(id).shown, "%n") != nullptr; }
+
+std::span<const Text> allTexts(Language) { return italianTexts(); }
 
 }  // namespace levels

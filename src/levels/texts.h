@@ -1,12 +1,14 @@
 #pragma once
 
-// Every word that a player or a parent sees or hears, each under one identifier: in each language,
-// what the window shows and how a grown-up would read it aloud; and the name of its voice clip
-// (the file a parent may record), the same in every language.
+// Every word that a player or a parent sees or hears, each under one identifier: what the window
+// shows and how a grown-up would read it aloud, and the name of its voice clip (the file a parent
+// may record), the same in every language. The Italian words are the source (texts_it.cpp); every
+// other language's are in its catalogue (translations/labirinti_XX.ts), read through a Catalogue.
 
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace levels {
@@ -233,19 +235,27 @@ enum class TextId {
 
 inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanBestName) + 1;
 
-// One row of a language's column.
+// One row of the source table. A counted text (a number meeting a noun) holds %n where the number
+// goes, and has plural forms in every catalogue, the Italian one too.
 struct Text {
     TextId id;
     const char *shown;   // UTF-8, exactly as the window shows it
     const char *spoken;  // as it is read aloud; nullptr: never spoken
-    const char *clip;    // voice clip name, shared by texts spoken alike; nullptr: never spoken (Italian
-                         // column only: the clip names are the same in every language)
+    const char *clip;    // voice clip name, shared by texts spoken alike; nullptr: never spoken
 };
 
-// The languages of the table, in the order of the globe's list. Italian is the game's own and the
-// default; a text that another language lacks is shown in Italian.
-enum class Language { Italian, English, Spanish, French, German, Romanian, Albanian, Ukrainian };
-inline constexpr std::size_t languageCount = static_cast<std::size_t>(Language::Ukrainian) + 1;
+// The languages, in the order of the globe's list (translations/languages, one line each). Italian
+// is the game's own and the default; a text that another language lacks is shown in Italian.
+enum class Language {
+#define LABIRINTI_LANGUAGE(name, code, voice, ownName) name,
+#include "levels/languages.inc"
+#undef LABIRINTI_LANGUAGE
+};
+inline constexpr std::size_t languageCount = 0
+#define LABIRINTI_LANGUAGE(name, code, voice, ownName) +1
+#include "levels/languages.inc"
+#undef LABIRINTI_LANGUAGE
+    ;
 
 struct LanguageInfo {
     const char *code;   // "it": the command line's and the settings' name of the language
@@ -270,7 +280,30 @@ const char *spoken(TextId id);
 const char *spokenIn(Language language, TextId id);
 const char *clip(TextId id);
 
-// A language's column, in the order of TextId (the Italian one has every id).
+// A counted text in the language set, or in a given one: the plural form for n by that language's
+// rules, n written in digits. Spoken, the digits are what the voice says as words.
+std::string shownCounted(TextId id, int n);
+std::string shownCountedIn(Language language, TextId id, int n);
+std::string spokenCounted(TextId id, int n);
+std::string spokenCountedIn(Language language, TextId id, int n);
+// Whether an id's text is counted (has %n and plural forms).
+bool isCounted(TextId id);
+
+// The source table, in the order of TextId, every id once. Its words are Italian whatever the
+// language asked; the other languages' words are read through shownIn() and spokenIn().
 std::span<const Text> allTexts(Language language = Language::Italian);
+
+// Where the words of the languages come from: the catalogues, read above this library (it includes
+// no Qt), which installs one. Without one, every language is the Italian source.
+class Catalogue {
+public:
+    virtual ~Catalogue() = default;
+    // The translation of a source text in its context ("shown", "spoken"; comment: the clip of a
+    // spoken text), none where the language's catalogue lacks it. n >= 0: a counted text's plural
+    // form for n, with %n still in it.
+    virtual std::optional<std::string> translate(Language language, const char *context, const char *source,
+                                                 const char *comment, int n) = 0;
+};
+void setCatalogue(Catalogue *catalogue);
 
 }  // namespace levels

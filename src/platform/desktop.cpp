@@ -2,10 +2,28 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QMessageBox>
-#include <QWindow>
 
 namespace platform {
+
+namespace {
+
+// Shows a minimised window again.
+class ComesBack final : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *shown = static_cast<QWidget *>(watched);
+            if (shown->windowState() & Qt::WindowMinimized)
+                QMetaObject::invokeMethod(shown, [shown] { shown->showNormal(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void QtDesktop::message(QWidget *owner, const QString &text)
 {
@@ -14,12 +32,11 @@ void QtDesktop::message(QWidget *owner, const QString &text)
     // A window manager may minimise a message with the window it belongs to, whatever the box
     // asks (openbox does, from its menu or a request): in full screen that leaves a black screen
     // and a child who cannot find the OK button. The message comes straight back.
-    box.winId();
-    QWindow *shown = box.windowHandle();
-    QObject::connect(shown, &QWindow::windowStateChanged, &box, [shown](Qt::WindowState state) {
-        if (state == Qt::WindowMinimized)
-            shown->showNormal();
-    });
+    // The box's own state change says so: asking for its native window (winId, windowHandle)
+    // before it is shown would make every widget of the owner a native window too, and a
+    // native window transparent to the mouse as a widget still takes the clicks under it.
+    ComesBack comesBack;
+    box.installEventFilter(&comesBack);
     box.exec();
 }
 

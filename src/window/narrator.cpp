@@ -50,7 +50,7 @@ void Narrator::speak(TextId id)
 {
     if (id == TextId::PraiseAnyMaze) {
         // The maze's own target between the words before it and after it.
-        m_voice.say(Utterance{id}.add(m_form.level().rotazioniObiettivo).add(TextId::PraiseAnyMazeEnd));
+        m_voice.say(Utterance{id}.add(TextId::PraiseAnyMazeEnd, m_form.level().rotazioniObiettivo));
         return;
     }
     m_voice.say(Utterance{id});
@@ -77,7 +77,7 @@ void Narrator::readProgram(const std::vector<rules::Move> &moves)
         if (run == 1)
             program.add(TextId::ProgramOneStep);
         else
-            program.add(static_cast<int>(run)).add(TextId::ProgramSteps);
+            program.add(TextId::ProgramSteps, static_cast<int>(run));
     }
     m_voice.say(program);
 }
@@ -95,12 +95,12 @@ void Narrator::sayEnd()
     Utterance end;
     if (m_form.title() == TextId::ResultPraised) {
         m_voice.play(platform::Effect::Fanfare);
-        end.add(TextId::EndPraisedBefore).add(turns).add(TextId::EndPraisedAfter);
+        end.add(TextId::EndPraisedBefore).add(TextId::EndPraisedAfter, turns);
     } else {
         m_voice.play(platform::Effect::Tune);
         // Fewer turns than the fewest only come from bouncing off walls: the fewest are without.
         const TextId can = turns < fewest ? TextId::EndBumpedCan : TextId::EndFewerCan;
-        end.add(TextId::EndFewerUsed).add(turns).add(can).add(fewest).add(TextId::EndFewerWatch);
+        end.add(TextId::EndFewerUsed).add(can, turns).add(fewest).add(TextId::EndFewerWatch);
     }
     m_voice.say(end, end);
 }

@@ -21,12 +21,16 @@ namespace {
 
 Qt::MouseButtons held;
 
-void send(QWindow *window, QPointF device, Qt::MouseButton button, QEvent::Type type)
+void send(QWindow *window, QPointF device, Qt::MouseButton button, QEvent::Type type, bool queued = false)
 {
     // The platform reports device pixels, local and global; Qt turns them into window pixels.
     const QPointF global = device + QPointF(window->handle()->geometry().topLeft());
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, device, global, held, button, type);
+    if (queued)
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, device, global, held, button, type);
+    else
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, device, global, held, button, type);
 }
 
 }  // namespace
@@ -122,6 +126,32 @@ void click(QWindow *window, QPointF device)
 {
     press(window, device);
     release(window, device);
+}
+
+void queueClick(QWindow *window, QPointF device)
+{
+    held |= Qt::LeftButton;
+    send(window, device, Qt::LeftButton, QEvent::MouseButtonPress, true);
+    held &= ~Qt::LeftButton;
+    send(window, device, Qt::LeftButton, QEvent::MouseButtonRelease, true);
+}
+
+void readKey(QWindow *window, Qt::Key key)
+{
+    if (QWindowSystemInterface::handleShortcutEvent(window, 0, key, Qt::NoModifier, 0, 0, 0, QString(), false, 1))
+        return;
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                        key, Qt::NoModifier);
+}
+
+void deliverRead()
+{
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace screens

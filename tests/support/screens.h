@@ -54,4 +54,11 @@ void move(QWindow *window, QPointF device);
 void release(QWindow *window, QPointF device);
 void click(QWindow *window, QPointF device);
 
+// Events read from the window system in one go, as the X platform handles them: each click is
+// queued for later, while each key is tried at once against the shortcuts (and queued when none
+// takes it). deliverRead() then delivers what was queued, and what that posted.
+void queueClick(QWindow *window, QPointF device);
+void readKey(QWindow *window, Qt::Key key);
+void deliverRead();
+
 }  // namespace screens

@@ -144,6 +144,9 @@ double SoundEngine::voiceLoudness()
 
 QString SoundEngine::spokenText(const QString &clip) const
 {
+    // A clip "=words" is said as its words (a counted text, composed in the window).
+    if (clip.startsWith(u'='))
+        return clip.mid(1);
     // A clip made of digits is a number, which the voice reads as one.
     const bool number = !clip.isEmpty() && clip.size() <= 6 &&
                         std::all_of(clip.begin(), clip.end(), [](QChar c) { return c.isDigit(); });

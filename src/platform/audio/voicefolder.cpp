@@ -24,7 +24,7 @@ void VoiceFolder::skip(const QString &path, const QString &why) const
 
 std::shared_ptr<const VoiceFolder::Samples> VoiceFolder::recording(const QString &clip)
 {
-    if (m_folder.isEmpty() || clip.isEmpty() || clip.contains(u'/'))
+    if (m_folder.isEmpty() || clip.isEmpty() || clip.contains(u'/') || clip.startsWith(u'='))
         return nullptr;
     const QString path = QDir(m_folder).filePath(clip + QLatin1String(".wav"));
     const QByteArray name = QFile::encodeName(path);

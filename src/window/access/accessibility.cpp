@@ -154,7 +154,7 @@ void describeHeading(MazeForm &form)
     const levels::RectF exit{static_cast<float>(zone.x()), static_cast<float>(zone.y()),
                              static_cast<float>(zone.width()), static_cast<float>(zone.height())};
     const int steps = rules::stepsToExit(exit, form.xPenna, form.yPenna, levels::gridStep);
-    const QString where = steps == 1 ? text(TextId::MarkerOneStepToExit) : text(TextId::MarkerStepsToExit).arg(steps);
+    const QString where = steps == 1 ? text(TextId::MarkerOneStepToExit) : countedText(TextId::MarkerStepsToExit, steps);
     for (QLabel *marker : form.img)
         marker->setAccessibleDescription(where);
 }

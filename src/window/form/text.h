@@ -13,12 +13,19 @@ inline QString text(levels::TextId id)
     return QString::fromUtf8(levels::shown(id));
 }
 
-// The text as a maze shows it: %1 is its target in the praise, its name in the captions.
+// The text as a maze shows it: its target in the praise (a counted text), its name (%1) in the
+// captions.
+// A counted text in the plural form for n.
+inline QString countedText(levels::TextId id, int n)
+{
+    return QString::fromStdString(levels::shownCounted(id, n));
+}
+
 inline QString levelText(const levels::LevelDefinition &level, levels::TextId id)
 {
-    const QString filler = id == levels::TextId::PraiseAnyMaze ? QString::number(level.rotazioniObiettivo)
-                                                               : QString::fromUtf8(level.etichetta.data());
-    return text(id).replace(QLatin1String("%1"), filler);
+    if (levels::isCounted(id))
+        return QString::fromStdString(levels::shownCounted(id, level.rotazioniObiettivo));
+    return text(id).replace(QLatin1String("%1"), QString::fromUtf8(level.etichetta.data()));
 }
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #include "window/voice/utterance.h"
 
 #include <cstring>
+#include <string>
 
 namespace window {
 namespace {
@@ -19,6 +20,16 @@ Utterance &Utterance::add(levels::TextId id)
         clips << QString::fromUtf8(clip);
         millis += static_cast<int>(std::strlen(spoken)) * millisPerChar;
     }
+    return *this;
+}
+
+Utterance &Utterance::add(levels::TextId id, int number)
+{
+    if (!levels::clip(id))
+        return *this;
+    const std::string words = levels::spokenCounted(id, number);
+    clips << QLatin1Char('=') + QString::fromStdString(words);
+    millis += static_cast<int>(words.size()) * millisPerChar + millisPerNumber;
     return *this;
 }
 

@@ -7,8 +7,9 @@
 
 namespace window {
 
-// What the voice says in one go: its clips in order, numbers as decimal items, and how long a
-// grown-up takes to say it, for a loudspeaker that cannot tell when speech ends.
+// What the voice says in one go: its clips in order, numbers as decimal items, a counted text as
+// its words for its number ("=" and the text: a clip of no recording), and how long a grown-up
+// takes to say it, for a loudspeaker that cannot tell when speech ends.
 struct Utterance {
     QStringList clips;
     int millis = 0;
@@ -21,6 +22,8 @@ struct Utterance {
     }
     Utterance &add(levels::TextId id);
     Utterance &add(int number);
+    // A counted text, in the plural form for its number.
+    Utterance &add(levels::TextId id, int number);
     bool isEmpty() const { return clips.isEmpty(); }
     friend bool operator==(const Utterance &, const Utterance &) = default;
 };

@@ -1,0 +1,1170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Zeig dem Hündchen Arci den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die Geduld!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Zeig dem Hündchen Arci den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die Geduld!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
+        <translation>Zeig dem Hasen Tappo den Weg, er findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus und geh bis zum Ausgang!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Zeig der Schildkröte Gigia den Weg, sie findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die Geduld!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
+        <translation>SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit nur 10 Drehungen!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
+        <translation>SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit nur 11 Drehungen!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
+        <translation>SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit nur 16 Drehungen!</translation>
+    </message>
+    <message>
+        <source>BRRRR! hai bruciato!</source>
+        <translation>BRRRR! Das war heiß!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <translation>Bleib auf der Tafel!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!</source>
+        <translation>hier musst du drehen!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!7!</source>
+        <translation>hier musst du drehen!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare! </source>
+        <translation>hier musst du drehen!</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
+        <translation>DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
+        <translation>DANKE!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <translation>Erstes Labyrinth</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <translation>Zweites Labyrinth</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <translation>Drittes Labyrinth</translation>
+    </message>
+    <message>
+        <source>Primo labirinto di GIROSFERA</source>
+        <translation>Erstes Labyrinth von GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto di GIROSFERA</source>
+        <translation>Zweites Labyrinth von GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto di GIROSFERA</source>
+        <translation>Drittes Labyrinth von GIROSFERA</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>NOCHMAL</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>AVANZA</source>
+        <translation>VOR</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>DREHEN</translation>
+    </message>
+    <message>
+        <source>PAZIENZA DI BRUMILLA</source>
+        <translation>GEDULD VON BRUMILLA</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <translation>Das ist Drehung Nummer</translation>
+    </message>
+    <message>
+        <source>Scegli il verso di rotazione</source>
+        <translation>Wähle die Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Poi premi il pulsante</source>
+        <translation>Dann drück den Knopf</translation>
+    </message>
+    <message>
+        <source> - (orario)</source>
+        <translation> - (rechts)</translation>
+    </message>
+    <message>
+        <source>+ (antiorario)</source>
+        <translation>+ (links)</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni sul sito</source>
+        <translation>Alles Weitere auf der Website</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA</source>
+        <translation>Labyrinthe von GIROSFERA</translation>
+    </message>
+    <message>
+        <source> - di </source>
+        <translation> - von </translation>
+    </message>
+    <message>
+        <source>Brumilla e i suoi amici</source>
+        <translation>Brumilla und ihren Freunden</translation>
+    </message>
+    <message>
+        <source>Apre il %1</source>
+        <translation>Öffnet das %1</translation>
+    </message>
+    <message>
+        <source>Ricomincia questo labirinto da capo</source>
+        <translation>Beginnt dieses Labyrinth von vorn</translation>
+    </message>
+    <message>
+        <source>Chiude il gioco</source>
+        <translation>Beendet das Spiel</translation>
+    </message>
+    <message>
+        <source>La tartaruga fa un passo avanti</source>
+        <translation>Die Schildkröte macht einen Schritt nach vorn</translation>
+    </message>
+    <message>
+        <source>Il verso in cui RUOTA gira la tartaruga</source>
+        <translation>Die Richtung, in die DREHEN die Schildkröte dreht</translation>
+    </message>
+    <message>
+        <source>Verso orario</source>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario</source>
+        <translation>DREHEN dreht die Schildkröte im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Verso antiorario</source>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario</source>
+        <translation>DREHEN dreht die Schildkröte gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Freccia oraria</source>
+        <translation>Pfeil rechtsherum</translation>
+    </message>
+    <message>
+        <source>È scelto il verso orario</source>
+        <translation>Rechtsherum ist gewählt</translation>
+    </message>
+    <message>
+        <source>Freccia antioraria</source>
+        <translation>Pfeil linksherum</translation>
+    </message>
+    <message>
+        <source>È scelto il verso antiorario</source>
+        <translation>Linksherum ist gewählt</translation>
+    </message>
+    <message>
+        <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
+        <translation>Die Schildkröte dreht sich eine Vierteldrehung in die gewählte Richtung</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso</source>
+        <translation>Was jetzt zu tun ist</translation>
+    </message>
+    <message>
+        <source>Apre il sito nel browser</source>
+        <translation>Öffnet die Website im Browser</translation>
+    </message>
+    <message>
+        <source>Quante volte hai premuto RUOTA</source>
+        <translation>Wie oft du DREHEN gedrückt hast</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Trauriges Gesicht</translation>
+    </message>
+    <message>
+        <source>La pazienza di Brumilla è finita</source>
+        <translation>Brumilla hat keine Geduld mehr</translation>
+    </message>
+    <message>
+        <source>Pazienza di Brumilla</source>
+        <translation>Geduld von Brumilla</translation>
+    </message>
+    <message>
+        <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
+        <translation>Der grüne Balken wird jedes Mal kürzer, wenn die kleine Hand eine Wand berührt</translation>
+    </message>
+    <message>
+        <source>Cornice della pazienza</source>
+        <translation>Rahmen der Geduld</translation>
+    </message>
+    <message>
+        <source>Lavagna del labirinto</source>
+        <translation>Tafel des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Porta la manina dall&apos;animale fino all&apos;uscita senza toccare i muri</source>
+        <translation>Bring die kleine Hand vom Tier bis zum Ausgang, ohne die Wände zu berühren</translation>
+    </message>
+    <message>
+        <source>Manina con la matita</source>
+        <translation>Kleine Hand mit Stift</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
+        <translation>Halte sie mit der Maus gedrückt und bring sie bis zum Ausgang</translation>
+    </message>
+    <message>
+        <source>Faccina sorridente</source>
+        <translation>Lächelndes Gesicht</translation>
+    </message>
+    <message>
+        <source>La manina ha trovato l&apos;uscita</source>
+        <translation>Die kleine Hand hat den Ausgang gefunden</translation>
+    </message>
+    <message>
+        <source>Il cagnolino</source>
+        <translation>Das Hündchen</translation>
+    </message>
+    <message>
+        <source>Il coniglio</source>
+        <translation>Der Hase</translation>
+    </message>
+    <message>
+        <source>La tartaruga</source>
+        <translation>Die Schildkröte</translation>
+    </message>
+    <message>
+        <source>Salta sull&apos;uscita quando la tartaruga la raggiunge</source>
+        <translation>Springt auf den Ausgang, wenn die Schildkröte ihn erreicht</translation>
+    </message>
+    <message>
+        <source>Uscita del labirinto</source>
+        <translation>Ausgang des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Porta qui la manina</source>
+        <translation>Bring die kleine Hand hierher</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso l&apos;alto</source>
+        <translation>Schildkröte schaut nach oben</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso il basso</source>
+        <translation>Schildkröte schaut nach unten</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso destra</source>
+        <translation>Schildkröte schaut nach rechts</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso sinistra</source>
+        <translation>Schildkröte schaut nach links</translation>
+    </message>
+    <message>
+        <source>AVANZA la porta di un passo in questa direzione</source>
+        <translation>VOR bringt sie einen Schritt in diese Richtung</translation>
+    </message>
+    <message>
+        <source>Muro %1</source>
+        <translation>Wand %1</translation>
+    </message>
+    <message>
+        <source>Non toccarlo con la manina</source>
+        <translation>Nicht mit der kleinen Hand berühren</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
+        <translation>Macht das Spiel so groß wie den Bildschirm, oder wieder klein</translation>
+    </message>
+    <message>
+        <source>Voce e suoni (tasto M)</source>
+        <translation>Stimme und Töne (Taste M)</translation>
+    </message>
+    <message>
+        <source>Suono acceso</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Suono spento</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
+        <translation>Schaltet Stimme und Töne an und aus; auch mit der Taste M</translation>
+    </message>
+    <message>
+        <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
+        <translation>labirinti: unbekannte Option &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: argomento inatteso &apos;%3&apos;.</source>
+        <translation>labirinti: unerwartetes Argument &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: --livello vuole il numero di un labirinto: da %1 a %2.</source>
+        <translation>labirinti: --livello braucht die Nummer eines Labyrinths: %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli da %1 a %2.</source>
+        <translation>labirinti: es gibt kein Labyrinth &apos;%3&apos;: wähle %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 non vuole un valore.</source>
+        <translation>labirinti: %3 nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
+        <translation>labirinti: kein Bildschirm, um das Spiel zu zeigen (ist DISPLAY gesetzt?).</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
+        <translation>Du kannst auch mit den Tasten spielen! Die Pfeile bewegen die kleine Hand, Enter lässt sie los. Dann ist der Pfeil nach oben VOR, und die Pfeile nach links und rechts drehen.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Sceglie la lingua delle scritte e della voce</source>
+        <translation>Wählt die Sprache der Texte und der Stimme</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>labirinti: la lingua &apos;%3&apos; non c&apos;è: scegli tra %4.</source>
+        <translation>labirinti: es gibt keine Sprache &apos;%3&apos;: wähle aus %4.</translation>
+    </message>
+    <message>
+        <source>Labirinto %1 di GIROSFERA</source>
+        <translation>Labyrinth %1 von GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Labirinto %1</source>
+        <translation>Labyrinth %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit nur %n Drehung!</numerusform>
+            <numerusform>SUPER! Jetzt geh denselben Weg noch einmal und klick dazu auf den Knopf VOR. Um die Richtung zu ändern, wähle die Drehrichtung und drück dann auf den Knopf DREHEN. Du schaffst den ganzen Weg mit nur %n Drehungen!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n Drehung!</numerusform>
+            <numerusform>%n Drehungen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <translation>Ein neues Labyrinth</translation>
+    </message>
+    <message>
+        <source>Apre il prossimo labirinto</source>
+        <translation>Öffnet das nächste Labyrinth</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: </source>
+        <translation>%1: Zeile %2, Spalte %3: </translation>
+    </message>
+    <message>
+        <source>non è un file di testo, ma una cartella, una fifo o un dispositivo.</source>
+        <translation>keine Textdatei, sondern ein Ordner, ein FIFO oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: al massimo 64 KB.</source>
+        <translation>die Datei ist zu groß: höchstens 64 KB.</translation>
+    </message>
+    <message>
+        <source>non riesco a leggere il file.</source>
+        <translation>die Datei lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>carattere non valido in una casella: usa uno spazio, oppure T per la partenza.</source>
+        <translation>ungültiges Zeichen in einem Feld: nimm ein Leerzeichen, oder T für den Start.</translation>
+    </message>
+    <message>
+        <source>dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.</source>
+        <translation>nach der Zeichnung mit 47 Zeilen dürfen nur leere Zeilen oder Kommentare mit # folgen.</translation>
+    </message>
+    <message>
+        <source>il disegno è incompleto: servono 47 righe, dalla cornice in alto a quella in basso.</source>
+        <translation>die Zeichnung ist unvollständig: sie braucht 47 Zeilen, vom Rahmen oben bis zum Rahmen unten.</translation>
+    </message>
+    <message>
+        <source>un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.</source>
+        <translation>eine Wand außerhalb des Gitters: die Zeichnung hat höchstens 37 Spalten.</translation>
+    </message>
+    <message>
+        <source>qui non può stare un muro: è il posto dell&apos;animale, della manina o dell&apos;uscita.</source>
+        <translation>hier darf keine Wand stehen: das ist der Platz des Tiers, der kleinen Hand oder des Ausgangs.</translation>
+    </message>
+    <message>
+        <source>troppi muri: al massimo 19 tratti diritti dentro la cornice.</source>
+        <translation>zu viele Wände: höchstens 19 gerade Stücke innerhalb des Rahmens.</translation>
+    </message>
+    <message>
+        <source>manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>der Start fehlt: schreib T in das Feld unten rechts, Zeile 44 und Spalte 34 der Zeichnung.</translation>
+    </message>
+    <message>
+        <source>la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>der Start T gehört in das Feld unten rechts, Zeile 44 und Spalte 34 der Zeichnung.</translation>
+    </message>
+    <message>
+        <source>manca l&apos;uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.</source>
+        <translation>der Ausgang fehlt: schreib U statt des linken Rands in die Zeilen 38, 40 und 42 der Zeichnung.</translation>
+    </message>
+    <message>
+        <source>la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>die Schildkröte kann nicht vom Start zum Ausgang kommen.</translation>
+    </message>
+    <message>
+        <source>la riga dice %4 rotazioni, ma il percorso più corto ne ha %5.</source>
+        <translation>die Zeile nennt %4 Drehungen, aber der kürzeste Weg hat %5.</translation>
+    </message>
+    <message>
+        <source>dopo «rotazioni:» ci vuole un numero, per esempio «rotazioni: 12».</source>
+        <translation>nach „rotazioni:“ muss eine Zahl stehen, zum Beispiel „rotazioni: 12“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>Hinaus geht es mit %n Drehung.</numerusform>
+            <numerusform>Hinaus geht es mit %n Drehungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
+        <translation>labirinti: es gibt kein Labyrinth &apos;%3&apos;: wähle eine Zahl von 1 bis 999999 oder eine Datei.</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
+    </message>
+    <message>
+        <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
+        <translation>labirinti: --esporta braucht die Nummer eines neuen Labyrinths, 4 bis 999999: nicht &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Esci dallo schermo intero</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Ha già trovato l&apos;uscita: ora guida la tartaruga con AVANZA e RUOTA</source>
+        <translation>Sie hat den Ausgang schon gefunden: jetzt lenk die Schildkröte mit VOR und DREHEN</translation>
+    </message>
+    <message>
+        <source>Aggancia la manina</source>
+        <translation>Nimm die kleine Hand</translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>%n Schritt Luftlinie bis zum Ausgang: VOR bringt sie einen Schritt in diese Richtung</numerusform>
+            <numerusform>%n Schritte Luftlinie bis zum Ausgang: VOR bringt sie einen Schritt in diese Richtung</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A un passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>Einen Schritt Luftlinie bis zum Ausgang: VOR bringt sie einen Schritt in diese Richtung</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <translation>Bring die kleine Hand bis zum Ausgang, ohne die Wände zu berühren!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <translation>Jetzt führ das Hündchen: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <translation>Jetzt führ den Hasen: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <translation>Jetzt führ die Schildkröte: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <translation>Zum Drehen wähl hier oben die Richtung, dann drück Drehen!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <translation>Drück Vor!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <translation>Wähl die Richtung und drück Drehen!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <translation>Vor: ein Schritt nach vorn.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <translation>Drehen: dreht in die gewählte Richtung.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <translation>Rechtsherum: dreht sich wie die Zeiger der Uhr.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <translation>Linksherum: dreht sich andersherum als die Zeiger der Uhr.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <translation>Nochmal: fängt von vorn an.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <translation>Ende: schließt das Spiel.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <translation>Spiel dieses Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <translation>Vollbild: macht das Spiel größer, oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <translation>Ton: schaltet die Stimme an und aus.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <translation>Die Website des Spiels, für die Großen.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <translation>Schau: die Schildkröte zeigt dir den Weg mit den wenigsten Drehungen.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <translation>Super!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n Drehung: weniger geht nicht!</numerusform>
+            <numerusform>%n Drehungen: genau die wenigsten!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <translation>Du hast</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n Drehung gebraucht. Es geht auch mit</numerusform>
+            <numerusform>%n Drehungen gebraucht. Es geht auch mit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <translation>Schau!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <translation>Brumilla ist müde: mach ganz langsam.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <translation>ein Schritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <translation>dreh nach rechts</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <translation>dreh nach links</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Guarda</source>
+        <translation>Schau</translation>
+    </message>
+    <message>
+        <source>Il tuo programma</source>
+        <translation>Dein Programm</translation>
+    </message>
+    <message>
+        <source>Cliccalo per sentirlo</source>
+        <translation>Klick darauf, um es zu hören</translation>
+    </message>
+    <message>
+        <source>Le tue rotazioni, e le meno possibili</source>
+        <translation>Deine Drehungen, und die wenigsten möglichen</translation>
+    </message>
+    <message>
+        <source>Stella</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        labirinti --stampa N|DATEI SEITE.pdf
+        labirinti --esporta N DATEI.txt
+        labirinti --help | --version
+Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --fullscreen     Startet im Vollbild.
+  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
+  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
+  --lingua CODE    Startet in dieser Sprache: %4.
+
+Umgebung:
+  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: &apos;%3&apos; lässt sich nicht schreiben: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>der Datei fehlt ein Name</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>ihr Ordner fehlt</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>an ihrer Stelle steht ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>an ihrer Stelle steht eine FIFO</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>an ihrer Stelle steht ein Gerät</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>dort darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n Drehung gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+            <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Drück OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Los!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Das beste Programm</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-1</comment>
+        <translation>Zeig dem Hündchen Artschi den Weg, es findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus, und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die Geduld!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
+        <comment>istruzioni-2</comment>
+        <translation>Zeig dem Hasen Tappo den Weg, er findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus, und geh bis zum Ausgang!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-3</comment>
+        <translation>Zeig der Schildkröte Dschidscha den Weg, sie findet nicht aus dem Labyrinth heraus! Nimm die kleine Hand mit der Maus, und geh bis zum Ausgang! Wenn du zu oft gegen die Wände stößt, verliert Brumilla die Geduld!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
+        <comment>bravissimo-1</comment>
+        <translation>Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit nur zehn Drehungen!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
+        <comment>bravissimo-2</comment>
+        <translation>Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit nur elf Drehungen!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
+        <comment>bravissimo-3</comment>
+        <translation>Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit nur sechzehn Drehungen!</translation>
+    </message>
+    <message>
+        <source>Brruu! Hai bruciato!</source>
+        <comment>bruciato</comment>
+        <translation>Autsch! Das war heiß!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <comment>fuori-lavagna</comment>
+        <translation>Bleib auf der Tafel!</translation>
+    </message>
+    <message>
+        <source>Qui devi ruotare!</source>
+        <comment>ruotare</comment>
+        <translation>Hier musst du drehen!</translation>
+    </message>
+    <message>
+        <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
+        <comment>grazie-bravissimo</comment>
+        <translation>Danke! Das hast du super gemacht! Drück Nochmal, um wieder mit mir zu spielen.</translation>
+    </message>
+    <message>
+        <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
+        <comment>grazie-riprova</comment>
+        <translation>Danke! Drück Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <comment>primo-labirinto</comment>
+        <translation>Erstes Labyrinth</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <comment>secondo-labirinto</comment>
+        <translation>Zweites Labyrinth</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <comment>terzo-labirinto</comment>
+        <translation>Drittes Labyrinth</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <comment>rotazione-numero</comment>
+        <translation>Das ist Drehung Nummer</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
+        <comment>tasti</comment>
+        <translation>Du kannst auch mit den Tasten spielen! Die Pfeile bewegen die kleine Hand, und die Eingabetaste lässt sie los. Dann ist der Pfeil nach oben vor, und die Pfeile nach links und rechts drehen.</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>lingua</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
+        <comment>bravissimo-altri</comment>
+        <translation>Super! Jetzt geh denselben Weg noch einmal, und klick dazu auf den Knopf Vor. Um die Richtung zu ändern, wähle die Drehrichtung, und drück dann auf den Knopf Drehen. Du schaffst den ganzen Weg mit nur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n Drehung!</numerusform>
+            <numerusform>%n Drehungen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <comment>labirinto-nuovo</comment>
+        <translation>Ein neues Labyrinth</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <comment>guida-traccia</comment>
+        <translation>Bring die kleine Hand bis zum Ausgang, ohne die Wände zu berühren!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <comment>guida-avanza-cagnolino</comment>
+        <translation>Jetzt führ das Hündchen: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <comment>guida-avanza-coniglio</comment>
+        <translation>Jetzt führ den Hasen: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <comment>guida-avanza-tartaruga</comment>
+        <translation>Jetzt führ die Schildkröte: drück Vor!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <comment>guida-ruota</comment>
+        <translation>Zum Drehen wähl hier oben die Richtung, dann drück Drehen!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <comment>ricorda-avanza</comment>
+        <translation>Drück Vor!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <comment>ricorda-ruota</comment>
+        <translation>Wähl die Richtung und drück Drehen!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <comment>dice-avanza</comment>
+        <translation>Vor: ein Schritt nach vorn.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <comment>dice-ruota</comment>
+        <translation>Drehen: dreht in die gewählte Richtung.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <comment>dice-orario</comment>
+        <translation>Rechtsherum: dreht sich wie die Zeiger der Uhr.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <comment>dice-antiorario</comment>
+        <translation>Linksherum: dreht sich andersherum als die Zeiger der Uhr.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <comment>dice-aggiorna</comment>
+        <translation>Nochmal: fängt von vorn an.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <comment>dice-esci</comment>
+        <translation>Ende: schließt das Spiel.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <comment>dice-labirinto</comment>
+        <translation>Spiel dieses Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <comment>dice-schermo</comment>
+        <translation>Vollbild: macht das Spiel größer, oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <comment>dice-suono</comment>
+        <translation>Ton: schaltet die Stimme an und aus.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <comment>dice-sito</comment>
+        <translation>Die Website des Spiels, für die Großen.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <comment>dice-guarda</comment>
+        <translation>Schau: die Schildkröte zeigt dir den Weg mit den wenigsten Drehungen.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <comment>fine-bravissimo</comment>
+        <translation>Super!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n Drehung: weniger geht nicht!</numerusform>
+            <numerusform>%n Drehungen: genau die wenigsten!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <comment>fine-hai-usato</comment>
+        <translation>Du hast</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n Drehung gebraucht. Es geht auch mit</numerusform>
+            <numerusform>%n Drehungen gebraucht. Es geht auch mit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <comment>fine-guarda</comment>
+        <translation>Schau!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <comment>brumilla-stanca</comment>
+        <translation>Brumilla ist müde: mach ganz langsam.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <comment>un-passo</comment>
+        <translation>ein Schritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <comment>gira-destra</comment>
+        <translation>dreh nach rechts</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <comment>gira-sinistra</comment>
+        <translation>dreh nach links</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n Drehung gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+            <numerusform>%n Drehungen gebraucht, aber die Schildkröte ist an eine Mauer gestoßen. Ohne Anstoßen braucht es</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Drück okay!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+</context>
+</TS>

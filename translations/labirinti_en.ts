@@ -1,0 +1,1185 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
+        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Show Gigia the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
+        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 10 turns!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
+        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 11 turns!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
+        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 16 turns!</translation>
+    </message>
+    <message>
+        <source>BRRRR! hai bruciato!</source>
+        <translation>BRRRR! you got burnt!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <translation>Stay on the board!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!</source>
+        <translation>you must turn here!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!7!</source>
+        <translation>you must turn here!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare! </source>
+        <translation>you must turn here!</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
+        <translation>THANK YOU!! YOU DID GREAT!! PRESS RESTART TO PLAY WITH ME AGAIN</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
+        <translation>THANK YOU!! PRESS RESTART TO PLAY WITH ME AGAIN, MAYBE WITH FEWER TURNS!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <translation>First maze</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <translation>Second maze</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <translation>Third maze</translation>
+    </message>
+    <message>
+        <source>Primo labirinto di GIROSFERA</source>
+        <translation>First maze of GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto di GIROSFERA</source>
+        <translation>Second maze of GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto di GIROSFERA</source>
+        <translation>Third maze of GIROSFERA</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>RESTART</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>AVANZA</source>
+        <translation>FORWARD</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>TURN</translation>
+    </message>
+    <message>
+        <source>PAZIENZA DI BRUMILLA</source>
+        <translation>BRUMILLA&apos;S PATIENCE</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <translation>This is turn number</translation>
+    </message>
+    <message>
+        <source>Scegli il verso di rotazione</source>
+        <translation>Choose the way to turn</translation>
+    </message>
+    <message>
+        <source>Poi premi il pulsante</source>
+        <translation>Then press the button</translation>
+    </message>
+    <message>
+        <source> - (orario)</source>
+        <translation> - (right)</translation>
+    </message>
+    <message>
+        <source>+ (antiorario)</source>
+        <translation>+ (left)</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni sul sito</source>
+        <translation>Find out more on the website</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA</source>
+        <translation>GIROSFERA&apos;s mazes</translation>
+    </message>
+    <message>
+        <source> - di </source>
+        <translation> - by </translation>
+    </message>
+    <message>
+        <source>Brumilla e i suoi amici</source>
+        <translation>Brumilla and her friends</translation>
+    </message>
+    <message>
+        <source>Apre il %1</source>
+        <translation>Opens the %1</translation>
+    </message>
+    <message>
+        <source>Ricomincia questo labirinto da capo</source>
+        <translation>Starts this maze again from the beginning</translation>
+    </message>
+    <message>
+        <source>Chiude il gioco</source>
+        <translation>Closes the game</translation>
+    </message>
+    <message>
+        <source>La tartaruga fa un passo avanti</source>
+        <translation>The turtle takes one step forward</translation>
+    </message>
+    <message>
+        <source>Il verso in cui RUOTA gira la tartaruga</source>
+        <translation>The way TURN turns the turtle</translation>
+    </message>
+    <message>
+        <source>Verso orario</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario</source>
+        <translation>TURN turns the turtle clockwise</translation>
+    </message>
+    <message>
+        <source>Verso antiorario</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario</source>
+        <translation>TURN turns the turtle anticlockwise</translation>
+    </message>
+    <message>
+        <source>Freccia oraria</source>
+        <translation>Clockwise arrow</translation>
+    </message>
+    <message>
+        <source>È scelto il verso orario</source>
+        <translation>Clockwise is chosen</translation>
+    </message>
+    <message>
+        <source>Freccia antioraria</source>
+        <translation>Anticlockwise arrow</translation>
+    </message>
+    <message>
+        <source>È scelto il verso antiorario</source>
+        <translation>Anticlockwise is chosen</translation>
+    </message>
+    <message>
+        <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
+        <translation>The turtle makes a quarter turn the chosen way</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso</source>
+        <translation>What to do now</translation>
+    </message>
+    <message>
+        <source>Apre il sito nel browser</source>
+        <translation>Opens the website in the browser</translation>
+    </message>
+    <message>
+        <source>Quante volte hai premuto RUOTA</source>
+        <translation>How many times you pressed TURN</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Sad face</translation>
+    </message>
+    <message>
+        <source>La pazienza di Brumilla è finita</source>
+        <translation>Brumilla has run out of patience</translation>
+    </message>
+    <message>
+        <source>Pazienza di Brumilla</source>
+        <translation>Brumilla&apos;s patience</translation>
+    </message>
+    <message>
+        <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
+        <translation>The green bar gets shorter each time the little hand touches a wall</translation>
+    </message>
+    <message>
+        <source>Cornice della pazienza</source>
+        <translation>Patience frame</translation>
+    </message>
+    <message>
+        <source>Lavagna del labirinto</source>
+        <translation>Maze board</translation>
+    </message>
+    <message>
+        <source>Porta la manina dall&apos;animale fino all&apos;uscita senza toccare i muri</source>
+        <translation>Take the little hand from the animal to the exit without touching the walls</translation>
+    </message>
+    <message>
+        <source>Manina con la matita</source>
+        <translation>Little hand with a pencil</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
+        <translation>Hold it with the mouse button and take it to the exit</translation>
+    </message>
+    <message>
+        <source>Faccina sorridente</source>
+        <translation>Smiling face</translation>
+    </message>
+    <message>
+        <source>La manina ha trovato l&apos;uscita</source>
+        <translation>The little hand has found the exit</translation>
+    </message>
+    <message>
+        <source>Il cagnolino</source>
+        <translation>The puppy</translation>
+    </message>
+    <message>
+        <source>Il coniglio</source>
+        <translation>The rabbit</translation>
+    </message>
+    <message>
+        <source>La tartaruga</source>
+        <translation>The turtle</translation>
+    </message>
+    <message>
+        <source>Salta sull&apos;uscita quando la tartaruga la raggiunge</source>
+        <translation>Jumps onto the exit when the turtle gets there</translation>
+    </message>
+    <message>
+        <source>Uscita del labirinto</source>
+        <translation>Maze exit</translation>
+    </message>
+    <message>
+        <source>Porta qui la manina</source>
+        <translation>Bring the little hand here</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso l&apos;alto</source>
+        <translation>Turtle facing up</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso il basso</source>
+        <translation>Turtle facing down</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso destra</source>
+        <translation>Turtle facing right</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso sinistra</source>
+        <translation>Turtle facing left</translation>
+    </message>
+    <message>
+        <source>AVANZA la porta di un passo in questa direzione</source>
+        <translation>FORWARD moves it one step this way</translation>
+    </message>
+    <message>
+        <source>Muro %1</source>
+        <translation>Wall %1</translation>
+    </message>
+    <message>
+        <source>Non toccarlo con la manina</source>
+        <translation>Do not touch it with the little hand</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
+        <translation>Makes the game fill the whole screen, or smaller again</translation>
+    </message>
+    <message>
+        <source>Voce e suoni (tasto M)</source>
+        <translation>Voice and sounds (M key)</translation>
+    </message>
+    <message>
+        <source>Suono acceso</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Suono spento</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
+        <translation>Turns the voice and the sounds on and off; the M key too</translation>
+    </message>
+    <message>
+        <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
+        <translation>labirinti: unknown option &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: argomento inatteso &apos;%3&apos;.</source>
+        <translation>labirinti: unexpected argument &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: --livello vuole il numero di un labirinto: da %1 a %2.</source>
+        <translation>labirinti: --livello needs the number of a maze: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli da %1 a %2.</source>
+        <translation>labirinti: there is no maze &apos;%3&apos;: choose %1 to %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 non vuole un valore.</source>
+        <translation>labirinti: %3 takes no value.</translation>
+    </message>
+    <message>
+        <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
+        <translation>labirinti: there is no display to show the game on (is DISPLAY set?).</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
+        <translation>You can play with the keys too! The arrows move the little hand, Enter lets it go. Then the up arrow is FORWARD, and the left and right arrows turn.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Sceglie la lingua delle scritte e della voce</source>
+        <translation>Chooses the language of the words and of the voice</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>labirinti: la lingua &apos;%3&apos; non c&apos;è: scegli tra %4.</source>
+        <translation>labirinti: there is no language &apos;%3&apos;: choose one of %4.</translation>
+    </message>
+    <message>
+        <source>Labirinto %1 di GIROSFERA</source>
+        <translation>Maze %1 of GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Labirinto %1</source>
+        <translation>Maze %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turn!</numerusform>
+            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turns!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n turn!</numerusform>
+            <numerusform>%n turns!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <translation>A new maze</translation>
+    </message>
+    <message>
+        <source>Apre il prossimo labirinto</source>
+        <translation>Opens the next maze</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: </source>
+        <translation>%1: line %2, column %3: </translation>
+    </message>
+    <message>
+        <source>non è un file di testo, ma una cartella, una fifo o un dispositivo.</source>
+        <translation>this is not a text file, but a folder, a fifo or a device.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: al massimo 64 KB.</source>
+        <translation>the file is too big: 64 KB at most.</translation>
+    </message>
+    <message>
+        <source>non riesco a leggere il file.</source>
+        <translation>cannot read the file.</translation>
+    </message>
+    <message>
+        <source>carattere non valido in una casella: usa uno spazio, oppure T per la partenza.</source>
+        <translation>character not allowed in a square: use a space, or T for the start.</translation>
+    </message>
+    <message>
+        <source>dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.</source>
+        <translation>after the drawing of 47 lines, only empty lines or comments with # may follow.</translation>
+    </message>
+    <message>
+        <source>il disegno è incompleto: servono 47 righe, dalla cornice in alto a quella in basso.</source>
+        <translation>the drawing is incomplete: it needs 47 lines, from the frame at the top to the one at the bottom.</translation>
+    </message>
+    <message>
+        <source>un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.</source>
+        <translation>a wall outside the grid: the drawing has 37 columns at most.</translation>
+    </message>
+    <message>
+        <source>qui non può stare un muro: è il posto dell&apos;animale, della manina o dell&apos;uscita.</source>
+        <translation>no wall may stand here: it is the place of the animal, of the little hand or of the exit.</translation>
+    </message>
+    <message>
+        <source>troppi muri: al massimo 19 tratti diritti dentro la cornice.</source>
+        <translation>too many walls: at most 19 straight pieces inside the frame.</translation>
+    </message>
+    <message>
+        <source>manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>the start is missing: write T in the bottom right square, line 44 and column 34 of the drawing.</translation>
+    </message>
+    <message>
+        <source>la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>the start T goes in the bottom right square, line 44 and column 34 of the drawing.</translation>
+    </message>
+    <message>
+        <source>manca l&apos;uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.</source>
+        <translation>the exit is missing: write U in place of the left border on lines 38, 40 and 42 of the drawing.</translation>
+    </message>
+    <message>
+        <source>la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>the turtle cannot get from the start to the exit.</translation>
+    </message>
+    <message>
+        <source>la riga dice %4 rotazioni, ma il percorso più corto ne ha %5.</source>
+        <translation>the line says %4 turns, but the shortest path has %5.</translation>
+    </message>
+    <message>
+        <source>dopo «rotazioni:» ci vuole un numero, per esempio «rotazioni: 12».</source>
+        <translation>after “rotazioni:” there must be a number, for example “rotazioni: 12”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>The way out takes %n turn.</numerusform>
+            <numerusform>The way out takes %n turns.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
+        <translation>labirinti: there is no maze &apos;%3&apos;: choose a number from 1 to 999999, or a file.</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa and --esporta also need the name of the file to write.</translation>
+    </message>
+    <message>
+        <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
+        <translation>labirinti: --esporta needs the number of a new maze, 4 to 999999: not &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Esci dallo schermo intero</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Ha già trovato l&apos;uscita: ora guida la tartaruga con AVANZA e RUOTA</source>
+        <translation>It has already found the exit: now steer the turtle with FORWARD and TURN</translation>
+    </message>
+    <message>
+        <source>Aggancia la manina</source>
+        <translation>Grab the little hand</translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>%n step from the exit in a straight line: FORWARD moves it one step this way</numerusform>
+            <numerusform>%n steps from the exit in a straight line: FORWARD moves it one step this way</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A un passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>One step from the exit in a straight line: FORWARD moves it one step this way</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <translation>Take the little hand all the way to the exit, without touching the walls!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <translation>Now guide the puppy: press Forward!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <translation>Now guide the rabbit: press Forward!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <translation>Now guide the turtle: press Forward!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <translation>To turn, choose the way up here, then press Turn!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <translation>Press Forward!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <translation>Choose the way and press Turn!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <translation>Forward: one step ahead.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <translation>Turn: turns the way you chose.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <translation>Clockwise: turns like the hands of a clock.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <translation>Anticlockwise: turns the other way from the hands of a clock.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <translation>Restart: begins all over again.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <translation>Exit: closes the game.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <translation>Play this maze.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <translation>Full screen: makes the game bigger, or smaller.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <translation>Sound: turns the voice on and off.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <translation>The game&apos;s website, for grown-ups.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <translation>Watch: the turtle shows you the way with the fewest turns.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <translation>Well done!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n turn: the very fewest!</numerusform>
+            <numerusform>%n turns: the very fewest!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <translation>You used</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n turn. It can be done with</numerusform>
+            <numerusform>%n turns. It can be done with</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <translation>Watch how!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <translation>Brumilla is tired: go slowly, gently.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <translation>one step</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Guarda</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Il tuo programma</source>
+        <translation>Your program</translation>
+    </message>
+    <message>
+        <source>Cliccalo per sentirlo</source>
+        <translation>Click it to hear it</translation>
+    </message>
+    <message>
+        <source>Le tue rotazioni, e le meno possibili</source>
+        <translation>Your turns, and the fewest possible</translation>
+    </message>
+    <message>
+        <source>Stella</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --help | --version
+Mazes for young children: trace the way out, then steer the turtle along it.
+
+Options:
+  -h, --help       Shows this help and ends.
+  -v, --version    Shows the version and ends.
+  --fullscreen     Starts in full screen.
+  --programma      Starts in the plan mode: cards first, then the turtle follows them.
+  --livello N      Opens maze N first (%1 to %2).
+  --lingua CODE    Starts in this language: %4.
+  --labirinto N|FILE
+                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
+  --stampa N|FILE PAGE.pdf
+                   Writes the maze on an A4 page to print, and ends.
+  --esporta N FILE.txt
+                   Writes the new maze N as a teacher&apos;s file, and ends.
+
+Keys:
+  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
+  Space, Enter     Let the hand go where it is.
+  Up               In the second part: AVANZA (forward).
+  Left, Right      In the second part: a quarter turn anticlockwise, clockwise (RUOTA).
+  F11              Full screen on and off.
+  Esc              Leave full screen.
+  M                Voice and sounds off and on.
+
+Environment:
+  LABIRINTI_SOUND=0  Starts with the sound off.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: cannot write &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>the file has no name</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>its folder is not there</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>a symbolic link stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>a fifo stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>a device stands in its place</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>writing there is not allowed</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n turn, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+            <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Press OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>The best program</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-1</comment>
+        <translation>Show Archie the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
+        <comment>istruzioni-2</comment>
+        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-3</comment>
+        <translation>Show Jeeja the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
+        <comment>bravissimo-1</comment>
+        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only ten turns!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
+        <comment>bravissimo-2</comment>
+        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only eleven turns!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
+        <comment>bravissimo-3</comment>
+        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only sixteen turns!</translation>
+    </message>
+    <message>
+        <source>Brruu! Hai bruciato!</source>
+        <comment>bruciato</comment>
+        <translation>Ouch! You got burnt!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <comment>fuori-lavagna</comment>
+        <translation>Stay on the board!</translation>
+    </message>
+    <message>
+        <source>Qui devi ruotare!</source>
+        <comment>ruotare</comment>
+        <translation>You must turn here!</translation>
+    </message>
+    <message>
+        <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
+        <comment>grazie-bravissimo</comment>
+        <translation>Thank you! You did great! Press Restart to play with me again.</translation>
+    </message>
+    <message>
+        <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
+        <comment>grazie-riprova</comment>
+        <translation>Thank you! Press Restart to play with me again. Maybe with fewer turns!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <comment>primo-labirinto</comment>
+        <translation>First maze</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <comment>secondo-labirinto</comment>
+        <translation>Second maze</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <comment>terzo-labirinto</comment>
+        <translation>Third maze</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <comment>rotazione-numero</comment>
+        <translation>This is turn number</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
+        <comment>tasti</comment>
+        <translation>You can play with the keys too! The arrows move the little hand, and the Enter key lets it go. Then, the up arrow is forward, and the left and right arrows turn.</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>lingua</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
+        <comment>bravissimo-altri</comment>
+        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n turn!</numerusform>
+            <numerusform>%n turns!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <comment>labirinto-nuovo</comment>
+        <translation>A new maze</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <comment>guida-traccia</comment>
+        <translation>Take the little hand all the way to the exit, without touching the walls!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <comment>guida-avanza-cagnolino</comment>
+        <translation>Now guide the puppy: press Forward!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <comment>guida-avanza-coniglio</comment>
+        <translation>Now guide the rabbit: press Forward!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <comment>guida-avanza-tartaruga</comment>
+        <translation>Now guide the turtle: press Forward!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <comment>guida-ruota</comment>
+        <translation>To turn, choose the way up here, then press Turn!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <comment>ricorda-avanza</comment>
+        <translation>Press Forward!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <comment>ricorda-ruota</comment>
+        <translation>Choose the way and press Turn!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <comment>dice-avanza</comment>
+        <translation>Forward: one step ahead.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <comment>dice-ruota</comment>
+        <translation>Turn: turns the way you chose.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <comment>dice-orario</comment>
+        <translation>Clockwise: turns like the hands of a clock.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <comment>dice-antiorario</comment>
+        <translation>Anticlockwise: turns the other way from the hands of a clock.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <comment>dice-aggiorna</comment>
+        <translation>Restart: begins all over again.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <comment>dice-esci</comment>
+        <translation>Exit: closes the game.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <comment>dice-labirinto</comment>
+        <translation>Play this maze.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <comment>dice-schermo</comment>
+        <translation>Full screen: makes the game bigger, or smaller.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <comment>dice-suono</comment>
+        <translation>Sound: turns the voice on and off.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <comment>dice-sito</comment>
+        <translation>The game&apos;s website, for grown-ups.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <comment>dice-guarda</comment>
+        <translation>Watch: the turtle shows you the way with the fewest turns.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <comment>fine-bravissimo</comment>
+        <translation>Well done!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n turn: the very fewest!</numerusform>
+            <numerusform>%n turns: the very fewest!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <comment>fine-hai-usato</comment>
+        <translation>You used</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n turn. It can be done with</numerusform>
+            <numerusform>%n turns. It can be done with</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <comment>fine-guarda</comment>
+        <translation>Watch how!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <comment>brumilla-stanca</comment>
+        <translation>Broomilla is tired: go slowly, gently.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <comment>un-passo</comment>
+        <translation>one step</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <comment>gira-destra</comment>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <comment>gira-sinistra</comment>
+        <translation>turn left</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n turn, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+            <numerusform>%n turns, but the turtle bumped into a wall. Without a bump it takes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Press okay!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>When the cards are ready, press Go!</translation>
+    </message>
+</context>
+</TS>

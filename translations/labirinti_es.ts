@@ -1,0 +1,1170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
+        <translation>¡Enseña el camino al conejo Tappo, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida.</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>¡Enseña el camino a la tortuga Gigia, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
+        <translation>¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo 10 giros!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
+        <translation>¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo 11 giros!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
+        <translation>¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo 16 giros!</translation>
+    </message>
+    <message>
+        <source>BRRRR! hai bruciato!</source>
+        <translation>¡BRRRR! ¡te has quemado!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <translation>¡No salgas de la pizarra!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!</source>
+        <translation>¡aquí tienes que girar!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!7!</source>
+        <translation>¡aquí tienes que girar!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare! </source>
+        <translation>¡aquí tienes que girar!</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
+        <translation>¡¡GRACIAS!! ¡¡LO HAS HECHO GENIAL!! PULSA REINICIAR PARA JUGAR OTRA VEZ CONMIGO</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
+        <translation>¡¡GRACIAS!! PULSA REINICIAR PARA JUGAR OTRA VEZ CONMIGO, ¡QUIZÁS CON MENOS GIROS!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <translation>Primer laberinto</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <translation>Segundo laberinto</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <translation>Tercer laberinto</translation>
+    </message>
+    <message>
+        <source>Primo labirinto di GIROSFERA</source>
+        <translation>Primer laberinto de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto di GIROSFERA</source>
+        <translation>Segundo laberinto de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto di GIROSFERA</source>
+        <translation>Tercer laberinto de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>REINICIAR</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>AVANZA</source>
+        <translation>AVANZAR</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>GIRAR</translation>
+    </message>
+    <message>
+        <source>PAZIENZA DI BRUMILLA</source>
+        <translation>PACIENCIA DE BRUMILLA</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <translation>Vas por el giro número</translation>
+    </message>
+    <message>
+        <source>Scegli il verso di rotazione</source>
+        <translation>Elige el sentido del giro</translation>
+    </message>
+    <message>
+        <source>Poi premi il pulsante</source>
+        <translation>Luego pulsa el botón</translation>
+    </message>
+    <message>
+        <source> - (orario)</source>
+        <translation> - (horario)</translation>
+    </message>
+    <message>
+        <source>+ (antiorario)</source>
+        <translation>+ (contrario)</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni sul sito</source>
+        <translation>Toda la información en la web</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA</source>
+        <translation>Laberintos de GIROSFERA</translation>
+    </message>
+    <message>
+        <source> - di </source>
+        <translation> - de </translation>
+    </message>
+    <message>
+        <source>Brumilla e i suoi amici</source>
+        <translation>Brumilla y sus amigos</translation>
+    </message>
+    <message>
+        <source>Apre il %1</source>
+        <translation>Abre el %1</translation>
+    </message>
+    <message>
+        <source>Ricomincia questo labirinto da capo</source>
+        <translation>Empieza este laberinto desde el principio</translation>
+    </message>
+    <message>
+        <source>Chiude il gioco</source>
+        <translation>Cierra el juego</translation>
+    </message>
+    <message>
+        <source>La tartaruga fa un passo avanti</source>
+        <translation>La tortuga da un paso adelante</translation>
+    </message>
+    <message>
+        <source>Il verso in cui RUOTA gira la tartaruga</source>
+        <translation>El sentido en que GIRAR gira la tortuga</translation>
+    </message>
+    <message>
+        <source>Verso orario</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario</source>
+        <translation>GIRAR gira la tortuga en sentido horario</translation>
+    </message>
+    <message>
+        <source>Verso antiorario</source>
+        <translation>Sentido antihorario</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario</source>
+        <translation>GIRAR gira la tortuga en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Freccia oraria</source>
+        <translation>Flecha horaria</translation>
+    </message>
+    <message>
+        <source>È scelto il verso orario</source>
+        <translation>Está elegido el sentido horario</translation>
+    </message>
+    <message>
+        <source>Freccia antioraria</source>
+        <translation>Flecha antihoraria</translation>
+    </message>
+    <message>
+        <source>È scelto il verso antiorario</source>
+        <translation>Está elegido el sentido antihorario</translation>
+    </message>
+    <message>
+        <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
+        <translation>La tortuga gira un cuarto de vuelta en el sentido elegido</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso</source>
+        <translation>Qué hacer ahora</translation>
+    </message>
+    <message>
+        <source>Apre il sito nel browser</source>
+        <translation>Abre la web en el navegador</translation>
+    </message>
+    <message>
+        <source>Quante volte hai premuto RUOTA</source>
+        <translation>Cuántas veces has pulsado GIRAR</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Carita triste</translation>
+    </message>
+    <message>
+        <source>La pazienza di Brumilla è finita</source>
+        <translation>A Brumilla se le acabó la paciencia</translation>
+    </message>
+    <message>
+        <source>Pazienza di Brumilla</source>
+        <translation>Paciencia de Brumilla</translation>
+    </message>
+    <message>
+        <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
+        <translation>La barra verde se acorta cada vez que la manita toca una pared</translation>
+    </message>
+    <message>
+        <source>Cornice della pazienza</source>
+        <translation>Marco de la paciencia</translation>
+    </message>
+    <message>
+        <source>Lavagna del labirinto</source>
+        <translation>Pizarra del laberinto</translation>
+    </message>
+    <message>
+        <source>Porta la manina dall&apos;animale fino all&apos;uscita senza toccare i muri</source>
+        <translation>Lleva la manita desde el animal hasta la salida sin tocar las paredes</translation>
+    </message>
+    <message>
+        <source>Manina con la matita</source>
+        <translation>Manita con el lápiz</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
+        <translation>Mantenla pulsada con el ratón y llévala hasta la salida</translation>
+    </message>
+    <message>
+        <source>Faccina sorridente</source>
+        <translation>Carita sonriente</translation>
+    </message>
+    <message>
+        <source>La manina ha trovato l&apos;uscita</source>
+        <translation>La manita ha encontrado la salida</translation>
+    </message>
+    <message>
+        <source>Il cagnolino</source>
+        <translation>El perrito</translation>
+    </message>
+    <message>
+        <source>Il coniglio</source>
+        <translation>El conejo</translation>
+    </message>
+    <message>
+        <source>La tartaruga</source>
+        <translation>La tortuga</translation>
+    </message>
+    <message>
+        <source>Salta sull&apos;uscita quando la tartaruga la raggiunge</source>
+        <translation>Salta a la salida cuando la tortuga llega</translation>
+    </message>
+    <message>
+        <source>Uscita del labirinto</source>
+        <translation>Salida del laberinto</translation>
+    </message>
+    <message>
+        <source>Porta qui la manina</source>
+        <translation>Trae aquí la manita</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso l&apos;alto</source>
+        <translation>Tortuga mirando hacia arriba</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso il basso</source>
+        <translation>Tortuga mirando hacia abajo</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso destra</source>
+        <translation>Tortuga mirando a la derecha</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso sinistra</source>
+        <translation>Tortuga mirando a la izquierda</translation>
+    </message>
+    <message>
+        <source>AVANZA la porta di un passo in questa direzione</source>
+        <translation>AVANZAR la mueve un paso en esta dirección</translation>
+    </message>
+    <message>
+        <source>Muro %1</source>
+        <translation>Pared %1</translation>
+    </message>
+    <message>
+        <source>Non toccarlo con la manina</source>
+        <translation>No la toques con la manita</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
+        <translation>Agranda el juego a toda la pantalla, o lo vuelve a achicar</translation>
+    </message>
+    <message>
+        <source>Voce e suoni (tasto M)</source>
+        <translation>Voz y sonidos (tecla M)</translation>
+    </message>
+    <message>
+        <source>Suono acceso</source>
+        <translation>Sonido encendido</translation>
+    </message>
+    <message>
+        <source>Suono spento</source>
+        <translation>Sonido apagado</translation>
+    </message>
+    <message>
+        <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
+        <translation>Enciende y apaga la voz y los sonidos; también la tecla M</translation>
+    </message>
+    <message>
+        <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
+        <translation>labirinti: opción desconocida &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: argomento inatteso &apos;%3&apos;.</source>
+        <translation>labirinti: argumento inesperado &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: --livello vuole il numero di un labirinto: da %1 a %2.</source>
+        <translation>labirinti: --livello necesita el número de un laberinto: de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli da %1 a %2.</source>
+        <translation>labirinti: no hay ningún laberinto &apos;%3&apos;: elige de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 non vuole un valore.</source>
+        <translation>labirinti: %3 no admite un valor.</translation>
+    </message>
+    <message>
+        <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
+        <translation>labirinti: no hay ninguna pantalla donde mostrar el juego (¿está definido DISPLAY?).</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
+        <translation>¡También puedes jugar con las teclas! Las flechas mueven la manita, Intro la suelta. Luego la flecha hacia arriba es AVANZAR, y las flechas a la izquierda y a la derecha hacen girar.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sceglie la lingua delle scritte e della voce</source>
+        <translation>Elige el idioma de los textos y de la voz</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>labirinti: la lingua &apos;%3&apos; non c&apos;è: scegli tra %4.</source>
+        <translation>labirinti: no hay ningún idioma &apos;%3&apos;: elige entre %4.</translation>
+    </message>
+    <message>
+        <source>Labirinto %1 di GIROSFERA</source>
+        <translation>Laberinto %1 de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Labirinto %1</source>
+        <translation>Laberinto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo %n giro! ¡Inténtalo!</numerusform>
+            <numerusform>¡MUY BIEN! Ahora repite el mismo camino pulsando el botón AVANZAR. Para cambiar de dirección, elige el sentido del giro y luego pulsa el botón GIRAR. ¡Puedes hacer todo el camino con solo %n giros! ¡Inténtalo!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n giro! ¡Inténtalo!</numerusform>
+            <numerusform>%n giros! ¡Inténtalo!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <translation>Un laberinto nuevo</translation>
+    </message>
+    <message>
+        <source>Apre il prossimo labirinto</source>
+        <translation>Abre el siguiente laberinto</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: </source>
+        <translation>%1: línea %2, columna %3: </translation>
+    </message>
+    <message>
+        <source>non è un file di testo, ma una cartella, una fifo o un dispositivo.</source>
+        <translation>no es un archivo de texto, sino una carpeta, una fifo o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: al massimo 64 KB.</source>
+        <translation>el archivo es demasiado grande: como máximo 64 KB.</translation>
+    </message>
+    <message>
+        <source>non riesco a leggere il file.</source>
+        <translation>no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>carattere non valido in una casella: usa uno spazio, oppure T per la partenza.</source>
+        <translation>carácter no válido en una casilla: usa un espacio, o T para el punto de partida.</translation>
+    </message>
+    <message>
+        <source>dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.</source>
+        <translation>después del dibujo, de 47 líneas, solo pueden venir líneas vacías o comentarios con #.</translation>
+    </message>
+    <message>
+        <source>il disegno è incompleto: servono 47 righe, dalla cornice in alto a quella in basso.</source>
+        <translation>el dibujo está incompleto: hacen falta 47 líneas, desde el marco de arriba hasta el de abajo.</translation>
+    </message>
+    <message>
+        <source>un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.</source>
+        <translation>una pared fuera de la cuadrícula: el dibujo tiene como máximo 37 columnas.</translation>
+    </message>
+    <message>
+        <source>qui non può stare un muro: è il posto dell&apos;animale, della manina o dell&apos;uscita.</source>
+        <translation>aquí no puede haber una pared: es el sitio del animal, de la manita o de la salida.</translation>
+    </message>
+    <message>
+        <source>troppi muri: al massimo 19 tratti diritti dentro la cornice.</source>
+        <translation>demasiadas paredes: como máximo 19 tramos rectos dentro del marco.</translation>
+    </message>
+    <message>
+        <source>manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>falta el punto de partida: escribe T en la casilla de abajo a la derecha, línea 44 y columna 34 del dibujo.</translation>
+    </message>
+    <message>
+        <source>la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>el punto de partida T va en la casilla de abajo a la derecha, línea 44 y columna 34 del dibujo.</translation>
+    </message>
+    <message>
+        <source>manca l&apos;uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.</source>
+        <translation>falta la salida: escribe U en lugar del borde izquierdo en las líneas 38, 40 y 42 del dibujo.</translation>
+    </message>
+    <message>
+        <source>la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>la tortuga no puede llegar del punto de partida a la salida.</translation>
+    </message>
+    <message>
+        <source>la riga dice %4 rotazioni, ma il percorso più corto ne ha %5.</source>
+        <translation>la línea dice %4 giros, pero el camino más corto tiene %5.</translation>
+    </message>
+    <message>
+        <source>dopo «rotazioni:» ci vuole un numero, per esempio «rotazioni: 12».</source>
+        <translation>después de «rotazioni:» tiene que ir un número, por ejemplo «rotazioni: 12».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>Se sale con %n giro.</numerusform>
+            <numerusform>Se sale con %n giros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
+        <translation>labirinti: no hay ningún laberinto &apos;%3&apos;: elige un número de 1 a 999999 o un archivo.</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa y --esporta necesitan también el nombre del archivo que escribir.</translation>
+    </message>
+    <message>
+        <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
+        <translation>labirinti: --esporta necesita el número de un laberinto nuevo, de 4 a 999999: no &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Esci dallo schermo intero</source>
+        <translation>Salir de la pantalla completa</translation>
+    </message>
+    <message>
+        <source>Ha già trovato l&apos;uscita: ora guida la tartaruga con AVANZA e RUOTA</source>
+        <translation>Ya ha encontrado la salida: ahora guía a la tortuga con AVANZAR y GIRAR</translation>
+    </message>
+    <message>
+        <source>Aggancia la manina</source>
+        <translation>Agarra la manita</translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>A %n paso de la salida en línea recta: AVANZAR la mueve un paso en esta dirección</numerusform>
+            <numerusform>A %n pasos de la salida en línea recta: AVANZAR la mueve un paso en esta dirección</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A un passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>A un paso de la salida en línea recta: AVANZAR la mueve un paso en esta dirección</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <translation>¡Lleva la manita hasta la salida, sin tocar las paredes!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <translation>Ahora guía al perrito: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <translation>Ahora guía al conejo: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <translation>Ahora guía a la tortuga: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <translation>Para girar, elige el sentido aquí arriba, ¡y luego pulsa Girar!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <translation>¡Pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <translation>¡Elige el sentido y pulsa Girar!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <translation>Avanzar: un paso adelante.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <translation>Girar: gira en el sentido elegido.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <translation>Horario: gira como las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <translation>Antihorario: gira al revés que las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <translation>Reiniciar: empieza otra vez desde el principio.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <translation>Salir: cierra el juego.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <translation>Juega a este laberinto.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <translation>Pantalla completa: hace el juego más grande, o más pequeño.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <translation>Sonido: enciende y apaga la voz.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <translation>La web del juego, para los mayores.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <translation>Mira: la tortuga te enseña el camino con menos giros.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <translation>¡Genial!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n giro: ¡justo el mínimo!</numerusform>
+            <numerusform>%n giros: ¡justo los menos posibles!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <translation>Has usado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n giro. Se puede hacer con</numerusform>
+            <numerusform>%n giros. Se puede hacer con</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <translation>¡Mira cómo!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <translation>Brumilla está cansada: ve despacito.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <translation>un paso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <translation>gira a la derecha</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <translation>gira a la izquierda</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Guarda</source>
+        <translation>Mira</translation>
+    </message>
+    <message>
+        <source>Il tuo programma</source>
+        <translation>Tu programa</translation>
+    </message>
+    <message>
+        <source>Cliccalo per sentirlo</source>
+        <translation>Haz clic para oírlo</translation>
+    </message>
+    <message>
+        <source>Le tue rotazioni, e le meno possibili</source>
+        <translation>Tus giros, y los menos posibles</translation>
+    </message>
+    <message>
+        <source>Stella</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+     labirinti --stampa N|ARCHIVO PÁGINA.pdf
+     labirinti --esporta N ARCHIVO.txt
+     labirinti --help | --version
+Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
+  --livello N      Abre primero el laberinto N (de %1 a %2).
+  --lingua CÓDIGO  Empieza en este idioma: %4.
+
+Entorno:
+  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: no se puede escribir &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>el archivo no tiene nombre</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>en su lugar hay un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>en su lugar hay una fifo</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>en su lugar hay una carpeta</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>en su lugar hay un dispositivo</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>ahí no se puede escribir</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n giro, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+            <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>¡Pulsa OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Antihorario</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>¡Ya!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Gira a la izquierda</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Gira a la derecha</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>El mejor programa</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-1</comment>
+        <translation>¡Enseña el camino al perrito Archi, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
+        <comment>istruzioni-2</comment>
+        <translation>¡Enseña el camino al conejo Tapo, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida.</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-3</comment>
+        <translation>¡Enseña el camino a la tortuga Yiya, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
+        <comment>bravissimo-1</comment>
+        <translation>¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo diez giros!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
+        <comment>bravissimo-2</comment>
+        <translation>¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo once giros!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
+        <comment>bravissimo-3</comment>
+        <translation>¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo dieciséis giros!</translation>
+    </message>
+    <message>
+        <source>Brruu! Hai bruciato!</source>
+        <comment>bruciato</comment>
+        <translation>¡Ay! ¡Te has quemado!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <comment>fuori-lavagna</comment>
+        <translation>¡No salgas de la pizarra!</translation>
+    </message>
+    <message>
+        <source>Qui devi ruotare!</source>
+        <comment>ruotare</comment>
+        <translation>¡Aquí tienes que girar!</translation>
+    </message>
+    <message>
+        <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
+        <comment>grazie-bravissimo</comment>
+        <translation>¡Gracias! ¡Lo has hecho genial! Pulsa Reiniciar para jugar otra vez conmigo.</translation>
+    </message>
+    <message>
+        <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
+        <comment>grazie-riprova</comment>
+        <translation>¡Gracias! Pulsa Reiniciar para jugar otra vez conmigo. ¡Quizás con menos giros!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <comment>primo-labirinto</comment>
+        <translation>Primer laberinto</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <comment>secondo-labirinto</comment>
+        <translation>Segundo laberinto</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <comment>terzo-labirinto</comment>
+        <translation>Tercer laberinto</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <comment>rotazione-numero</comment>
+        <translation>Vas por el giro número</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
+        <comment>tasti</comment>
+        <translation>¡También puedes jugar con las teclas! Las flechas mueven la manita, y la tecla Intro la suelta. Luego, la flecha hacia arriba es avanzar, y las flechas a la izquierda y a la derecha hacen girar.</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>lingua</comment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
+        <comment>bravissimo-altri</comment>
+        <translation>¡Muy bien! Ahora repite el mismo camino, pulsando el botón Avanzar. Para cambiar de dirección, elige el sentido del giro, y luego pulsa el botón Girar. ¡Puedes hacer todo el camino con solo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n giro! ¡Inténtalo!</numerusform>
+            <numerusform>%n giros! ¡Inténtalo!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <comment>labirinto-nuovo</comment>
+        <translation>Un laberinto nuevo</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <comment>guida-traccia</comment>
+        <translation>¡Lleva la manita hasta la salida, sin tocar las paredes!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <comment>guida-avanza-cagnolino</comment>
+        <translation>Ahora guía al perrito: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <comment>guida-avanza-coniglio</comment>
+        <translation>Ahora guía al conejo: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <comment>guida-avanza-tartaruga</comment>
+        <translation>Ahora guía a la tortuga: ¡pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <comment>guida-ruota</comment>
+        <translation>Para girar, elige el sentido aquí arriba, ¡y luego pulsa Girar!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <comment>ricorda-avanza</comment>
+        <translation>¡Pulsa Avanzar!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <comment>ricorda-ruota</comment>
+        <translation>¡Elige el sentido y pulsa Girar!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <comment>dice-avanza</comment>
+        <translation>Avanzar: un paso adelante.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <comment>dice-ruota</comment>
+        <translation>Girar: gira en el sentido elegido.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <comment>dice-orario</comment>
+        <translation>Horario: gira como las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <comment>dice-antiorario</comment>
+        <translation>Antihorario: gira al revés que las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <comment>dice-aggiorna</comment>
+        <translation>Reiniciar: empieza otra vez desde el principio.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <comment>dice-esci</comment>
+        <translation>Salir: cierra el juego.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <comment>dice-labirinto</comment>
+        <translation>Juega a este laberinto.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <comment>dice-schermo</comment>
+        <translation>Pantalla completa: hace el juego más grande, o más pequeño.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <comment>dice-suono</comment>
+        <translation>Sonido: enciende y apaga la voz.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <comment>dice-sito</comment>
+        <translation>La web del juego, para los mayores.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <comment>dice-guarda</comment>
+        <translation>Mira: la tortuga te enseña el camino con menos giros.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <comment>fine-bravissimo</comment>
+        <translation>¡Genial!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n giro: ¡justo el mínimo!</numerusform>
+            <numerusform>%n giros: ¡justo los menos posibles!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <comment>fine-hai-usato</comment>
+        <translation>Has usado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n giro. Se puede hacer con</numerusform>
+            <numerusform>%n giros. Se puede hacer con</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <comment>fine-guarda</comment>
+        <translation>¡Mira cómo!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <comment>brumilla-stanca</comment>
+        <translation>Brumila está cansada: ve despacito.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <comment>un-passo</comment>
+        <translation>un paso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <comment>gira-destra</comment>
+        <translation>gira a la derecha</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <comment>gira-sinistra</comment>
+        <translation>gira a la izquierda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n giro, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+            <numerusform>%n giros, pero la tortuga chocó con una pared. Sin chocar hacen falta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>¡Pulsa okey!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Antihorario</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+</context>
+</TS>

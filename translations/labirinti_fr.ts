@@ -1,0 +1,1170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe&#xa0;! Attrape la petite main avec la souris et va jusqu&apos;à la sortie&#xa0;! Si tu te cognes trop souvent, Brumilla va perdre patience&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Montre le chemin au petit chien Arci, qui ne sait pas sortir du labyrinthe&#xa0;! Attrape la petite main avec la souris et va jusqu&apos;à la sortie&#xa0;! Si tu te cognes trop souvent, Brumilla va perdre patience&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
+        <translation>Montre le chemin au lapin Tappo, qui ne sait pas sortir du labyrinthe&#xa0;! Attrape la petite main avec la souris et va jusqu&apos;à la sortie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Montre le chemin à la tortue Gigia, qui ne sait pas sortir du labyrinthe&#xa0;! Attrape la petite main avec la souris et va jusqu&apos;à la sortie&#xa0;! Si tu te cognes trop souvent, Brumilla va perdre patience&#xa0;!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
+        <translation>BRAVO&#xa0;! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le chemin avec seulement 10 rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
+        <translation>BRAVO&#xa0;! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le chemin avec seulement 11 rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
+        <translation>BRAVO&#xa0;! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le chemin avec seulement 16 rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>BRRRR! hai bruciato!</source>
+        <translation>BRRRR&#xa0;! ça brûle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <translation>Ne sors pas du tableau&#xa0;!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!</source>
+        <translation>ici, tu dois tourner&#xa0;!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!7!</source>
+        <translation>ici, tu dois tourner&#xa0;!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare! </source>
+        <translation>ici, tu dois tourner&#xa0;!</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
+        <translation>MERCI&#xa0;!! TU AS TRÈS BIEN JOUÉ&#xa0;!! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
+        <translation>MERCI&#xa0;!! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI, ET ESSAIE AVEC MOINS DE ROTATIONS&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <translation>Labyrinthe 1</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <translation>Labyrinthe 2</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <translation>Labyrinthe 3</translation>
+    </message>
+    <message>
+        <source>Primo labirinto di GIROSFERA</source>
+        <translation>Premier labyrinthe de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto di GIROSFERA</source>
+        <translation>Deuxième labyrinthe de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto di GIROSFERA</source>
+        <translation>Troisième labyrinthe de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>RECOMMENCE</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>AVANZA</source>
+        <translation>AVANCE</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>TOURNE</translation>
+    </message>
+    <message>
+        <source>PAZIENZA DI BRUMILLA</source>
+        <translation>PATIENCE DE BRUMILLA</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <translation>Tu en es à la rotation</translation>
+    </message>
+    <message>
+        <source>Scegli il verso di rotazione</source>
+        <translation>Choisis le sens de rotation</translation>
+    </message>
+    <message>
+        <source>Poi premi il pulsante</source>
+        <translation>Puis appuie sur le bouton</translation>
+    </message>
+    <message>
+        <source> - (orario)</source>
+        <translation> - (droite)</translation>
+    </message>
+    <message>
+        <source>+ (antiorario)</source>
+        <translation>+ (gauche)</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni sul sito</source>
+        <translation>Tout savoir sur le site</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA</source>
+        <translation>Labyrinthes de GIROSFERA</translation>
+    </message>
+    <message>
+        <source> - di </source>
+        <translation> - de </translation>
+    </message>
+    <message>
+        <source>Brumilla e i suoi amici</source>
+        <translation>Brumilla et ses amis</translation>
+    </message>
+    <message>
+        <source>Apre il %1</source>
+        <translation>Ouvre le %1</translation>
+    </message>
+    <message>
+        <source>Ricomincia questo labirinto da capo</source>
+        <translation>Recommence ce labyrinthe depuis le début</translation>
+    </message>
+    <message>
+        <source>Chiude il gioco</source>
+        <translation>Ferme le jeu</translation>
+    </message>
+    <message>
+        <source>La tartaruga fa un passo avanti</source>
+        <translation>La tortue fait un pas en avant</translation>
+    </message>
+    <message>
+        <source>Il verso in cui RUOTA gira la tartaruga</source>
+        <translation>Le sens dans lequel TOURNE fait tourner la tortue</translation>
+    </message>
+    <message>
+        <source>Verso orario</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario</source>
+        <translation>TOURNE fait tourner la tortue dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Verso antiorario</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario</source>
+        <translation>TOURNE fait tourner la tortue dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Freccia oraria</source>
+        <translation>Flèche horaire</translation>
+    </message>
+    <message>
+        <source>È scelto il verso orario</source>
+        <translation>Le sens horaire est choisi</translation>
+    </message>
+    <message>
+        <source>Freccia antioraria</source>
+        <translation>Flèche antihoraire</translation>
+    </message>
+    <message>
+        <source>È scelto il verso antiorario</source>
+        <translation>Le sens antihoraire est choisi</translation>
+    </message>
+    <message>
+        <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
+        <translation>La tortue fait un quart de tour dans le sens choisi</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso</source>
+        <translation>Que faire maintenant</translation>
+    </message>
+    <message>
+        <source>Apre il sito nel browser</source>
+        <translation>Ouvre le site dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Quante volte hai premuto RUOTA</source>
+        <translation>Combien de fois tu as appuyé sur TOURNE</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Visage triste</translation>
+    </message>
+    <message>
+        <source>La pazienza di Brumilla è finita</source>
+        <translation>Brumilla n&apos;a plus de patience</translation>
+    </message>
+    <message>
+        <source>Pazienza di Brumilla</source>
+        <translation>Patience de Brumilla</translation>
+    </message>
+    <message>
+        <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
+        <translation>La barre verte raccourcit chaque fois que la petite main touche un mur</translation>
+    </message>
+    <message>
+        <source>Cornice della pazienza</source>
+        <translation>Cadre de la patience</translation>
+    </message>
+    <message>
+        <source>Lavagna del labirinto</source>
+        <translation>Tableau du labyrinthe</translation>
+    </message>
+    <message>
+        <source>Porta la manina dall&apos;animale fino all&apos;uscita senza toccare i muri</source>
+        <translation>Emmène la petite main de l&apos;animal jusqu&apos;à la sortie sans toucher les murs</translation>
+    </message>
+    <message>
+        <source>Manina con la matita</source>
+        <translation>Petite main avec un crayon</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
+        <translation>Garde-la appuyée avec la souris et emmène-la jusqu&apos;à la sortie</translation>
+    </message>
+    <message>
+        <source>Faccina sorridente</source>
+        <translation>Visage souriant</translation>
+    </message>
+    <message>
+        <source>La manina ha trovato l&apos;uscita</source>
+        <translation>La petite main a trouvé la sortie</translation>
+    </message>
+    <message>
+        <source>Il cagnolino</source>
+        <translation>Le petit chien</translation>
+    </message>
+    <message>
+        <source>Il coniglio</source>
+        <translation>Le lapin</translation>
+    </message>
+    <message>
+        <source>La tartaruga</source>
+        <translation>La tortue</translation>
+    </message>
+    <message>
+        <source>Salta sull&apos;uscita quando la tartaruga la raggiunge</source>
+        <translation>Saute sur la sortie quand la tortue y arrive</translation>
+    </message>
+    <message>
+        <source>Uscita del labirinto</source>
+        <translation>Sortie du labyrinthe</translation>
+    </message>
+    <message>
+        <source>Porta qui la manina</source>
+        <translation>Amène la petite main ici</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso l&apos;alto</source>
+        <translation>Tortue tournée vers le haut</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso il basso</source>
+        <translation>Tortue tournée vers le bas</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso destra</source>
+        <translation>Tortue tournée vers la droite</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso sinistra</source>
+        <translation>Tortue tournée vers la gauche</translation>
+    </message>
+    <message>
+        <source>AVANZA la porta di un passo in questa direzione</source>
+        <translation>AVANCE la fait avancer d&apos;un pas dans cette direction</translation>
+    </message>
+    <message>
+        <source>Muro %1</source>
+        <translation>Mur %1</translation>
+    </message>
+    <message>
+        <source>Non toccarlo con la manina</source>
+        <translation>Ne le touche pas avec la petite main</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
+        <translation>Agrandit le jeu à tout l&apos;écran, ou le rapetisse</translation>
+    </message>
+    <message>
+        <source>Voce e suoni (tasto M)</source>
+        <translation>Voix et sons (touche M)</translation>
+    </message>
+    <message>
+        <source>Suono acceso</source>
+        <translation>Son allumé</translation>
+    </message>
+    <message>
+        <source>Suono spento</source>
+        <translation>Son éteint</translation>
+    </message>
+    <message>
+        <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
+        <translation>Allume et éteint la voix et les sons ; aussi la touche M</translation>
+    </message>
+    <message>
+        <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
+        <translation>labirinti : option inconnue &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: argomento inatteso &apos;%3&apos;.</source>
+        <translation>labirinti : argument inattendu &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: --livello vuole il numero di un labirinto: da %1 a %2.</source>
+        <translation>labirinti : --livello demande le numéro d&apos;un labyrinthe : de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli da %1 a %2.</source>
+        <translation>labirinti : il n&apos;y a pas de labyrinthe &apos;%3&apos; : choisis de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 non vuole un valore.</source>
+        <translation>labirinti: %3 ne prend pas de valeur.</translation>
+    </message>
+    <message>
+        <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
+        <translation>labirinti: aucun écran pour afficher le jeu (DISPLAY est-il défini ?).</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
+        <translation>Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, Entrée la lâche. Ensuite la flèche du haut, c&apos;est AVANCE, et les flèches gauche et droite font tourner.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Sceglie la lingua delle scritte e della voce</source>
+        <translation>Choisit la langue des textes et de la voix</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>labirinti: la lingua &apos;%3&apos; non c&apos;è: scegli tra %4.</source>
+        <translation>labirinti : il n&apos;y a pas de langue &apos;%3&apos; : choisis parmi %4.</translation>
+    </message>
+    <message>
+        <source>Labirinto %1 di GIROSFERA</source>
+        <translation>Labyrinthe %1 de GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Labirinto %1</source>
+        <translation>Labyrinthe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>BRAVO&#xa0;! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le chemin avec seulement %n rotation !</numerusform>
+            <numerusform>BRAVO&#xa0;! Maintenant, refais le même chemin en cliquant sur le bouton AVANCE. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton TOURNE. Tu peux faire tout le chemin avec seulement %n rotations !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n rotation !</numerusform>
+            <numerusform>%n rotations !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <translation>Un nouveau labyrinthe</translation>
+    </message>
+    <message>
+        <source>Apre il prossimo labirinto</source>
+        <translation>Ouvre le labyrinthe suivant</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: </source>
+        <translation>%1 : ligne %2, colonne %3 : </translation>
+    </message>
+    <message>
+        <source>non è un file di testo, ma una cartella, una fifo o un dispositivo.</source>
+        <translation>ce n&apos;est pas un fichier texte, mais un dossier, une fifo ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: al massimo 64 KB.</source>
+        <translation>le fichier est trop gros : 64 Ko au maximum.</translation>
+    </message>
+    <message>
+        <source>non riesco a leggere il file.</source>
+        <translation>impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>carattere non valido in una casella: usa uno spazio, oppure T per la partenza.</source>
+        <translation>caractère non valable dans une case : mets une espace, ou T pour le départ.</translation>
+    </message>
+    <message>
+        <source>dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.</source>
+        <translation>après le dessin de 47 lignes, il ne peut y avoir que des lignes vides ou des commentaires avec #.</translation>
+    </message>
+    <message>
+        <source>il disegno è incompleto: servono 47 righe, dalla cornice in alto a quella in basso.</source>
+        <translation>le dessin est incomplet : il faut 47 lignes, du cadre du haut à celui du bas.</translation>
+    </message>
+    <message>
+        <source>un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.</source>
+        <translation>un mur hors de la grille : le dessin a au plus 37 colonnes.</translation>
+    </message>
+    <message>
+        <source>qui non può stare un muro: è il posto dell&apos;animale, della manina o dell&apos;uscita.</source>
+        <translation>ici, il ne peut pas y avoir de mur : c&apos;est la place de l&apos;animal, de la petite main ou de la sortie.</translation>
+    </message>
+    <message>
+        <source>troppi muri: al massimo 19 tratti diritti dentro la cornice.</source>
+        <translation>trop de murs : au plus 19 segments droits à l&apos;intérieur du cadre.</translation>
+    </message>
+    <message>
+        <source>manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>le départ manque : écris T dans la case en bas à droite, ligne 44 et colonne 34 du dessin.</translation>
+    </message>
+    <message>
+        <source>la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>le départ T va dans la case en bas à droite, ligne 44 et colonne 34 du dessin.</translation>
+    </message>
+    <message>
+        <source>manca l&apos;uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.</source>
+        <translation>la sortie manque : écris U à la place du bord gauche aux lignes 38, 40 et 42 du dessin.</translation>
+    </message>
+    <message>
+        <source>la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>la tortue ne peut pas aller du départ à la sortie.</translation>
+    </message>
+    <message>
+        <source>la riga dice %4 rotazioni, ma il percorso più corto ne ha %5.</source>
+        <translation>la ligne dit %4 rotations, mais le chemin le plus court en a %5.</translation>
+    </message>
+    <message>
+        <source>dopo «rotazioni:» ci vuole un numero, per esempio «rotazioni: 12».</source>
+        <translation>après «&#xa0;rotazioni:&#xa0;» il faut un nombre, par exemple «&#xa0;rotazioni: 12&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>On sort avec %n rotation.</numerusform>
+            <numerusform>On sort avec %n rotations.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
+        <translation>labirinti : il n&apos;y a pas de labyrinthe &apos;%3&apos; : choisis un nombre de 1 à 999999 ou un fichier.</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti : --stampa et --esporta demandent aussi le nom du fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
+        <translation>labirinti : --esporta demande le numéro d&apos;un nouveau labyrinthe, de 4 à 999999 : pas &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Esci dallo schermo intero</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Ha già trovato l&apos;uscita: ora guida la tartaruga con AVANZA e RUOTA</source>
+        <translation>Elle a déjà trouvé la sortie&#xa0;: maintenant, guide la tortue avec AVANCE et TOURNE</translation>
+    </message>
+    <message>
+        <source>Aggancia la manina</source>
+        <translation>Attrape la petite main</translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>À %n pas de la sortie à vol d&apos;oiseau : AVANCE la fait avancer d&apos;un pas dans cette direction</numerusform>
+            <numerusform>À %n pas de la sortie à vol d&apos;oiseau : AVANCE la fait avancer d&apos;un pas dans cette direction</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A un passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>À un pas de la sortie à vol d&apos;oiseau&#xa0;: AVANCE la fait avancer d&apos;un pas dans cette direction</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <translation>Emmène la petite main jusqu&apos;à la sortie, sans toucher les murs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <translation>Maintenant, guide le petit chien&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <translation>Maintenant, guide le lapin&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <translation>Maintenant, guide la tortue&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <translation>Pour tourner, choisis le sens ici en haut, puis appuie sur Tourne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <translation>Appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <translation>Choisis le sens et appuie sur Tourne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <translation>Avance&#xa0;: un pas en avant.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <translation>Tourne&#xa0;: tourne dans le sens choisi.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <translation>Sens horaire&#xa0;: tourne comme les aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <translation>Recommence&#xa0;: on reprend depuis le début.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <translation>Quitter&#xa0;: ferme le jeu.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <translation>Joue à ce labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <translation>Plein écran&#xa0;: rend le jeu plus grand, ou plus petit.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <translation>Le site du jeu, pour les grands.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <translation>Regarde&#xa0;: la tortue te montre le chemin avec le moins de rotations.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n rotation : c&apos;est le minimum !</numerusform>
+            <numerusform>%n rotations : c&apos;est le minimum !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <translation>Tu as fait</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n rotation. On peut le faire avec</numerusform>
+            <numerusform>%n rotations. On peut le faire avec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <translation>Regarde&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <translation>Brumilla est fatiguée&#xa0;: vas-y tout doucement.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <translation>un pas en avant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n pas en avant</numerusform>
+            <numerusform>%n pas en avant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <translation>tourne à droite</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <translation>tourne à gauche</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Guarda</source>
+        <translation>Regarde</translation>
+    </message>
+    <message>
+        <source>Il tuo programma</source>
+        <translation>Ton programme</translation>
+    </message>
+    <message>
+        <source>Cliccalo per sentirlo</source>
+        <translation>Clique dessus pour l&apos;entendre</translation>
+    </message>
+    <message>
+        <source>Le tue rotazioni, e le meno possibili</source>
+        <translation>Tes rotations, et le moins possible</translation>
+    </message>
+    <message>
+        <source>Stella</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+              labirinti --stampa N|FICHIER PAGE.pdf
+              labirinti --esporta N FICHIER.txt
+              labirinti --help | --version
+Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
+  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
+  --lingua CODE    Démarre dans cette langue : %4.
+
+Environnement :
+  LABIRINTI_SOUND=0  Démarre avec le son éteint.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti : impossible d&apos;écrire &apos;%3&apos; : %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>le fichier n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>son dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>un lien symbolique est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>une fifo est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>un dossier est à sa place</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>un périphérique est à sa place</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>il est interdit d&apos;écrire là</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rotation, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+            <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Appuie sur OK !</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Tourne</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Recommence</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go !</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrête</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Enlever</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Tourne à gauche</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Tourne à droite</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Le meilleur programme</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-1</comment>
+        <translation>Montre le chemin au petit chien Artchi, qui ne sait pas sortir du labirinte&#xa0;! Attrape la petite main avec la souris, et va jusqu&apos;à la sortie&#xa0;! Si tu te cognes trop souvent, Broumila va perdre patience&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
+        <comment>istruzioni-2</comment>
+        <translation>Montre le chemin au lapin Tappo, qui ne sait pas sortir du labirinte&#xa0;! Attrape la petite main avec la souris, et va jusqu&apos;à la sortie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-3</comment>
+        <translation>Montre le chemin à la tortue Djidja, qui ne sait pas sortir du labirinte&#xa0;! Attrape la petite main avec la souris, et va jusqu&apos;à la sortie&#xa0;! Si tu te cognes trop souvent, Broumila va perdre patience&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
+        <comment>bravissimo-1</comment>
+        <translation>Bravo&#xa0;! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le chemin avec seulement dix rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
+        <comment>bravissimo-2</comment>
+        <translation>Bravo&#xa0;! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le chemin avec seulement onze rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
+        <comment>bravissimo-3</comment>
+        <translation>Bravo&#xa0;! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le chemin avec seulement seize rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Brruu! Hai bruciato!</source>
+        <comment>bruciato</comment>
+        <translation>Brruu&#xa0;! Ça brûle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <comment>fuori-lavagna</comment>
+        <translation>Ne sors pas du tableau&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Qui devi ruotare!</source>
+        <comment>ruotare</comment>
+        <translation>Ici, tu dois tourner&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
+        <comment>grazie-bravissimo</comment>
+        <translation>Merci&#xa0;! Tu as très bien joué&#xa0;! Appuie sur Recommence pour jouer encore avec moi.</translation>
+    </message>
+    <message>
+        <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
+        <comment>grazie-riprova</comment>
+        <translation>Merci&#xa0;! Appuie sur Recommence pour jouer encore avec moi. Et essaie avec moins de rotations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <comment>primo-labirinto</comment>
+        <translation>Premier labirinte</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <comment>secondo-labirinto</comment>
+        <translation>Deuxième labirinte</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <comment>terzo-labirinto</comment>
+        <translation>Troisième labirinte</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <comment>rotazione-numero</comment>
+        <translation>Tu en es à la rotation numéro</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
+        <comment>tasti</comment>
+        <translation>Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, et la touche Entrée la lâche. Ensuite, la flèche du haut, c&apos;est avance, et les flèches gauche et droite font tourner.</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>lingua</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
+        <comment>bravissimo-altri</comment>
+        <translation>Bravo&#xa0;! Maintenant, refais le même chemin, en cliquant sur le bouton Avance. Pour changer de direction, choisis le sens de rotation, puis appuie sur le bouton Tourne. Tu peux faire tout le chemin avec seulement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n rotation !</numerusform>
+            <numerusform>%n rotations !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <comment>labirinto-nuovo</comment>
+        <translation>Un nouveau labirinte</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <comment>guida-traccia</comment>
+        <translation>Emmène la petite main jusqu&apos;à la sortie, sans toucher les murs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <comment>guida-avanza-cagnolino</comment>
+        <translation>Maintenant, guide le petit chien&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <comment>guida-avanza-coniglio</comment>
+        <translation>Maintenant, guide le lapin&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <comment>guida-avanza-tartaruga</comment>
+        <translation>Maintenant, guide la tortue&#xa0;: appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <comment>guida-ruota</comment>
+        <translation>Pour tourner, choisis le sens ici en haut, puis appuie sur Tourne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <comment>ricorda-avanza</comment>
+        <translation>Appuie sur Avance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <comment>ricorda-ruota</comment>
+        <translation>Choisis le sens et appuie sur Tourne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <comment>dice-avanza</comment>
+        <translation>Avance&#xa0;: un pas en avant.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <comment>dice-ruota</comment>
+        <translation>Tourne&#xa0;: tourne dans le sens choisi.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <comment>dice-orario</comment>
+        <translation>Sens horaire&#xa0;: tourne comme les aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <comment>dice-antiorario</comment>
+        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <comment>dice-aggiorna</comment>
+        <translation>Recommence&#xa0;: on reprend depuis le début.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <comment>dice-esci</comment>
+        <translation>Quitter&#xa0;: ferme le jeu.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <comment>dice-labirinto</comment>
+        <translation>Joue à ce labirinte.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <comment>dice-schermo</comment>
+        <translation>Plein écran&#xa0;: rend le jeu plus grand, ou plus petit.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <comment>dice-suono</comment>
+        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <comment>dice-sito</comment>
+        <translation>Le site du jeu, pour les grands.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <comment>dice-guarda</comment>
+        <translation>Regarde&#xa0;: la tortue te montre le chemin avec le moins de rotations.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <comment>fine-bravissimo</comment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n rotation : c&apos;est le minimum !</numerusform>
+            <numerusform>%n rotations : c&apos;est le minimum !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <comment>fine-hai-usato</comment>
+        <translation>Tu as fait</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n rotation. On peut le faire avec</numerusform>
+            <numerusform>%n rotations. On peut le faire avec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <comment>fine-guarda</comment>
+        <translation>Regarde&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <comment>brumilla-stanca</comment>
+        <translation>Broumila est fatiguée&#xa0;: vas-y tout doucement.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <comment>un-passo</comment>
+        <translation>un pas en avant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n pas en avant</numerusform>
+            <numerusform>%n pas en avant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <comment>gira-destra</comment>
+        <translation>tourne à droite</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <comment>gira-sinistra</comment>
+        <translation>tourne à gauche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rotation, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+            <numerusform>%n rotations, mais la tortue a heurté un mur. Sans heurter il en faut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Appuie sur okay !</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Tourne</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Recommence</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+</context>
+</TS>

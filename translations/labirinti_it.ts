@@ -1,0 +1,106 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazione.</numerusform>
+            <numerusform>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n rotazione.</numerusform>
+            <numerusform>%n rotazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>Si esce con %n rotazione.</numerusform>
+            <numerusform>Si esce con %n rotazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>A %n passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</numerusform>
+            <numerusform>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n rotazione: proprio il minimo!</numerusform>
+            <numerusform>%n rotazioni: proprio il minimo!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n rotazione. Si può fare con</numerusform>
+            <numerusform>%n rotazioni. Si può fare con</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rotazione, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+            <numerusform>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n rotazione.</numerusform>
+            <numerusform>%n rotazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n rotazione: proprio il minimo!</numerusform>
+            <numerusform>%n rotazioni: proprio il minimo!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n rotazione. Si può fare con</numerusform>
+            <numerusform>%n rotazioni. Si può fare con</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rotazione, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+            <numerusform>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1183 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="it">
+<context>
+    <name>shown</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
+        <translation>Arată-i drumul iepurașului Tappo, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și du-o până la ieșire!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
+        <translation>Arată-i drumul broscuței țestoase Gigia, care nu știe să iasă din labirint! Prinde mânuța cu mouse-ul și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumilla își va pierde răbdarea!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
+        <translation>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 10 rotiri!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
+        <translation>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 11 rotiri!</translation>
+    </message>
+    <message>
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
+        <translation>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar 16 rotiri!</translation>
+    </message>
+    <message>
+        <source>BRRRR! hai bruciato!</source>
+        <translation>BRRRR! te-ai ars!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <translation>Nu ieși de pe tablă!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!</source>
+        <translation>aici trebuie să te rotești!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare!7!</source>
+        <translation>aici trebuie să te rotești!</translation>
+    </message>
+    <message>
+        <source>qui devi ruotare! </source>
+        <translation>aici trebuie să te rotești!</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
+        <translation>MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE</translation>
+    </message>
+    <message>
+        <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
+        <translation>MULȚUMESC!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <translation>Primul labirint</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <translation>Labirintul doi</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <translation>Labirintul trei</translation>
+    </message>
+    <message>
+        <source>Primo labirinto di GIROSFERA</source>
+        <translation>Primul labirint GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto di GIROSFERA</source>
+        <translation>Al doilea labirint GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto di GIROSFERA</source>
+        <translation>Al treilea labirint GIROSFERA</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <translation>DIN NOU</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>IEȘIRE</translation>
+    </message>
+    <message>
+        <source>AVANZA</source>
+        <translation>ÎNAINTE</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>ROTEȘTE</translation>
+    </message>
+    <message>
+        <source>PAZIENZA DI BRUMILLA</source>
+        <translation>RĂBDAREA LUI BRUMILLA</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <translation>Ești la rotirea numărul</translation>
+    </message>
+    <message>
+        <source>Scegli il verso di rotazione</source>
+        <translation>Alege sensul de rotire</translation>
+    </message>
+    <message>
+        <source>Poi premi il pulsante</source>
+        <translation>Apoi apasă butonul</translation>
+    </message>
+    <message>
+        <source> - (orario)</source>
+        <translation> - (orar)</translation>
+    </message>
+    <message>
+        <source>+ (antiorario)</source>
+        <translation>+ (antiorar)</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni sul sito</source>
+        <translation>Toate informațiile pe site</translation>
+    </message>
+    <message>
+        <source>Labirinti di GIROSFERA</source>
+        <translation>Labirinturile GIROSFERA</translation>
+    </message>
+    <message>
+        <source> - di </source>
+        <translation> - de </translation>
+    </message>
+    <message>
+        <source>Brumilla e i suoi amici</source>
+        <translation>Brumilla și prietenii ei</translation>
+    </message>
+    <message>
+        <source>Apre il %1</source>
+        <translation>Deschide %1</translation>
+    </message>
+    <message>
+        <source>Ricomincia questo labirinto da capo</source>
+        <translation>Începe acest labirint de la capăt</translation>
+    </message>
+    <message>
+        <source>Chiude il gioco</source>
+        <translation>Închide jocul</translation>
+    </message>
+    <message>
+        <source>La tartaruga fa un passo avanti</source>
+        <translation>Broasca țestoasă face un pas înainte</translation>
+    </message>
+    <message>
+        <source>Il verso in cui RUOTA gira la tartaruga</source>
+        <translation>Sensul în care ROTEȘTE întoarce broasca țestoasă</translation>
+    </message>
+    <message>
+        <source>Verso orario</source>
+        <translation>Sens orar</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens orar</translation>
+    </message>
+    <message>
+        <source>Verso antiorario</source>
+        <translation>Sens antiorar</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens antiorar</translation>
+    </message>
+    <message>
+        <source>Freccia oraria</source>
+        <translation>Săgeată în sens orar</translation>
+    </message>
+    <message>
+        <source>È scelto il verso orario</source>
+        <translation>Este ales sensul orar</translation>
+    </message>
+    <message>
+        <source>Freccia antioraria</source>
+        <translation>Săgeată în sens antiorar</translation>
+    </message>
+    <message>
+        <source>È scelto il verso antiorario</source>
+        <translation>Este ales sensul antiorar</translation>
+    </message>
+    <message>
+        <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
+        <translation>Broasca țestoasă se întoarce un sfert de tură în sensul ales</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso</source>
+        <translation>Ce ai de făcut acum</translation>
+    </message>
+    <message>
+        <source>Apre il sito nel browser</source>
+        <translation>Deschide site-ul în browser</translation>
+    </message>
+    <message>
+        <source>Quante volte hai premuto RUOTA</source>
+        <translation>De câte ori ai apăsat ROTEȘTE</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Față tristă</translation>
+    </message>
+    <message>
+        <source>La pazienza di Brumilla è finita</source>
+        <translation>Brumilla a rămas fără răbdare</translation>
+    </message>
+    <message>
+        <source>Pazienza di Brumilla</source>
+        <translation>Răbdarea lui Brumilla</translation>
+    </message>
+    <message>
+        <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
+        <translation>Bara verde se scurtează de fiecare dată când mânuța atinge un zid</translation>
+    </message>
+    <message>
+        <source>Cornice della pazienza</source>
+        <translation>Rama răbdării</translation>
+    </message>
+    <message>
+        <source>Lavagna del labirinto</source>
+        <translation>Tabla labirintului</translation>
+    </message>
+    <message>
+        <source>Porta la manina dall&apos;animale fino all&apos;uscita senza toccare i muri</source>
+        <translation>Du mânuța de la animal până la ieșire fără să atingi zidurile</translation>
+    </message>
+    <message>
+        <source>Manina con la matita</source>
+        <translation>Mânuță cu creion</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
+        <translation>Ține-o apăsată cu mouse-ul și du-o până la ieșire</translation>
+    </message>
+    <message>
+        <source>Faccina sorridente</source>
+        <translation>Față zâmbitoare</translation>
+    </message>
+    <message>
+        <source>La manina ha trovato l&apos;uscita</source>
+        <translation>Mânuța a găsit ieșirea</translation>
+    </message>
+    <message>
+        <source>Il cagnolino</source>
+        <translation>Cățelușul</translation>
+    </message>
+    <message>
+        <source>Il coniglio</source>
+        <translation>Iepurașul</translation>
+    </message>
+    <message>
+        <source>La tartaruga</source>
+        <translation>Broasca țestoasă</translation>
+    </message>
+    <message>
+        <source>Salta sull&apos;uscita quando la tartaruga la raggiunge</source>
+        <translation>Sare pe ieșire când broasca țestoasă ajunge acolo</translation>
+    </message>
+    <message>
+        <source>Uscita del labirinto</source>
+        <translation>Ieșirea labirintului</translation>
+    </message>
+    <message>
+        <source>Porta qui la manina</source>
+        <translation>Adu mânuța aici</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso l&apos;alto</source>
+        <translation>Broasca țestoasă privește în sus</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso il basso</source>
+        <translation>Broasca țestoasă privește în jos</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso destra</source>
+        <translation>Broasca țestoasă privește la dreapta</translation>
+    </message>
+    <message>
+        <source>Tartaruga rivolta verso sinistra</source>
+        <translation>Broasca țestoasă privește la stânga</translation>
+    </message>
+    <message>
+        <source>AVANZA la porta di un passo in questa direzione</source>
+        <translation>ÎNAINTE o mută un pas în această direcție</translation>
+    </message>
+    <message>
+        <source>Muro %1</source>
+        <translation>Zidul %1</translation>
+    </message>
+    <message>
+        <source>Non toccarlo con la manina</source>
+        <translation>Nu-l atinge cu mânuța</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
+        <translation>Mărește jocul pe tot ecranul, sau îl micșorează la loc</translation>
+    </message>
+    <message>
+        <source>Voce e suoni (tasto M)</source>
+        <translation>Voce și sunete (tasta M)</translation>
+    </message>
+    <message>
+        <source>Suono acceso</source>
+        <translation>Sunet pornit</translation>
+    </message>
+    <message>
+        <source>Suono spento</source>
+        <translation>Sunet oprit</translation>
+    </message>
+    <message>
+        <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
+        <translation>Pornește și oprește vocea și sunetele; și tasta M</translation>
+    </message>
+    <message>
+        <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
+        <translation>labirinti: opțiune necunoscută &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: argomento inatteso &apos;%3&apos;.</source>
+        <translation>labirinti: argument neașteptat &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>labirinti: --livello vuole il numero di un labirinto: da %1 a %2.</source>
+        <translation>labirinti: --livello cere numărul unui labirint: de la %1 la %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli da %1 a %2.</source>
+        <translation>labirinti: nu există labirintul &apos;%3&apos;: alege de la %1 la %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 non vuole un valore.</source>
+        <translation>labirinti: %3 nu primește o valoare.</translation>
+    </message>
+    <message>
+        <source>labirinti: non c&apos;è uno schermo su cui mostrare il gioco (DISPLAY è impostato?).</source>
+        <translation>labirinti: nu există niciun ecran pe care să se arate jocul (este setat DISPLAY?).</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
+        <translation>Poți să te joci și cu tastele! Săgețile mută mânuța, Enter o lasă. Apoi săgeata în sus este ÎNAINTE, iar săgețile la stânga și la dreapta rotesc.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Limba</translation>
+    </message>
+    <message>
+        <source>Sceglie la lingua delle scritte e della voce</source>
+        <translation>Alege limba textelor și a vocii</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Română</translation>
+    </message>
+    <message>
+        <source>labirinti: la lingua &apos;%3&apos; non c&apos;è: scegli tra %4.</source>
+        <translation>labirinti: nu există limba &apos;%3&apos;: alege dintre %4.</translation>
+    </message>
+    <message>
+        <source>Labirinto %1 di GIROSFERA</source>
+        <translation>Labirintul %1 GIROSFERA</translation>
+    </message>
+    <message>
+        <source>Labirinto %1</source>
+        <translation>Labirintul %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
+        <translation>
+            <numerusform>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar %n rotire! Încearcă!</numerusform>
+            <numerusform>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar %n rotiri! Încearcă!</numerusform>
+            <numerusform>BRAVO! Acum fă același drum apăsând butonul ÎNAINTE. Ca să schimbi direcția, alege sensul de rotire și apoi apasă butonul ROTEȘTE. Poți face tot drumul cu doar %n de rotiri! Încearcă!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <translation>
+            <numerusform>%n rotire! Încearcă!</numerusform>
+            <numerusform>%n rotiri! Încearcă!</numerusform>
+            <numerusform>%n de rotiri! Încearcă!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <translation>Un labirint nou</translation>
+    </message>
+    <message>
+        <source>Apre il prossimo labirinto</source>
+        <translation>Deschide labirintul următor</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: </source>
+        <translation>%1: rândul %2, coloana %3: </translation>
+    </message>
+    <message>
+        <source>non è un file di testo, ma una cartella, una fifo o un dispositivo.</source>
+        <translation>nu este un fișier text, ci un dosar, un fifo sau un dispozitiv.</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: al massimo 64 KB.</source>
+        <translation>fișierul este prea mare: cel mult 64 KB.</translation>
+    </message>
+    <message>
+        <source>non riesco a leggere il file.</source>
+        <translation>fișierul nu poate fi citit.</translation>
+    </message>
+    <message>
+        <source>carattere non valido in una casella: usa uno spazio, oppure T per la partenza.</source>
+        <translation>caracter nevalid într-o căsuță: folosește un spațiu, sau T pentru plecare.</translation>
+    </message>
+    <message>
+        <source>dopo il disegno, di 47 righe, possono venire solo righe vuote o commenti con #.</source>
+        <translation>după desenul de 47 de rânduri pot urma doar rânduri goale sau comentarii cu #.</translation>
+    </message>
+    <message>
+        <source>il disegno è incompleto: servono 47 righe, dalla cornice in alto a quella in basso.</source>
+        <translation>desenul este incomplet: sunt necesare 47 de rânduri, de la chenarul de sus la cel de jos.</translation>
+    </message>
+    <message>
+        <source>un muro fuori dalla griglia: il disegno ha al massimo 37 colonne.</source>
+        <translation>un perete în afara grilei: desenul are cel mult 37 de coloane.</translation>
+    </message>
+    <message>
+        <source>qui non può stare un muro: è il posto dell&apos;animale, della manina o dell&apos;uscita.</source>
+        <translation>aici nu poate sta un perete: este locul animalului, al mânuței sau al ieșirii.</translation>
+    </message>
+    <message>
+        <source>troppi muri: al massimo 19 tratti diritti dentro la cornice.</source>
+        <translation>prea mulți pereți: cel mult 19 segmente drepte în interiorul chenarului.</translation>
+    </message>
+    <message>
+        <source>manca la partenza: scrivi T nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>lipsește plecarea: scrie T în căsuța din dreapta jos, rândul 44 și coloana 34 din desen.</translation>
+    </message>
+    <message>
+        <source>la partenza T va nella casella in basso a destra, riga 44 e colonna 34 del disegno.</source>
+        <translation>plecarea T se pune în căsuța din dreapta jos, rândul 44 și coloana 34 din desen.</translation>
+    </message>
+    <message>
+        <source>manca l&apos;uscita: scrivi U al posto del bordo sinistro nelle righe 38, 40 e 42 del disegno.</source>
+        <translation>lipsește ieșirea: scrie U în locul marginii din stânga pe rândurile 38, 40 și 42 din desen.</translation>
+    </message>
+    <message>
+        <source>la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>broasca țestoasă nu poate ajunge de la plecare la ieșire.</translation>
+    </message>
+    <message>
+        <source>la riga dice %4 rotazioni, ma il percorso più corto ne ha %5.</source>
+        <translation>numărul de rotiri din rând este %4, dar cel mai scurt drum are %5.</translation>
+    </message>
+    <message>
+        <source>dopo «rotazioni:» ci vuole un numero, per esempio «rotazioni: 12».</source>
+        <translation>după „rotazioni:” trebuie un număr, de exemplu „rotazioni: 12”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Si esce con %n rotazioni.</source>
+        <translation>
+            <numerusform>Se iese cu %n rotire.</numerusform>
+            <numerusform>Se iese cu %n rotiri.</numerusform>
+            <numerusform>Se iese cu %n de rotiri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
+        <translation>labirinti: nu există labirintul &apos;%3&apos;: alege un număr de la 1 la 999999 sau un fișier.</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa și --esporta cer și numele fișierului de scris.</translation>
+    </message>
+    <message>
+        <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
+        <translation>labirinti: --esporta cere numărul unui labirint nou, de la 4 la 999999: nu &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Esci dallo schermo intero</source>
+        <translation>Ieși din ecranul complet</translation>
+    </message>
+    <message>
+        <source>Ha già trovato l&apos;uscita: ora guida la tartaruga con AVANZA e RUOTA</source>
+        <translation>A găsit deja ieșirea: acum condu broasca țestoasă cu ÎNAINTE și ROTEȘTE</translation>
+    </message>
+    <message>
+        <source>Aggancia la manina</source>
+        <translation>Prinde mânuța</translation>
+    </message>
+    <message numerus="yes">
+        <source>A %n passi dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>
+            <numerusform>La %n pas de ieșire în linie dreaptă: ÎNAINTE o mută un pas în această direcție</numerusform>
+            <numerusform>La %n pași de ieșire în linie dreaptă: ÎNAINTE o mută un pas în această direcție</numerusform>
+            <numerusform>La %n de pași de ieșire în linie dreaptă: ÎNAINTE o mută un pas în această direcție</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A un passo dall&apos;uscita in linea d&apos;aria: AVANZA la porta di un passo in questa direzione</source>
+        <translation>La un pas de ieșire în linie dreaptă: ÎNAINTE o mută un pas în această direcție</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <translation>Du mânuța până la ieșire, fără să atingi pereții!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <translation>Acum condu cățelușul: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <translation>Acum condu iepurașul: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <translation>Acum condu broasca țestoasă: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <translation>Ca să te rotești, alege sensul aici sus, apoi apasă Rotește!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <translation>Apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <translation>Alege sensul și apasă Rotește!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <translation>Înainte: un pas în față.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <translation>Rotește: se rotește în sensul ales.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <translation>Orar: se rotește ca acele ceasului.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <translation>Antiorar: se rotește invers decât acele ceasului.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <translation>Din nou: o ia de la capăt.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <translation>Ieșire: închide jocul.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <translation>Joacă acest labirint.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <translation>Ecran complet: face jocul mai mare, sau mai mic.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <translation>Sunet: pornește și oprește vocea.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <translation>Site-ul jocului, pentru cei mari.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <translation>Uite: broasca țestoasă îți arată drumul cu cele mai puține rotiri.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <translation>Bravo!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <translation>
+            <numerusform>%n rotire: chiar cel mai mic număr!</numerusform>
+            <numerusform>%n rotiri: chiar cel mai mic număr!</numerusform>
+            <numerusform>%n de rotiri: chiar cel mai mic număr!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <translation>Ai folosit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <translation>
+            <numerusform>%n rotire. Se poate și cu</numerusform>
+            <numerusform>%n rotiri. Se poate și cu</numerusform>
+            <numerusform>%n de rotiri. Se poate și cu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <translation>Uite cum!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <translation>Brumilla e obosită: încearcă încetișor.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <translation>un pas înainte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <translation>
+            <numerusform>%n pas înainte</numerusform>
+            <numerusform>%n pași înainte</numerusform>
+            <numerusform>%n de pași înainte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <translation>rotește la dreapta</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <translation>rotește la stânga</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Guarda</source>
+        <translation>Uite</translation>
+    </message>
+    <message>
+        <source>Il tuo programma</source>
+        <translation>Programul tău</translation>
+    </message>
+    <message>
+        <source>Cliccalo per sentirlo</source>
+        <translation>Dă clic pe el ca să-l auzi</translation>
+    </message>
+    <message>
+        <source>Le tue rotazioni, e le meno possibili</source>
+        <translation>Rotirile tale, și cele mai puține posibile</translation>
+    </message>
+    <message>
+        <source>Stella</source>
+        <translation>Stea</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Folosire: labirinti [--fullscreen] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+          labirinti --stampa N|FIȘIER PAGINĂ.pdf
+          labirinti --esporta N FIȘIER.txt
+          labirinti --help | --version
+Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
+
+Opțiuni:
+  -h, --help       Arată acest ajutor și se oprește.
+  -v, --version    Arată versiunea și se oprește.
+  --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --livello N      Deschide întâi labirintul N (de la %1 la %2).
+  --lingua COD     Pornește în această limbă: %4.
+
+Mediu:
+  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
+</translation>
+    </message>
+    <message>
+        <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
+        <translation>labirinti: nu se poate scrie &apos;%3&apos;: %5.</translation>
+    </message>
+    <message>
+        <source>manca il nome del file</source>
+        <translation>fișierul nu are nume</translation>
+    </message>
+    <message>
+        <source>la sua cartella non c&apos;è</source>
+        <translation>dosarul lui nu există</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un collegamento simbolico</source>
+        <translation>în locul lui e o legătură simbolică</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una fifo</source>
+        <translation>în locul lui e un fifo</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>în locul lui e un dosar</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è un dispositivo</source>
+        <translation>în locul lui e un dispozitiv</translation>
+    </message>
+    <message>
+        <source>non si può scrivere lì</source>
+        <translation>acolo nu se poate scrie</translation>
+    </message>
+    <message>
+        <source>il disco è pieno</source>
+        <translation>discul e plin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <translation>
+            <numerusform>%n rotire. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+            <numerusform>%n rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+            <numerusform>%n de rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi OK!</source>
+        <translation>Apasă OK!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotește</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Antiorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Din nou</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Scoate</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Joacă</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Rotește la stânga</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Rotește la dreapta</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Cel mai bun program</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-1</comment>
+        <translation>Arată-i drumul cățelușului Arci, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
+        <comment>istruzioni-2</comment>
+        <translation>Arată-i drumul iepurașului Tappo, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și du-o până la ieșire!</translation>
+    </message>
+    <message>
+        <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
+        <comment>istruzioni-3</comment>
+        <translation>Arată-i drumul broscuței țestoase Gigea, care nu știe să iasă din labirint! Prinde mânuța cu mausul, și du-o până la ieșire! Dacă te lovești de prea multe ori, Brumila își va pierde răbdarea!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
+        <comment>bravissimo-1</comment>
+        <translation>Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar zece rotiri!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
+        <comment>bravissimo-2</comment>
+        <translation>Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar unsprezece rotiri!</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
+        <comment>bravissimo-3</comment>
+        <translation>Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar șaisprezece rotiri!</translation>
+    </message>
+    <message>
+        <source>Brruu! Hai bruciato!</source>
+        <comment>bruciato</comment>
+        <translation>Brruu! Te-ai ars!</translation>
+    </message>
+    <message>
+        <source>Non uscire dalla lavagna!</source>
+        <comment>fuori-lavagna</comment>
+        <translation>Nu ieși de pe tablă!</translation>
+    </message>
+    <message>
+        <source>Qui devi ruotare!</source>
+        <comment>ruotare</comment>
+        <translation>Aici trebuie să te rotești!</translation>
+    </message>
+    <message>
+        <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
+        <comment>grazie-bravissimo</comment>
+        <translation>Mulțumesc! Ai reușit de minune! Apasă Din nou ca să mai joci cu mine.</translation>
+    </message>
+    <message>
+        <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
+        <comment>grazie-riprova</comment>
+        <translation>Mulțumesc! Apasă Din nou ca să mai joci cu mine. Poate cu mai puține rotiri!</translation>
+    </message>
+    <message>
+        <source>Primo labirinto</source>
+        <comment>primo-labirinto</comment>
+        <translation>Primul labirint</translation>
+    </message>
+    <message>
+        <source>Secondo labirinto</source>
+        <comment>secondo-labirinto</comment>
+        <translation>Al doilea labirint</translation>
+    </message>
+    <message>
+        <source>Terzo labirinto</source>
+        <comment>terzo-labirinto</comment>
+        <translation>Al treilea labirint</translation>
+    </message>
+    <message>
+        <source>Sei alla rotazione numero</source>
+        <comment>rotazione-numero</comment>
+        <translation>Ești la rotirea numărul</translation>
+    </message>
+    <message>
+        <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
+        <comment>tasti</comment>
+        <translation>Poți să te joci și cu tastele! Săgețile mută mânuța, iar tasta Enter o lasă. Apoi, săgeata în sus este înainte, iar săgețile la stânga și la dreapta rotesc.</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <comment>lingua</comment>
+        <translation>Română</translation>
+    </message>
+    <message>
+        <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
+        <comment>bravissimo-altri</comment>
+        <translation>Bravo! Acum fă același drum, apăsând butonul Înainte. Ca să schimbi direcția, alege sensul de rotire, și apoi apasă butonul Rotește. Poți face tot drumul cu doar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni.</source>
+        <comment>rotazioni</comment>
+        <translation>
+            <numerusform>%n rotire! Încearcă!</numerusform>
+            <numerusform>%n rotiri! Încearcă!</numerusform>
+            <numerusform>%n de rotiri! Încearcă!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un labirinto nuovo</source>
+        <comment>labirinto-nuovo</comment>
+        <translation>Un labirint nou</translation>
+    </message>
+    <message>
+        <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
+        <comment>guida-traccia</comment>
+        <translation>Du mânuța până la ieșire, fără să atingi pereții!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il cagnolino: premi Avanza!</source>
+        <comment>guida-avanza-cagnolino</comment>
+        <translation>Acum condu cățelușul: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Adesso guida il coniglio: premi Avanza!</source>
+        <comment>guida-avanza-coniglio</comment>
+        <translation>Acum condu iepurașul: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Adesso guida la tartaruga: premi Avanza!</source>
+        <comment>guida-avanza-tartaruga</comment>
+        <translation>Acum condu broasca țestoasă: apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
+        <comment>guida-ruota</comment>
+        <translation>Ca să te rotești, alege sensul aici sus, apoi apasă Rotește!</translation>
+    </message>
+    <message>
+        <source>Premi Avanza!</source>
+        <comment>ricorda-avanza</comment>
+        <translation>Apasă Înainte!</translation>
+    </message>
+    <message>
+        <source>Scegli il verso e premi Ruota!</source>
+        <comment>ricorda-ruota</comment>
+        <translation>Alege sensul și apasă Rotește!</translation>
+    </message>
+    <message>
+        <source>Avanza: un passo avanti.</source>
+        <comment>dice-avanza</comment>
+        <translation>Înainte: un pas în față.</translation>
+    </message>
+    <message>
+        <source>Ruota: gira nel verso scelto.</source>
+        <comment>dice-ruota</comment>
+        <translation>Rotește: se rotește în sensul ales.</translation>
+    </message>
+    <message>
+        <source>Orario: gira come le lancette dell&apos;orologio.</source>
+        <comment>dice-orario</comment>
+        <translation>Orar: se rotește ca acele ceasului.</translation>
+    </message>
+    <message>
+        <source>Antiorario: gira al contrario delle lancette.</source>
+        <comment>dice-antiorario</comment>
+        <translation>Antiorar: se rotește invers decât acele ceasului.</translation>
+    </message>
+    <message>
+        <source>Aggiorna: ricomincia da capo.</source>
+        <comment>dice-aggiorna</comment>
+        <translation>Din nou: o ia de la capăt.</translation>
+    </message>
+    <message>
+        <source>Esci: chiude il gioco.</source>
+        <comment>dice-esci</comment>
+        <translation>Ieșire: închide jocul.</translation>
+    </message>
+    <message>
+        <source>Gioca a questo labirinto.</source>
+        <comment>dice-labirinto</comment>
+        <translation>Joacă acest labirint.</translation>
+    </message>
+    <message>
+        <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
+        <comment>dice-schermo</comment>
+        <translation>Ecran complet: face jocul mai mare, sau mai mic.</translation>
+    </message>
+    <message>
+        <source>Suono: accende e spegne la voce.</source>
+        <comment>dice-suono</comment>
+        <translation>Sunet: pornește și oprește vocea.</translation>
+    </message>
+    <message>
+        <source>Il sito del gioco, per i grandi.</source>
+        <comment>dice-sito</comment>
+        <translation>Site-ul jocului, pentru cei mari.</translation>
+    </message>
+    <message>
+        <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
+        <comment>dice-guarda</comment>
+        <translation>Uite: broasca țestoasă îți arată drumul cu cele mai puține rotiri.</translation>
+    </message>
+    <message>
+        <source>Bravissimo!</source>
+        <comment>fine-bravissimo</comment>
+        <translation>Bravo!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni: proprio il minimo!</source>
+        <comment>fine-minimo</comment>
+        <translation>
+            <numerusform>%n rotire: chiar cel mai mic număr!</numerusform>
+            <numerusform>%n rotiri: chiar cel mai mic număr!</numerusform>
+            <numerusform>%n de rotiri: chiar cel mai mic număr!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hai usato</source>
+        <comment>fine-hai-usato</comment>
+        <translation>Ai folosit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni. Si può fare con</source>
+        <comment>fine-si-puo</comment>
+        <translation>
+            <numerusform>%n rotire. Se poate și cu</numerusform>
+            <numerusform>%n rotiri. Se poate și cu</numerusform>
+            <numerusform>%n de rotiri. Se poate și cu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Guarda!</source>
+        <comment>fine-guarda</comment>
+        <translation>Uite cum!</translation>
+    </message>
+    <message>
+        <source>Brumilla è stanca: prova piano piano.</source>
+        <comment>brumilla-stanca</comment>
+        <translation>Brumila e obosită: încearcă încetișor.</translation>
+    </message>
+    <message>
+        <source>un passo</source>
+        <comment>un-passo</comment>
+        <translation>un pas înainte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passi</source>
+        <comment>passi</comment>
+        <translation>
+            <numerusform>%n pas înainte</numerusform>
+            <numerusform>%n pași înainte</numerusform>
+            <numerusform>%n de pași înainte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gira a destra</source>
+        <comment>gira-destra</comment>
+        <translation>rotește la dreapta</translation>
+    </message>
+    <message>
+        <source>gira a sinistra</source>
+        <comment>gira-sinistra</comment>
+        <translation>rotește la stânga</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
+        <comment>fine-senza-urti</comment>
+        <translation>
+            <numerusform>%n rotire. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+            <numerusform>%n rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+            <numerusform>%n de rotiri. Dar țestoasa s-a lovit de un zid. Fără lovituri e nevoie de</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Premi ok!</source>
+        <comment>ricorda-ok</comment>
+        <translation>Apasă okei!</translation>
+    </message>
+    <message>
+        <source>Avanza</source>
+        <comment>nome-avanza</comment>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <comment>nome-ruota</comment>
+        <translation>Rotește</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <comment>nome-orario</comment>
+        <translation>Orar</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <comment>nome-antiorario</comment>
+        <translation>Antiorar</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <comment>nome-aggiorna</comment>
+        <translation>Din nou</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <comment>nome-esci</comment>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <comment>nome-schermo</comment>
+        <translation>Ecran complet</translation>
+    </message>
+    <message>
+        <source>Suono</source>
+        <comment>nome-suono</comment>
+        <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+</context>
+</TS>
