@@ -8,8 +8,10 @@
 
 #include "app/game.h"
 #include "levels/leveldefinition.h"
+#include "mazedriver.h"
 #include "recordingdesktop.h"
 #include "recordingsound.h"
+#include "turtlesearch.h"
 #include "rules/plan.h"
 #include "window/form/mazeform.h"
 #include "window/form/text.h"
@@ -289,6 +291,36 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
         QTest::keyClick(&form(), Qt::Key_Backspace);
         QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnRight, 1}}));
+    }
+
+    // The end of the replay offers the plan mode, on a button of its own; it opens the same maze.
+    void theEndOfTheReplayOffersIt()
+    {
+        desktop = RecordingDesktop();
+        game = std::make_unique<app::Game>(desktop, sound);
+        game->open(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QVERIFY(!plan().planButton());
+        maze::traceToExit(form());
+        QVERIFY(!plan().planButton());
+        const auto route = search::routeWithRotations(form().level(), form().level().rotazioniObiettivo, search::Bumps::Forbidden);
+        QVERIFY(route);
+        for (rules::Move m : route->moves)
+            search::play(form(), m);
+        QCOMPARE(form().phase(), Phase::Finished);
+        QPushButton *button = plan().planButton();
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->accessibleName(), window::text(TextId::PlanName));
+        // Beside what the end already shows, over none of it.
+        for (QWidget *other : form().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != button && other->isVisible() && other->geometry().intersects(button->geometry()))
+                QFAIL(qPrintable(other->objectName()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(game->isPlanMode());
+        QVERIFY(plan().isActive());
+        QCOMPARE(form().level().numeroLivello, 2);
+        QCOMPARE(form().phase(), Phase::Tracing);
     }
 
     // AGGIORNA clears the program and puts the turtle back; the leave button opens the normal
