@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(plan().strip()->litLeft(), 1);
     }
 
+    // Sixty cards, none a run of another, all in the strip, whole, in rows, none over another.
+    void sixtyCardsFitTheStrip()
+    {
+        open(1);
+        const std::array<Qt::Key, 4> keys{Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right};
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(&form(), keys[static_cast<std::size_t>(i % 4)]);
+            if (i % 8 == 0)  // some of them runs, wider with their count
+                QTest::keyClick(&form(), keys[static_cast<std::size_t>(i % 4)]);
+        }
+        QCOMPARE(plan().program().size(), std::size_t{60});
+        const std::vector<QRect> places = plan().strip()->cardPlaces();
+        QCOMPARE(places.size(), std::size_t{60});
+        const QRect inside = plan().strip()->rect();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            QVERIFY2(inside.contains(places[i]), qPrintable(QString::number(i)));
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!places[i].intersects(places[j]));
+        }
+        QVERIFY(places.back().top() > places.front().bottom());  // wrapped onto more rows
+        QVERIFY(plan().strip()->geometry().bottom() < form().height());
+    }
+
     // Cards after the exit are marked as not needed.
     void cardsAfterTheExitAreNotNeeded()
     {
