@@ -266,6 +266,32 @@ private slots:
         QVERIFY(plan().strip()->geometry().bottom() < form().height());
     }
 
+    // The guide: after a while without input, what to do first, then, with cards laid, Via!; at
+    // most three reminders in a row, counted afresh after the child's input; never the tracing's.
+    void theGuideReminds()
+    {
+        open(1);
+        plan().setIdleMillis(30);
+        const auto reminders = [this](const QString &clip) { return sound.heard.count("say:" + clip); };
+        // Waits past the idle time `rounds` times, each time letting what was said play out.
+        const auto idle = [this](int rounds) {
+            for (int i = 0; i < rounds; ++i) {
+                QTest::qWait(60);
+                sound.finishSpeaking();
+            }
+        };
+        idle(1);
+        sound.heard.clear();
+        idle(6);
+        QCOMPARE(reminders("programma-istruzioni"), 3);
+        QCOMPARE(reminders("guida-traccia"), 0);
+        QTest::keyClick(&form(), Qt::Key_Up);
+        sound.heard.clear();
+        idle(6);
+        QCOMPARE(reminders("ricorda-via"), 3);
+        QCOMPARE(reminders("programma-istruzioni"), 0);
+    }
+
     // Cards after the exit are marked as not needed.
     void cardsAfterTheExitAreNotNeeded()
     {

@@ -84,11 +84,12 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         p.drawControl(QStyle::CE_PushButton, option);
-        const int side = height() - 8;
+        // Small enough to leave the caption its room.
+        const int side = std::min(height() - 8, 13);
         const qreal s = static_cast<qreal>(side) / cards::height;
         for (int i = 0; i < 3; ++i) {
             p.save();
-            p.translate(4 + i * (side + 1), 4);
+            p.translate(4 + i * (side + 1), (height() - side) / 2);
             p.scale(s, s);
             cards::paint(p, PlanStrip::shown({kinds[static_cast<std::size_t>(i)], 1}),
                          QRect(0, 0, cards::height, cards::height), cards::Colours::Classroom);
@@ -230,6 +231,7 @@ void PlanMode::phaseBegan(Phase phase)
             b->setObjectName(QStringLiteral("cmdProgramma"));
             b->setAccessibleName(text(TextId::PlanName));
             paintButton(b, look::yellow);
+            b->setFont(platform::verdana(8.25));
             b->setGeometry(planButtonPlace);
             b->show();
             m_controlVoice.watch(b, {TextId::SaysPlan});
