@@ -9,6 +9,9 @@
 #include "app/application.h"
 #include "app/game.h"
 #include "levels/product.h"
+#include "platform/screenreader.h"
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +22,10 @@ int main(int argc, char *argv[])
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
     app::Game game(desktop, sound);
+    // --screen-reader: also asks whether a screen reader runs, as a game that steps aside would.
+    std::unique_ptr<platform::ScreenReaderWatch> screenReader;
+    if (app.arguments().contains(QStringLiteral("--screen-reader")))
+        screenReader = std::make_unique<platform::ScreenReaderWatch>();
     // The program reads the child's last choice before its first window: read here too, so that
     // its cost is measured, then set aside, so that the window is measured whatever it says.
     (void)platform::fullScreenPreferred();

@@ -63,13 +63,25 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-# Versioned entries come from dpkg-shlibdeps reading the binary's shared libraries.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+# Versioned entries come from dpkg-shlibdeps reading the binary's shared libraries: each under the
+# name of the package that holds the library on this system (libqt6core6, or libqt6core6t64 where
+# Debian renamed it).
+for so in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+  lib=$(dpkg-query -S "*/$so" 2>/dev/null | sed -n '1s/:.*//p')
+  [ -n "$lib" ] || fail "no installed package holds $so"
   echo "$depends" | grep -Eq "(^|, )$lib \(>= [0-9.]+\)" || fail "Depends does not name $lib from the shared libraries: $depends"
 done
-# The exact Qt build, for the private scaling interface full screen uses: dpkg-shlibdeps names
-# it from the private symbols the program links.
-echo "$depends" | grep -Eq "(^|, )qt6-base-abi \(= [0-9.]+\)" || fail "Depends does not pin qt6-base-abi: $depends"
+# The exact Qt build, for the private scaling interface full screen uses: dpkg-shlibdeps names the
+# ABI that Qt's core library provides (qt6-base-abi, or qt6-base-private-abi) from the private
+# symbols the program links, and only then.
+core=$(dpkg-query -S '*/libQt6Core.so.6' 2>/dev/null | sed -n '1s/:.*//p')
+abi=$(dpkg-query -W -f='${Provides}\n' "$core" | tr ',' '\n' | sed -n 's/^ *\(qt6-base[a-z-]*-abi\) (= \([^)]*\)).*/\1 (= \2)/p' | head -1)
+[ -n "$abi" ] || fail "$core provides no Qt ABI"
+if objdump -T "$tmp/root/usr/games/labirinti" | grep -q 'Qt_6_PRIVATE_API'; then
+  echo "$depends" | grep -Fq "$abi" || fail "Depends does not pin $abi: $depends"
+elif echo "$depends" | grep -Eq '(^|, )qt6-base[a-z-]*-abi '; then
+  fail "Depends pins Qt's ABI without a private symbol in the program: $depends"
+fi
 # Loaded at run time, so named by hand: the X11 platform plugin.
 for pkg in qt6-qpa-plugins; do
   echo "$depends" | grep -Eq "(^|, )$pkg(,|$| )" || fail "Depends does not name $pkg: $depends"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing on Debian 12 or Ubuntu 24.04.
+# Installs what is missing on Debian 12 or 13 (the same names on both; Ubuntu 24.04 untested).
 #   install-deps.sh run     what building and playing the game need (./run.sh)
 #   install-deps.sh test    that, plus what the test suite uses (./test.sh; the default)
 set -eu
@@ -18,7 +18,7 @@ run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
 # at the printed page, a session bus with the accessibility bus and a screen reader's client
 # library.
 test_packages="xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream lintian reuse \
-  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi"
+  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;

@@ -135,7 +135,14 @@ void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack_data()
     QTest::newRow("z 2.78") << "z 2.78" << QSize(1919, 1466) << 1919.0 / 690 << 1.0;
     QTest::newRow("1920 x 1080") << "board" << QSize(1920, 1080) << 1080.0 / 527 << 1.0;
     QTest::newRow("1920 x 1080 at 192 DPI") << "dpi 192" << QSize(1920, 1080) << 1080.0 / 527 << 2.0;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // From Qt 6.6 a window's platform ratio is its platform window's, as Wayland gives each window
+    // its own scale, and the offscreen platform's windows keep 1: the screen's ratio of 2 reaches
+    // the screen's size but no window, whose device pixels are the screen's 1035 x 791 points.
+    QTest::newRow("1035 x 791 points, the platform's ratio 2") << "ratio 2" << QSize(1035, 791) << 1.5 << 1.0;
+#else
     QTest::newRow("2070 x 1582, the platform's ratio 2") << "ratio 2" << QSize(2070, 1582) << 3.0 << 2.0;
+#endif
 }
 
 void FullScreenTest::f11FillsTheScreenAndEscGivesTheWindowBack()

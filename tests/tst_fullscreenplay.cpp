@@ -1,6 +1,8 @@
 // Whole games in full screen through device-pixel pointer events at several scales, the board's
 // pixels read back where the scale puts them, messages over the game, the margins, the drawings.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -162,11 +164,16 @@ void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
     MazeForm &form = *game->current();
     const qreal z = screens::zoomOf(board);
     QRect box;
+    int frame = 0;
     qreal ratio = 0;
     int textPixels = 0;
     QTimer::singleShot(0, [&] {
         if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            box = m->frameGeometry();
+            // The box itself, without the platform's frame, whose width Qt counts in whole window
+            // pixels when it places the box: one device pixel on offscreen, a pixel either way.
+            box = m->geometry();
+            const QMargins margins = m->windowHandle()->frameMargins();
+            frame = std::max({margins.left(), margins.top(), margins.right(), margins.bottom()});
             ratio = m->devicePixelRatio();
             const auto *label = m->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             textPixels = label ? QFontInfo(label->font()).pixelSize() : 0;
@@ -183,8 +190,13 @@ void FullScreenPlayTest::aMessageIsCentredOverTheGameAndScaledWithIt()
     // Its text is at least the instructions' 12 pixels, so 12 z on the screen; it stands over
     // the middle of the game, within a pixel of the window's centre.
     QVERIFY2(textPixels >= 12, qPrintable(QString::number(textPixels)));
-    const QPoint centre = form.mapToGlobal(form.rect().center());
-    QVERIFY2((box.center() - centre).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(box.center().x()).arg(box.center().y())));
+    // Exact centres, not QRect's, which round each down by half a pixel on an even side.
+    const QPointF centre = QRectF(form.mapToGlobal(QPoint(0, 0)), form.size()).center();
+    const QPointF boxCentre = QRectF(box).center();
+    const qreal within = 1 + frame;
+    QVERIFY2(qAbs(boxCentre.x() - centre.x()) <= within && qAbs(boxCentre.y() - centre.y()) <= within,
+             qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(boxCentre.x()).arg(boxCentre.y())
+                            .arg(centre.x()).arg(centre.y())));
 }
 
 void FullScreenPlayTest::theMarginsAreOutsideTheWindowForTheDrag()

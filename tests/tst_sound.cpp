@@ -507,10 +507,20 @@ private slots:
         const double qui = length(engine.clipSamples(QStringLiteral("ruotare")));
         QVERIFY(sette > 0 && qui > 0);
 
+        // The numbers in Ukrainian, as an engine that starts in it says them.
+        platform::SoundEngine ukrainian({}, QString(), QStringLiteral("uk"));
+        ukrainian.prepare();
+        const double sim = length(ukrainian.clipSamples(QStringLiteral("7")));
+        // Lengths tell the voices apart only while they say seven at lengths of their own.
+        QVERIFY2(sim > 0 && std::abs(sim - sette) > 0.2 * sette,
+                 qPrintable(QStringLiteral("seven: %1 samples in Ukrainian, %2 in Italian").arg(sim).arg(sette)));
+
         engine.setLanguage(QStringLiteral("uk"), {{"ruotare", "Тут треба повернути, і ще раз повернути!"}, {"bruciato", "Ой"}},
                            english.path());
-        // "сім" is half as long as "sette".
-        QVERIFY2(length(engine.clipSamples(QStringLiteral("7"))) < 0.75 * sette, "the voice is still Italian");
+        const double switched = length(engine.clipSamples(QStringLiteral("7")));
+        QVERIFY2(std::abs(switched - sim) < 0.1 * sim,
+                 qPrintable(QStringLiteral("\"7\" is %1 samples, the Ukrainian voice's %2, the Italian's %3")
+                                .arg(switched).arg(sim).arg(sette)));
         QVERIFY(length(engine.clipSamples(QStringLiteral("ruotare"))) > 3 * qui);
         QCOMPARE(length(engine.clipSamples(QStringLiteral("bruciato"))), double(1000 * engine.rate() / 11025));
 

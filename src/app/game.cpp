@@ -24,7 +24,9 @@ namespace {
 // Full screen's device pixels over the window's on this screen.
 qreal fullScreenRatio(const QScreen *screen)
 {
-    return platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen)) : 1;
+    // Without the factor at run time the screen was given its scale at the start.
+    return platform::screenScaleAvailable() ? fullScreenZoom(platform::screenPixels(screen))
+                                            : screen->devicePixelRatio();
 }
 
 }  // namespace
@@ -136,8 +138,12 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
 
 void Game::chosen(bool on)
 {
-    setFullScreen(on);
     platform::setFullScreenPreferred(on);
+    if (m_restart && m_current && on != m_fullScreen) {
+        m_restart(on);
+        return;
+    }
+    setFullScreen(on);
 }
 
 void Game::languageChosen(levels::Language language)
@@ -225,12 +231,17 @@ void Game::leaveFullScreen(MazeForm *form)
     form->show();
 }
 
+bool startsFullScreen(bool asked)
+{
+    // A window larger than its screen would be cut off: full screen shows all of it.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
+}
+
 void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan)
 {
     game.setPlanMode(plan);
-    // A window larger than its screen would be cut off: full screen shows all of it.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    game.setFullScreen(fullScreenAsked || platform::fullScreenPreferred() || (screen && !windowFits(*screen)));
+    game.setFullScreen(startsFullScreen(fullScreenAsked));
     if (!file.isEmpty() && game.openFile(file))
         return;
     game.open(numeroLivello);

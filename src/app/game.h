@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
+#include <functional>
 
 #include "levels/texts.h"
 #include "app/mazeline.h"
@@ -14,6 +15,9 @@ class Sound;
 }
 
 namespace app {
+
+// Whether the game starts in full screen: asked, remembered, or a window too large for the screen.
+bool startsFullScreen(bool asked);
 
 using window::MazeForm;
 
@@ -50,6 +54,9 @@ public:
     // switch (F11, the button, Esc) also remembers the choice for the next run.
     void setFullScreen(bool on);
     bool isFullScreen() const { return m_fullScreen; }
+    // Where the screen's factor cannot change at run time, the child's switch calls this instead
+    // (the program starting again in the mode asked), once the choice is remembered.
+    void setRestart(std::function<void(bool fullScreen)> restart) { m_restart = std::move(restart); }
     // The scale of full screen on the screen the game is shown on, 1 in the window.
     qreal zoom() const { return m_zoom; }
 
@@ -83,6 +90,7 @@ private:
     bool m_plan = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window
     qreal m_zoom = 1;
+    std::function<void(bool)> m_restart;
     QPointer<QScreen> m_scaled;  // the screen full screen scaled, until it is given back
     QPoint m_windowPos;  // where the window was before full screen
     bool m_windowPlaced = false;

@@ -9,6 +9,9 @@
 #include "app/commandline.h"
 #include "app/game.h"
 #include "app/mazeoutput.h"
+#include "app/scaledstart.h"
+#include "platform/screenscale.h"
+#include <QScreen>
 #include "window/form/text.h"
 
 int main(int argc, char *argv[])
@@ -38,6 +41,8 @@ int main(int argc, char *argv[])
     app::releaseStartupMessages();
     app::setUpApplication(app);
     levels::setLanguage(app::startingLanguage(commandLine.options.language));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        app::settleStartScale(*screen, app::startsFullScreen(options.fullscreen), arguments);
 
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
@@ -45,6 +50,15 @@ int main(int argc, char *argv[])
     app::Game game(desktop, sound);
     QObject::connect(&game, &app::Game::languageSwitched, &game,
                      [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
+    if (!platform::screenScaleAvailable()) {
+        game.setRestart([&game, program = arguments.constFirst()](bool on) {
+            const app::MazeRef &maze = game.currentMaze();
+            const QScreen *screen = game.current() ? game.current()->screen() : QGuiApplication::primaryScreen();
+            app::restartIn(*screen, on, app::restartArguments(program, maze.number, maze.file,
+                                                              QString::fromLatin1(levels::info(levels::language()).code), on,
+                                                              game.isPlanMode()));
+        });
+    }
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
     app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan);
     // Audio opens once the first frame is out: the start-up never waits for it.

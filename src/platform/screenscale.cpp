@@ -4,11 +4,13 @@
 #include <QVariant>
 #include <QtGlobal>
 
-// The only user of Qt's private high-DPI scaling: Qt 6.4 has no public way to change a screen's
-// factor at run time (QT_SCALE_FACTOR is read once, at start). Private API keeps no promise from
-// one minor version to the next, so it is used only with the version it was written for; with any
-// other, full screen shows the window at its own size in the middle of the screen.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// The only user of Qt's private high-DPI scaling: Qt has no public way to change a screen's factor
+// at run time (QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS are read once, at start). Private API
+// keeps no promise from one minor version to the next, so it is used only on the minor versions
+// where QHighDpiScaling::setScreenFactor was checked, this list; on any other, or built with
+// LABIRINTI_SCREEN_FALLBACK, full screen takes the public way: the scale variable at a new start.
+#define LABIRINTI_QT_MINOR_CHECKED(minor) (QT_VERSION_MAJOR == 6 && QT_VERSION_MINOR == (minor))
+#if !defined(LABIRINTI_SCREEN_FALLBACK) && (LABIRINTI_QT_MINOR_CHECKED(4) || LABIRINTI_QT_MINOR_CHECKED(8))
 #define LABIRINTI_SCREEN_FACTOR 1
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>

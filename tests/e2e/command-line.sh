@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1 outdir=$2
 mkdir -p "$outdir"
 failures=0
-# A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
+# A sanitizer build checks for leaks at exit; the system's D-Bus library and Qt 6.8's desktop services have their own.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # status  stream  first line  language  arguments...

@@ -35,6 +35,7 @@ rows=(
   "2560x1440 2 dpi=192"
   "1366x768 1.5 dpi=144"
   "1920x1080 1 QT_SCALE_FACTOR=1"
+  "3840x2160 1 QT_SCALE_FACTOR=1"
 )
 
 row=''

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Full screen on a 1920 x 1080 virtual display with a window manager, with real X input: F11 fills
-# the screen with the maze scaled and centred, F11 again gives back the 690 x 527 window, pixel
-# for pixel as it was, a route traced at the scale reaches the exit, and --fullscreen starts in it.
+# Full screen on a 1920 x 1080 virtual display (or SIZE) with a window manager, with real X input:
+# F11 fills the screen with the maze scaled and centred, F11 again gives back the 690 x 527
+# window, pixel for pixel as it was, a route traced at the scale reaches the exit, and
+# --fullscreen starts in it.
 #
-#   fullscreen.sh PROGRAM OUTPUT_DIR
+#   fullscreen.sh PROGRAM OUTPUT_DIR [SIZE]     SIZE: the screen, WxH; 1920x1080 unless given
 #
 # Exits 77 (skipped) without Xvfb, xdotool or openbox. On a failure it saves a screenshot of the
 # display in OUTPUT_DIR and prints its path.
 set -euo pipefail
-program=$1 outdir=$2
+program=$1 outdir=$2 size=${3:-1920x1080}
 
 # shellcheck source=xdisplay.sh
 source "$(dirname "$0")/xdisplay.sh"
@@ -16,7 +17,7 @@ xdisplay_needs Xvfb xdotool openbox
 xdisplay_needs_imagemagick import convert compare
 
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
-screenW=1920 screenH=1080
+screenW=${size%x*} screenH=${size#*x}
 
 mkdir -p "$outdir"
 xdisplay_setup
@@ -72,9 +73,9 @@ check() {
 }
 check 98 300 "0 128 0"
 check 186 310 "0 128 0"
-read -r r g b < <(pixelOf "$tmp/full.png" 10 540)
+read -r r g b < <(pixelOf "$tmp/full.png" 10 $((screenH / 2)))
 [[ "$r $g $b" == "255 255 255" ]] || fail "the left margin is $r $g $b, not white"
-read -r r g b < <(pixelOf "$tmp/full.png" $((screenW - 10)) 540)
+read -r r g b < <(pixelOf "$tmp/full.png" $((screenW - 10)) $((screenH / 2)))
 [[ "$r $g $b" == "255 255 255" ]] || fail "the right margin is $r $g $b, not white"
 check 475 36 "255 0 0"
 

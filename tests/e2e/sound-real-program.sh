@@ -34,7 +34,9 @@ now() { date +%s.%N; }
 chmod 700 "$tmp"
 HOME=$tmp XDG_RUNTIME_DIR=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data PULSE_SERVER=unix:$tmp/no-server \
   QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$tmp/silent.log" 2>&1 || true
-grep -v "XDG_RUNTIME_DIR" "$tmp/silent.log" >"$tmp/silent-lines" || true
+# The game's own lines, each "labirinti: ..."; Qt's (a C locale switched to UTF-8, the runtime
+# folder) are Qt's to write.
+grep "^labirinti: " "$tmp/silent.log" >"$tmp/silent-lines" || true
 [[ $(wc -l <"$tmp/silent-lines") -eq 1 ]] && grep -q "without sound" "$tmp/silent-lines" ||
   { cat "$tmp/silent.log"; fail "with no sound server the program did not print exactly one line about it"; }
 

@@ -9,6 +9,7 @@
 #   write-maze.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 program=$(realpath "$1") outdir=$2
+suppressions=$(realpath "$(dirname "$0")/lsan-system.supp")
 mkdir -p "$outdir"
 as=()
 if [[ $(id -u) == 0 ]]; then
@@ -19,12 +20,16 @@ if [[ $(id -u) == 0 ]]; then
   cp "$program" "$work/labirinti"
   program=$work/labirinti
   chmod 0755 "$program"
+  # So the sanitizer's list of the system's leaks: a sanitizer build that cannot read it stops.
+  cp "$suppressions" "$work/lsan-system.supp"
+  suppressions=$work/lsan-system.supp
+  chmod 0644 "$suppressions"
 else
   work=$(mktemp -d "$outdir/work.XXXXXX")
 fi
 trap 'rm -rf "$work"' EXIT
 chmod 0777 "$work"
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failures=0
 # Qt's own note about a missing XDG_RUNTIME_DIR aside, stderr holds the one line.
 run() {

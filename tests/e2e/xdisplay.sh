@@ -84,7 +84,7 @@ xdisplay_start() {
   export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
   # A settings folder of its own: the game starts in its window whatever the user chose last.
   export XDG_CONFIG_HOME=$tmp/config
-  # A sanitizer build checks for leaks at exit; the system's D-Bus library has one of its own.
+  # A sanitizer build checks for leaks at exit; the system's D-Bus library and Qt 6.8's desktop services have their own.
   export LSAN_OPTIONS="suppressions=$xdisplay_here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 

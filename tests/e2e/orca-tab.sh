@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The real program heard through Orca: on a session of its own (see orca.sh), Tab moves the focus
+# along the buttons and Orca says each one's name and role once, then its description; the
+# instructions are read when the tour comes back round to them; the speech sounds on its own sink
+# while the game's voice is recorded beside it, and how much the two overlap is printed.
+#
+#   orca-tab.sh PROGRAM OUTPUT_DIR
+#
+# Exits 77 (skipped) when Orca or what it needs is missing.
+set -euo pipefail
+program=$1 outdir=$2
+
+# shellcheck source=orca.sh
+source "$(dirname "$0")/orca.sh"
+mkdir -p "$outdir"
+orca_session_start 1280x1024
+fail() {
+  echo "--- Orca said since the mark:"; orca_said
+  xdisplay_fail "$outdir/e2e-orca-failure.png" "$@"
+}
+
+first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+"$program" >"$tmp/program.log" 2>&1 &
+app=$!
+within 15 hasWindow "$first" || fail "no window captioned \"$first\""
+orca_start
+orca_record_start "$tmp/sound.wav"
+
+# Each Tab: the control's name and role, said once, and its description.
+tab() {
+  local said=$1 described=$2
+  orca_mark
+  xdotool key Tab
+  orca_wait_said 10 "$described" || fail "after Tab Orca did not say \"$described\""
+  local n
+  n=$(orca_count "$said")
+  ((n == 1)) || fail "after Tab Orca said \"$said\" $n times, not once"
+}
+tab "Secondo labirinto push button" "Apre il secondo labirinto."
+tab "Terzo labirinto push button" "Apre il terzo labirinto."
+tab "AGGIORNA push button" "Ricomincia questo labirinto da capo."
+tab "ESCI push button" "Chiude il gioco."
+tab "Un labirinto nuovo push button" "Apre il prossimo labirinto."
+tab "Lingua push button" "Sceglie la lingua delle scritte e della voce."
+tab "Schermo intero check box not checked" "Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce."
+tab "Suono acceso check box checked" "Accende e spegne la voce e i suoni; anche il tasto M."
+tab "https://girosfera.it link" "Apre il sito nel browser."
+orca_mark
+xdotool key Tab
+orca_wait_said 10 "Traccia la strada al cagnolino Arci" || fail "the instructions were not read when the tour came back to them"
+sleep 3
+orca_record_stop
+
+read -r game speech both < <(orca_sounding "$tmp/sound.wav")
+# The speech is heard (not only written to the debug file), and so is the game's own voice.
+awk -v s="$speech" 'BEGIN { exit !(s >= 3) }' || fail "Orca's speech sounded only ${speech} s"
+awk -v g="$game" 'BEGIN { exit !(g >= 1) }' || fail "the game's voice sounded only ${game} s"
+echo "sounding: the game ${game} s, Orca ${speech} s, both at once ${both} s ($(orca_overlap "$tmp/sound.wav")% of Orca's)"
+echo "PASS: Orca heard the Tab tour"
