@@ -2,6 +2,7 @@
 // keys or by the pointer reaches the praise, a full turn more the other text, a wrong first card
 // stops on itself before the wall with no message box and is mended; the end shows the cards.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -290,6 +291,47 @@ private slots:
         idle(6);
         QCOMPARE(reminders("ricorda-via"), 3);
         QCOMPARE(reminders("programma-istruzioni"), 0);
+    }
+
+    // Assistive technology sees the strip as a list of its cards, each named by its place and what
+    // it does, the card that met a wall marked so and selected.
+    void eachCardIsAnAccessibleItem()
+    {
+        open(1);
+        lay({{CardKind::TurnLeft, 1}, {CardKind::TurnRight, 2}, {CardKind::Forward, 4}});
+        QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(plan().strip());
+        QVERIFY(strip);
+        QCOMPARE(strip->role(), QAccessible::List);
+        QCOMPARE(strip->childCount(), 3);
+        QCOMPARE(strip->child(0)->text(QAccessible::Name), QStringLiteral("1: gira a sinistra una volta"));
+        QCOMPARE(strip->child(1)->text(QAccessible::Name), QStringLiteral("2: gira a destra 2 volte"));
+        QCOMPARE(strip->child(2)->text(QAccessible::Name), QStringLiteral("3: avanti per 4 passi"));
+        QCOMPARE(strip->child(2)->role(), QAccessible::ListItem);
+        QVERIFY(!strip->child(2)->rect().isEmpty());
+        QCOMPARE(strip->indexOfChild(strip->child(1)), 1);
+        // Thirty steps up from the start meet a wall: that card is marked and selected.
+        QTest::keyClick(&form(), Qt::Key_Home);
+        lay({{CardKind::Forward, 30}});
+        QTest::keyClick(&form(), Qt::Key_End);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(strip->childCount(), 4);
+        QCOMPARE(strip->child(0)->text(QAccessible::Name), QStringLiteral("1: avanti per 30 passi, incontra un muro"));
+        QVERIFY(strip->child(0)->state().selected);
+        QVERIFY(!strip->child(3)->state().selected);
+        QTest::keyClick(&form(), Qt::Key_Home);
+        QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(&form(), Qt::Key_Backspace);
+        QTest::keyClick(&form(), Qt::Key_End);
+        QTest::keyClick(&form(), Qt::Key_Backspace);
+        QCOMPARE(strip->childCount(), 3);
+        QCOMPARE(strip->child(2)->text(QAccessible::Name), QStringLiteral("3: avanti per 3 passi"));
+        QTest::keyClick(&form(), Qt::Key_Home);
+        QTest::keyClick(&form(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&form(), Qt::Key_Backspace);
+        QCOMPARE(strip->childCount(), 2);
+        QVERIFY(!strip->child(2));
     }
 
     // Cards after the exit are marked as not needed.

@@ -838,6 +838,39 @@ Umgebung:
         <source>Il programma migliore</source>
         <translation>Das beste Programm</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: einen Schritt vorwärts</numerusform>
+            <numerusform>%1: %n Schritte vorwärts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: einmal nach links drehen</numerusform>
+            <numerusform>%1: %n-mal nach links drehen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: einmal nach rechts drehen</numerusform>
+            <numerusform>%1: %n-mal nach rechts drehen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>trifft eine Mauer</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nicht nötig</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -853,6 +853,39 @@ Environment:
         <source>Il programma migliore</source>
         <translation>The best program</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: forward one step</numerusform>
+            <numerusform>%1: forward %n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: turn left once</numerusform>
+            <numerusform>%1: turn left %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: turn right once</numerusform>
+            <numerusform>%1: turn right %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>meets a wall</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>not needed</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -838,6 +838,39 @@ Entorno:
         <source>Il programma migliore</source>
         <translation>El mejor programa</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: adelante un paso</numerusform>
+            <numerusform>%1: adelante %n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la izquierda una vez</numerusform>
+            <numerusform>%1: gira a la izquierda %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la derecha una vez</numerusform>
+            <numerusform>%1: gira a la derecha %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>choca con un muro</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>no hace falta</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

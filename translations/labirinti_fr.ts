@@ -838,6 +838,39 @@ Environnement :
         <source>Il programma migliore</source>
         <translation>Le meilleur programme</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1 : avance d&apos;un pas</numerusform>
+            <numerusform>%1 : avance de %n pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à gauche une fois</numerusform>
+            <numerusform>%1 : tourne à gauche %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à droite une fois</numerusform>
+            <numerusform>%1 : tourne à droite %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>rencontre un mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>pas nécessaire</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

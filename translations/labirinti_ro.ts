@@ -846,6 +846,42 @@ Mediu:
         <source>Il programma migliore</source>
         <translation>Cel mai bun program</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: înainte un pas</numerusform>
+            <numerusform>%1: înainte %n pași</numerusform>
+            <numerusform>%1: înainte %n de pași</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la stânga o dată</numerusform>
+            <numerusform>%1: rotește la stânga de %n ori</numerusform>
+            <numerusform>%1: rotește la stânga de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la dreapta o dată</numerusform>
+            <numerusform>%1: rotește la dreapta de %n ori</numerusform>
+            <numerusform>%1: rotește la dreapta de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>lovește un zid</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>în mers</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nu trebuie</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

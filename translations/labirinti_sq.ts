@@ -838,6 +838,39 @@ Mjedisi:
         <source>Il programma migliore</source>
         <translation>Programi më i mirë</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: përpara një hap</numerusform>
+            <numerusform>%1: përpara %n hapa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu majtas një herë</numerusform>
+            <numerusform>%1: kthehu majtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu djathtas një herë</numerusform>
+            <numerusform>%1: kthehu djathtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>ndesh një mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>në lëvizje</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nuk duhet</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -846,6 +846,42 @@ Ambiente:
         <source>Il programma migliore</source>
         <translation>Найкраща програма</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: вперед на %n крок</numerusform>
+            <numerusform>%1: вперед на %n кроки</numerusform>
+            <numerusform>%1: вперед на %n кроків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот ліворуч %n раз</numerusform>
+            <numerusform>%1: поворот ліворуч %n рази</numerusform>
+            <numerusform>%1: поворот ліворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот праворуч %n раз</numerusform>
+            <numerusform>%1: поворот праворуч %n рази</numerusform>
+            <numerusform>%1: поворот праворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>натрапляє на стіну</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>виконується</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>не потрібна</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

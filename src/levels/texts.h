@@ -231,9 +231,15 @@ enum class TextId {
     PlanLeftCard,
     PlanRightCard,
     PlanBestName,
+    PlanCardForward,  // counted: the steps; %1 the card's place
+    PlanCardLeft,     // counted: the quarter turns
+    PlanCardRight,
+    PlanCardWall,
+    PlanCardRunning,
+    PlanCardNotNeeded,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanBestName) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanCardNotNeeded) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

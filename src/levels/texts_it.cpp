@@ -607,6 +607,19 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "Gira a destra"), nullptr, nullptr},
     Text{TextId::PlanBestName,
          QT_TRANSLATE_NOOP("shown", "Il programma migliore"), nullptr, nullptr},
+    // What assistive technology hears of a card: %1 its place in the program, from 1.
+    Text{TextId::PlanCardForward,
+         QT_TRANSLATE_N_NOOP("shown", "%1: avanti per %n passi"), nullptr, nullptr},
+    Text{TextId::PlanCardLeft,
+         QT_TRANSLATE_N_NOOP("shown", "%1: gira a sinistra %n volte"), nullptr, nullptr},
+    Text{TextId::PlanCardRight,
+         QT_TRANSLATE_N_NOOP("shown", "%1: gira a destra %n volte"), nullptr, nullptr},
+    Text{TextId::PlanCardWall,
+         QT_TRANSLATE_NOOP("shown", "incontra un muro"), nullptr, nullptr},
+    Text{TextId::PlanCardRunning,
+         QT_TRANSLATE_NOOP("shown", "in corsa"), nullptr, nullptr},
+    Text{TextId::PlanCardNotNeeded,
+         QT_TRANSLATE_NOOP("shown", "non serve"), nullptr, nullptr},
 };
 
 constexpr bool everyIdInOrder()

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include "window/form/text.h"
+#include "window/plan/planaccessible.h"
 
 namespace window {
 namespace {
@@ -36,6 +38,7 @@ void wallMark(QPainter &p, QRect card)
 
 PlanStrip::PlanStrip(QWidget *parent, QRect area) : QWidget(parent), m_area(area)
 {
+    installPlanAccessible();
     setObjectName(QStringLiteral("planStrip"));
     setAccessibleName(text(levels::TextId::ProgramName));
     setFocusPolicy(Qt::StrongFocus);
@@ -118,9 +121,48 @@ void PlanStrip::setProgram(const rules::Program &program, int cursor)
     update();
 }
 
+void PlanStrip::tellCard(int index)
+{
+    // The card's new name and state, to whichever tool listens: the running card, the marked one.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *card = strip ? strip->child(index) : nullptr;
+    if (!card)
+        return;
+    QAccessibleEvent named(card, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent changed(card, selected);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString PlanStrip::cardName(int index) const
+{
+    if (index < 0 || index >= cardCount())
+        return {};
+    const rules::Card &card = m_program[static_cast<std::size_t>(index)];
+    const levels::TextId id = card.kind == rules::CardKind::Forward    ? levels::TextId::PlanCardForward
+                              : card.kind == rules::CardKind::TurnLeft ? levels::TextId::PlanCardLeft
+                                                                        : levels::TextId::PlanCardRight;
+    QString name = countedText(id, card.count).arg(index + 1);
+    if (index == m_wall)
+        name += QStringLiteral(", ") + text(levels::TextId::PlanCardWall);
+    else if (index == m_lit)
+        name += QStringLiteral(", ") + text(levels::TextId::PlanCardRunning);
+    else if (m_unneeded >= 0 && index >= m_unneeded)
+        name += QStringLiteral(", ") + text(levels::TextId::PlanCardNotNeeded);
+    return name;
+}
+
 void PlanStrip::setLit(int card, int left)
 {
+    // Each card is announced as it begins to run, not at each of its commands.
+    const bool begins = card >= 0 && card != m_lit;
     m_lit = card;
+    if (begins)
+        tellCard(card);
     m_litLeft = left;
     update();
 }
@@ -128,6 +170,8 @@ void PlanStrip::setLit(int card, int left)
 void PlanStrip::setWall(int card)
 {
     m_wall = card;
+    if (card >= 0)
+        tellCard(card);
     update();
 }
 

@@ -34,6 +34,10 @@ public:
     std::vector<QRect> cardPlaces() const;
     std::vector<QRect> bestPlaces() const;
 
+    int cardCount() const { return static_cast<int>(m_program.size()); }
+    // What assistive technology hears of card `index`: its place from 1, what it does, and its mark.
+    QString cardName(int index) const;
+
     // The end's card of a program's card.
     static cards::Card shown(const rules::Card &card);
 
@@ -48,6 +52,7 @@ private:
     int layOut(const rules::Program &program, int top, std::vector<QRect> &out) const;
     void refit();
     QRect scaled(const QRect &r) const;
+    void tellCard(int index);
 
     QRect m_area;
     rules::Program m_program, m_best;
