@@ -14,8 +14,8 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/style.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "fullscreendriver.h"
 #include "screengame.h"
 #include "screens.h"

@@ -14,8 +14,8 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/preferences.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "stripcontrol.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
