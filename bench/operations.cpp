@@ -207,7 +207,7 @@ int main(int argc, char *argv[])
     game.open(1000);
     settle();
     ok &= row("next maze, a new one", medianMs(few, [](int) {}, [&](int) {
-                  game.current()->cmdNuovo->click();
+                  game.current()->cmdNextMaze->click();
                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               }), 30);
     // The plan mode: a card laid by its key, Passo, and Via! on a program of 60 cards (the turtle
