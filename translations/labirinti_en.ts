@@ -653,7 +653,7 @@
         <translation>Star</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
+        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
        labirinti --stampa N|FILE PAGE.pdf
        labirinti --esporta N FILE.txt
        labirinti --help | --version
@@ -694,6 +695,7 @@ Options:
   -h, --help       Shows this help and ends.
   -v, --version    Shows the version and ends.
   --fullscreen     Starts in full screen.
+  --programma      Starts in the plan mode: cards first, then the turtle follows them.
   --livello N      Opens maze N first (%1 to %2).
   --lingua CODE    Starts in this language: %4.
   --labirinto N|FILE
@@ -790,6 +792,99 @@ Environment:
     <message>
         <source>Suono</source>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>The best program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: forward one step</numerusform>
+            <numerusform>%1: forward %n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: turn left once</numerusform>
+            <numerusform>%1: turn left %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: turn right once</numerusform>
+            <numerusform>%1: turn right %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>meets a wall</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>not needed</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1102,6 +1197,26 @@ Environment:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>When the cards are ready, press Go!</translation>
     </message>
 </context>
 </TS>

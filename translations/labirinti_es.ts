@@ -653,7 +653,7 @@
         <translation>Estrella</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
      labirinti --stampa N|ARCHIVO PÁGINA.pdf
      labirinti --esporta N ARCHIVO.txt
      labirinti --help | --version
@@ -694,6 +695,7 @@ Opciones:
   -h, --help       Muestra esta ayuda y termina.
   -v, --version    Muestra la versión y termina.
   --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
   --livello N      Abre primero el laberinto N (de %1 a %2).
   --lingua CÓDIGO  Empieza en este idioma: %4.
   --labirinto N|ARCHIVO
@@ -791,6 +793,99 @@ Entorno:
     <message>
         <source>Suono</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>¡Ya!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Gira a la izquierda</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Gira a la derecha</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>El mejor programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: adelante un paso</numerusform>
+            <numerusform>%1: adelante %n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la izquierda una vez</numerusform>
+            <numerusform>%1: gira a la izquierda %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la derecha una vez</numerusform>
+            <numerusform>%1: gira a la derecha %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>choca con un muro</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>no hace falta</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1103,6 +1198,26 @@ Entorno:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
     </message>
 </context>
 </TS>

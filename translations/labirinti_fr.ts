@@ -653,7 +653,7 @@
         <translation>Étoile</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
               labirinti --stampa N|FICHIER PAGE.pdf
               labirinti --esporta N FICHIER.txt
               labirinti --help | --version
@@ -694,6 +695,7 @@ Options :
   -h, --help       Affiche cette aide et s&apos;arrête.
   -v, --version    Affiche la version et s&apos;arrête.
   --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
   --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
   --lingua CODE    Démarre dans cette langue : %4.
   --labirinto N|FICHIER
@@ -790,6 +792,99 @@ Environnement :
     <message>
         <source>Suono</source>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go !</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrête</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Enlever</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Tourne à gauche</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Tourne à droite</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Le meilleur programme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1 : avance d&apos;un pas</numerusform>
+            <numerusform>%1 : avance de %n pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à gauche une fois</numerusform>
+            <numerusform>%1 : tourne à gauche %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à droite une fois</numerusform>
+            <numerusform>%1 : tourne à droite %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>rencontre un mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>pas nécessaire</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1102,6 +1197,26 @@ Environnement :
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
     </message>
 </context>
 </TS>

@@ -660,7 +660,7 @@
         <translation>Stea</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -670,6 +670,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -691,7 +692,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Folosire: labirinti [--fullscreen] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
           labirinti --stampa N|FIȘIER PAGINĂ.pdf
           labirinti --esporta N FIȘIER.txt
           labirinti --help | --version
@@ -701,6 +702,7 @@ Opțiuni:
   -h, --help       Arată acest ajutor și se oprește.
   -v, --version    Arată versiunea și se oprește.
   --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
   --livello N      Deschide întâi labirintul N (de la %1 la %2).
   --lingua COD     Pornește în această limbă: %4.
   --labirinto N|FIȘIER
@@ -798,6 +800,102 @@ Mediu:
     <message>
         <source>Suono</source>
         <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Scoate</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Joacă</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Rotește la stânga</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Rotește la dreapta</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Cel mai bun program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: înainte un pas</numerusform>
+            <numerusform>%1: înainte %n pași</numerusform>
+            <numerusform>%1: înainte %n de pași</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la stânga o dată</numerusform>
+            <numerusform>%1: rotește la stânga de %n ori</numerusform>
+            <numerusform>%1: rotește la stânga de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la dreapta o dată</numerusform>
+            <numerusform>%1: rotește la dreapta de %n ori</numerusform>
+            <numerusform>%1: rotește la dreapta de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>lovește un zid</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>în mers</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nu trebuie</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1115,6 +1213,26 @@ Mediu:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
     </message>
 </context>
 </TS>

@@ -653,7 +653,7 @@
         <translation>Yll</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
            labirinti --stampa N|SKEDAR FAQJA.pdf
            labirinti --esporta N SKEDAR.txt
            labirinti --help | --version
@@ -694,6 +695,7 @@ Mundësitë:
   -h, --help       Tregon këtë ndihmë dhe mbaron.
   -v, --version    Tregon versionin dhe mbaron.
   --fullscreen     Nis në ekran të plotë.
+  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
   --livello N      Hap së pari labirintin N (nga %1 deri në %2).
   --lingua KODI    Nis në këtë gjuhë: %4.
   --labirinto N|SKEDAR
@@ -790,6 +792,99 @@ Mjedisi:
     <message>
         <source>Suono</source>
         <translation>Zëri</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Nisu!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ndal</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Hap</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Hiq</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Zhbëj</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Luaj</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Kjo kartë e çon breshkën te një mur: ndryshoje!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Kur kartat janë gati, shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Përpara</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Kthehu majtas</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Kthehu djathtas</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Programi më i mirë</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: përpara një hap</numerusform>
+            <numerusform>%1: përpara %n hapa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu majtas një herë</numerusform>
+            <numerusform>%1: kthehu majtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu djathtas një herë</numerusform>
+            <numerusform>%1: kthehu djathtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>ndesh një mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>në lëvizje</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nuk duhet</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1102,6 +1197,26 @@ Mjedisi:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Zëri</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Kjo kartë e çon breshkën te një mur: ndryshoje!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Kur kartat janë gati, shtyp Nisu!</translation>
     </message>
 </context>
 </TS>

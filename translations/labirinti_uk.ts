@@ -660,7 +660,7 @@
         <translation>Зірка</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -670,6 +670,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -691,7 +692,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
               labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
               labirinti --esporta N ФАЙЛ.txt
               labirinti --help | --version
@@ -701,6 +702,7 @@ Ambiente:
   -h, --help       Показує цю довідку і завершує роботу.
   -v, --version    Показує версію і завершує роботу.
   --fullscreen     Запускає гру на весь екран.
+  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
   --livello N      Спершу відкриває лабіринт N (від %1 до %2).
   --lingua КОД     Запускає гру цією мовою: %4.
   --labirinto N|ФАЙЛ
@@ -798,6 +800,102 @@ Ambiente:
     <message>
         <source>Suono</source>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Програма: спершу виклади картки в ряд, потім черепаха йде за ними.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Руш!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Прибрати</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Ця картка веде черепаху в стіну: зміни її!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Коли картки готові, натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Поворот ліворуч</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Поворот праворуч</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Найкраща програма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: вперед на %n крок</numerusform>
+            <numerusform>%1: вперед на %n кроки</numerusform>
+            <numerusform>%1: вперед на %n кроків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот ліворуч %n раз</numerusform>
+            <numerusform>%1: поворот ліворуч %n рази</numerusform>
+            <numerusform>%1: поворот ліворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот праворуч %n раз</numerusform>
+            <numerusform>%1: поворот праворуч %n рази</numerusform>
+            <numerusform>%1: поворот праворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>натрапляє на стіну</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>виконується</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>не потрібна</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -1115,6 +1213,26 @@ Ambiente:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Програма: спершу виклади картки в ряд, потім черепаха йде за ними.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Ця картка веде черепаху в стіну: зміни її!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Коли картки готові, натисни Руш!</translation>
     </message>
 </context>
 </TS>
