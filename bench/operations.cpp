@@ -25,6 +25,7 @@
 #include "window/end/ending.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
+#include "window/plan/planmode.h"
 
 namespace {
 
@@ -209,5 +210,40 @@ int main(int argc, char *argv[])
                   game.current()->cmdNextMaze->click();
                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               }), 30);
+    // The plan mode: a card laid by its key, Passo, and Via! on a program of 60 cards (the turtle
+    // put back, the first command, the strip of 60 cards repainted), each with its repaint.
+    game.setPlanMode(true);
+    game.open(1);
+    settle();
+    window::MazeForm *planned = game.current();
+    QWindow *planWindow = planned->windowHandle();
+    window::PlanMode &plan = *window::MazeWindow::of(*planned).plan;
+    const auto lay = [&](const rules::Program &program) {
+        planned->cmdGomma->click();
+        for (const rules::Card &card : program)
+            for (int i = 0; i < card.count; ++i)
+                QTest::keyClick(planWindow, card.kind == rules::CardKind::Forward ? Qt::Key_Up
+                                            : card.kind == rules::CardKind::TurnLeft ? Qt::Key_Left : Qt::Key_Right);
+    };
+    ok &= row("plan mode: a card added", medianMs(some, [&](int) {
+                  if (plan.program().size() >= 60)
+                      planned->cmdGomma->click();
+              }, [&](int i) { QTest::keyClick(planWindow, i % 2 ? Qt::Key_Up : Qt::Key_Left); }), 16);
+    const rules::Program best = rules::fewestCards(planned->level())->program;
+    lay(best);
+    ok &= row("plan mode: a step (Passo)", medianMs(some, [&](int) {
+                  if (planned->phase() == window::Phase::Finished)
+                      lay(best);
+              }, [&](int) { QTest::keyClick(planWindow, Qt::Key_P); }), 16);
+    rules::Program sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty.push_back({i % 2 ? rules::CardKind::TurnLeft : rules::CardKind::Forward, 1 + i % 3});
+    lay(sixty);
+    if (plan.program().size() != 60)
+        qFatal("the program of 60 cards was not laid");
+    ok &= row("plan mode: Via! on 60 cards", medianMs(some, [&](int) {
+                  if (plan.isRunning())
+                      plan.go();  // stopped
+              }, [&](int) { QTest::keyClick(planWindow, Qt::Key_Return); }), 16);
     return ok ? 0 : 1;
 }

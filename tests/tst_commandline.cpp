@@ -25,6 +25,8 @@ class CommandLineTest : public QObject {
 private slots:
     void readsEachForm_data();
     void readsEachForm();
+    void choosesThePlanMode_data();
+    void choosesThePlanMode();
     void linguaChoosesTheLanguage_data();
     void linguaChoosesTheLanguage();
     void wrongFormIsFollowedByTheUsage_data();
@@ -42,6 +44,37 @@ private slots:
     void errorsAreInEachLanguage_data();
     void errorsAreInEachLanguage();
 };
+
+void CommandLineTest::choosesThePlanMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("plan");
+    QTest::newRow("alone: the first maze") << QStringList{"--programma"} << runs << 1 << true;
+    QTest::newRow("with --livello") << QStringList{"--programma", "--livello", "3"} << runs << 3 << true;
+    QTest::newRow("with --labirinto, after it") << QStringList{"--labirinto", "4711", "--programma"} << runs << 4711 << true;
+    QTest::newRow("not asked") << QStringList{"--livello", "2"} << runs << 2 << false;
+    QTest::newRow("with a value") << QStringList{"--programma=1"} << 2 << 1 << false;
+}
+
+void CommandLineTest::choosesThePlanMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(int, level);
+    QFETCH(bool, plan);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, Language::English);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    if (exit != runs) {
+        QCOMPARE(::firstLine(read.standardError), QStringLiteral("labirinti: --programma takes no value."));
+        return;
+    }
+    QCOMPARE(read.options.level, level);
+    QCOMPARE(read.options.plan, plan);
+    // The help names it.
+    QVERIFY(app::readCommandLine({"labirinti", "--help"}, Language::Italian).standardOutput.contains(u"--programma"));
+}
 
 void CommandLineTest::readsEachForm_data()
 {
@@ -63,12 +96,12 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("last livello counts") << QStringList{"--livello", "3", "--livello", "2"} << en << runs << 2 << false << "";
 
     QTest::newRow("help en") << QStringList{"--help"} << en << 0 << 1 << false
-                             << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                             << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help it") << QStringList{"--help"} << it << 0 << 1 << false
-                             << "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
-    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                             << "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
+    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
-                                            << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                                            << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.2.0";
     QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.2.0";
 
@@ -256,8 +289,8 @@ void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]";
-    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
+    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
 }
 
 void CommandLineTest::wrongFormIsFollowedByTheUsage()

@@ -1,6 +1,6 @@
 // The touch targets of a classroom board (1920 x 1080, z = 2.049): every push button and the hand
 // at least 44 x 44 screen pixels, taps just off the short buttons, a tap anywhere on a direction's
-// line, and a finger carrying the hand as the mouse does.
+// line, a finger carrying the hand as the mouse does, and the plan mode's controls and cards.
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +22,10 @@
 #include "screens.h"
 #include "app/game.h"
 #include "window/form/mazeform.h"
+#include "window/mazewindow.h"
+#include "window/plan/planmode.h"
+#include "window/plan/planstrip.h"
+#include "rules/plan.h"
 #include "tracingroute.h"
 
 using window::MazeForm;
@@ -38,6 +42,7 @@ private slots:
     void aTapAnywhereOnAnOptionsLineChoosesIt_data();
     void aTapAnywhereOnAnOptionsLineChoosesIt();
     void aFingerCarriesTheHandToTheExit();
+    void thePlanModesControlsAndCardsAreTouchTargets();
 };
 
 void FullScreenTouchTest::buttonsAndTheHandAreTouchTargets()
@@ -127,6 +132,39 @@ void FullScreenTouchTest::aFingerCarriesTheHandToTheExit()
     QCOMPARE(form.phase(), window::Phase::Replay);
     const QPoint dot = route[route.size() / 2 / stride * stride];
     QVERIFY(form.Picture1->drawnAt(dot.x(), dot.y()).alpha() != 0);
+}
+
+// The plan mode full screen: the palette, its buttons and the cards of the third maze's best
+// program, laid in the strip, each at least 44 x 44 screen pixels.
+void FullScreenTouchTest::thePlanModesControlsAndCardsAreTouchTargets()
+{
+    open(board, 3, true);
+    game->setPlanMode(true);  // the maze built anew in the plan mode, full screen as it was
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MazeForm &form = *game->current();
+    QVERIFY(!form.isWindow());
+    window::PlanMode &plan = *window::MazeWindow::of(form).plan;
+    QVERIFY(plan.isActive());
+    const qreal z = screens::zoomOf(board);
+    const auto big = [z](QSizeF size, const QString &what) {
+        const QSizeF onScreen = size * z;
+        QVERIFY2(onScreen.width() >= 44 && onScreen.height() >= 44,
+                 qPrintable(QStringLiteral("%1 is %2 x %3").arg(what).arg(onScreen.width()).arg(onScreen.height())));
+    };
+    for (QWidget *target : std::initializer_list<QWidget *>{
+             plan.paletteButton(rules::CardKind::Forward), plan.paletteButton(rules::CardKind::TurnLeft),
+             plan.paletteButton(rules::CardKind::TurnRight), plan.goButton(), plan.stepButton(), plan.deleteButton(),
+             plan.undoButton(), plan.leaveButton()})
+        big(QSizeF(target->size()), target->objectName());
+    const auto best = rules::fewestCards(form.level());
+    QVERIFY(best);
+    for (const rules::Card &card : best->program)
+        for (int i = 0; i < card.count; ++i)
+            plan.add(card.kind);
+    const std::vector<QRect> places = plan.strip()->cardPlaces();
+    QVERIFY(places.size() > 20);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        big(QSizeF(places[i].size()), QStringLiteral("card %1").arg(i + 1));
 }
 
 SCREENS_TEST_MAIN(FullScreenTouchTest)

@@ -129,6 +129,29 @@ bool isPinyin(const QString &text)
     return std::all_of(words.begin(), words.end(), [](const QString &w) { return syllables.match(w).hasMatch() && !w.endsWith(u'\''); });
 }
 
+// Every language, one row each.
+void everyLanguageRows()
+{
+    QTest::addColumn<Language>("language");
+    for (std::size_t i = 0; i < levels::languageCount; ++i)
+        QTest::newRow(levels::info(languageAt(i)).code) << languageAt(i);
+}
+
+// A spoken form without the words it gives in espeak-ng's phonemes, [[...]]: ASCII letters and
+// the marks of stress, length and syllables.
+QString withoutPhonemes(const QString &spoken)
+{
+    static const QRegularExpression phonemes(QStringLiteral("\\[\\[[A-Za-z@';:,-]+\\]\\]"));
+    return QString(spoken).remove(phonemes);
+}
+
+// A text's words in lower case, with their marks (Arabic's vowels).
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}\\p{M}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    return withoutPhonemes(text).toLower().split(notLetters, Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 // The catalogues of the languages other than the game's own: complete, in the language, with the
@@ -148,8 +171,10 @@ private slots:
     void aMinimumOfOneIsSingular();
     void nothingIsLeftInItalian_data() { otherLanguageRows(); }
     void nothingIsLeftInItalian();
-    void namesStayAsTheyAre_data() { otherLanguageRows(); }
-    void namesStayAsTheyAre();
+    void namesAreWrittenInTheLanguagesScript_data();
+    void namesAreWrittenInTheLanguagesScript();
+    void quitIsNotTheWordForTheExit_data();
+    void quitIsNotTheWordForTheExit();
     void spokenFormsAreWordsTheVoiceReads_data();
     void spokenFormsAreWordsTheVoiceReads();
     void theVowelCheckFindsBareLetters_data();
@@ -401,42 +426,98 @@ void LanguagesTest::nothingIsLeftInItalian()
     }
 }
 
-// Arci, Tappo, Gigia, Brumilla and GIROSFERA keep their letters in every language written in
-// Latin letters, wherever the Italian text names them; Arabic and Chinese write the animals and
-// Brumilla in their own script, always alike, and keep the site's name GIROSFERA.
-void LanguagesTest::namesStayAsTheyAre()
+void LanguagesTest::namesAreWrittenInTheLanguagesScript_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("names");    // Arci, Tappo, Gigia, Brumilla, as the language writes them
+    QTest::addColumn<QStringList>("foreign");  // what it never writes, shown or spoken
+    // Stems, where the language declines a name ("Brumillei", "Brumillas", "Брумілли").
+    const QStringList latin{QStringLiteral("Arci"), QStringLiteral("Tappo"), QStringLiteral("Gigia"), QStringLiteral("Brumill")};
+    for (std::size_t i = 1; i < levels::languageCount; ++i)
+        if (languageAt(i) != Language::Ukrainian && languageAt(i) != Language::Arabic && languageAt(i) != Language::Chinese)
+            QTest::newRow(levels::info(languageAt(i)).code) << languageAt(i) << latin << QStringList();
+    QTest::newRow("uk") << Language::Ukrainian
+                        << QStringList{QStringLiteral("Арчі"), QStringLiteral("Таппо"), QStringLiteral("Джидж"), QStringLiteral("Брумілл")}
+                        << latin;
+    // Arabic and Chinese speak in other letters (vowelled Arabic, pinyin): their shown texts only.
+    QTest::newRow("ar") << Language::Arabic
+                        << QStringList{QStringLiteral("أرتشي"), QStringLiteral("تابّو"), QStringLiteral("جيجا"), QStringLiteral("بروميلا")}
+                        << QStringList();
+    QTest::newRow("zh") << Language::Chinese
+                        << QStringList{QStringLiteral("阿奇"), QStringLiteral("塔波"), QStringLiteral("吉佳"), QStringLiteral("布鲁米拉")}
+                        << QStringList();
+}
+
+// The animals and Brumilla are named in the language's own letters wherever the Italian text
+// names them; a language in another script says them as it shows them (the Latin ones may spell
+// a name for their voice: "Broomilla"). GIROSFERA, the site's name, stays as it is written.
+void LanguagesTest::namesAreWrittenInTheLanguagesScript()
 {
     QFETCH(Language, language);
-    const char *const italianNames[] = {"Arci", "Tappo", "Gigia", "Brumilla", "GIROSFERA"};
-    const char *const arabicNames[] = {"أرتشي", "تابّو", "جيجا", "بروميلا", "GIROSFERA"};
-    const char *const chineseNames[] = {"阿奇", "塔波", "吉佳", "布鲁米拉", "GIROSFERA"};
-    const char *const *names = language == Language::Arabic    ? arabicNames
-                               : language == Language::Chinese ? chineseNames
-                                                               : italianNames;
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, foreign);
+    const QStringList italianNames{QStringLiteral("Arci"), QStringLiteral("Tappo"), QStringLiteral("Gigia"), QStringLiteral("Brumilla")};
     for (std::size_t i = 0; i < levels::textCount; ++i) {
-        const QString italian = shownText(Language::Italian, idAt(i));
-        const QString other = shownText(language, idAt(i));
-        for (std::size_t k = 0; k < std::size(italianNames); ++k)
-            if (italian.contains(QLatin1String(italianNames[k]), Qt::CaseInsensitive))
-                QVERIFY2(other.contains(QString::fromUtf8(names[k]), Qt::CaseInsensitive),
-                         qPrintable(QString::fromUtf8(names[k]) + QStringLiteral(": ") + other));
+        const TextId id = idAt(i);
+        const QString italian = shownText(Language::Italian, id);
+        QStringList forms{shownText(language, id)};
+        if (!foreign.isEmpty() && levels::clip(id) && !levels::isCounted(id))
+            forms << withoutPhonemes(QString::fromUtf8(levels::spokenIn(language, id)));
+        for (const QString &form : std::as_const(forms)) {
+            for (qsizetype n = 0; n < italianNames.size(); ++n)
+                if (italian.contains(italianNames[n], Qt::CaseInsensitive))
+                    QVERIFY2(form.contains(names[n], Qt::CaseInsensitive), qPrintable(names[n] + QStringLiteral(": ") + form));
+            for (const QString &name : std::as_const(foreign))
+                QVERIFY2(!form.contains(name, Qt::CaseInsensitive), qPrintable(name + QStringLiteral(": ") + form));
+            if (italian.contains(QStringLiteral("GIROSFERA")))
+                QVERIFY2(form.contains(QStringLiteral("GIROSFERA")), qPrintable(form));
+        }
     }
 }
 
-void LanguagesTest::spokenFormsAreWordsTheVoiceReads_data()
+void LanguagesTest::quitIsNotTheWordForTheExit_data() { everyLanguageRows(); }
+
+// The button that ends the game is never called by the word that names the maze's exit, which
+// the child is sent to: not in its caption, its name shown or said, nor where it is described.
+// Two words share a stem when they are the same word, or begin with the same three letters and
+// the exit's word has four or more ("вихід", "виходу"; "salir", "salida"; not "quitter", "qui").
+void LanguagesTest::quitIsNotTheWordForTheExit()
 {
-    QTest::addColumn<Language>("language");
-    for (std::size_t i = 0; i < levels::languageCount; ++i)
-        QTest::newRow(levels::info(languageAt(i)).code) << languageAt(i);
+    QFETCH(Language, language);
+    const auto forms = [language](TextId id) {
+        QStringList f{shownText(language, id)};
+        if (levels::clip(id))
+            f << QString::fromUtf8(levels::spokenIn(language, id));
+        return f;
+    };
+    QStringList quit;
+    for (const TextId id : {TextId::Quit, TextId::NameQuit})
+        for (const QString &f : forms(id))
+            quit << wordsOf(f);
+    for (const QString &f : forms(TextId::SaysQuit))
+        quit << wordsOf(f.section(u':', 0, 0));
+    QStringList exit;
+    for (const TextId id : {TextId::ExitName, TextId::ExitDescription, TextId::BoardDescription, TextId::HandDescription,
+                            TextId::SmileDescription, TextId::HandDoneDescription, TextId::InstructionsFirst,
+                            TextId::InstructionsSecond, TextId::InstructionsThird, TextId::GuideTrace, TextId::OffBoard})
+        for (const QString &f : forms(id))
+            exit << wordsOf(f);
+    QVERIFY(!quit.isEmpty() && !exit.isEmpty());
+    for (const QString &q : std::as_const(quit))
+        for (const QString &e : std::as_const(exit))
+            QVERIFY2(q != e && (e.size() < 4 || q.left(3) != e.left(3)), qPrintable(q + QStringLiteral(" / ") + e));
 }
+
+void LanguagesTest::spokenFormsAreWordsTheVoiceReads_data() { everyLanguageRows(); }
 
 // What a voice would read out as letters or symbols: words in capitals, doubled marks, digits
 // (numbers are written as words), brackets and signs, "mouse" outside English, and in the
-// Ukrainian voice any Latin letter.
+// Ukrainian voice any Latin letter. A word the voice would stress wrongly may be given in
+// espeak-ng's phonemes, [[...]]; nothing else in square brackets.
 void LanguagesTest::spokenFormsAreWordsTheVoiceReads()
 {
     QFETCH(Language, language);
-    QString pattern = QStringLiteral("\\b\\p{Lu}{2,}\\b|!!|[0-9()+%/=_*]");
+    QString pattern = QStringLiteral("\\b\\p{Lu}{2,}\\b|!!|[0-9()+%/=_*\\[\\]]");
     if (language != Language::English)
         pattern += QStringLiteral("|\\bmouse\\b");
     if (language == Language::Ukrainian)
@@ -455,7 +536,7 @@ void LanguagesTest::spokenFormsAreWordsTheVoiceReads()
         }
         for (const QString &s : std::as_const(spoken)) {
             QVERIFY2(!s.trimmed().isEmpty(), qPrintable(QString::number(int(t.id))));
-            QVERIFY2(!unreadable.match(s).hasMatch(), qPrintable(s));
+            QVERIFY2(!unreadable.match(withoutPhonemes(s)).hasMatch(), qPrintable(s));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSettings>
 #include <QStyle>
 #include <QStandardPaths>
@@ -159,8 +160,8 @@ private slots:
         QTest::newRow("French") << 3 << "fr" << "AVANCE" << "Ne sors pas du tableau\u00a0!" << "fr";
         QTest::newRow("German") << 4 << "de" << "VOR" << "Bleib auf der Tafel!" << "de";
         QTest::newRow("Romanian") << 5 << "ro" << "ÎNAINTE" << "Nu ieși de pe tablă!" << "ro";
-        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga dërrasa!" << "sq";
-        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за дошку!" << "uk";
+        QTest::newRow("Albanian") << 6 << "sq" << "PARA" << "Mos dil nga tabela!" << "sq";
+        QTest::newRow("Ukrainian") << 7 << "uk" << "ВПЕРЕД" << "Не виходь за межі дошки!" << "uk";
         QTest::newRow("Arabic") << 8 << "ar" << "تقدّم" << "لَا تَخْرُجْ مِنَ السَّبُّورَةِ!" << "ar";
         QTest::newRow("Chinese") << 9 << "zh" << "前进" << "Bié líkāi hēibǎn!" << "cmn-latn-pinyin";
     }
@@ -189,25 +190,58 @@ private slots:
         QCOMPARE(platform::languagePreferred(), QStringLiteral("it"));
     }
 
+    void captionsFitTheirButtons_data()
+    {
+        QTest::addColumn<Language>("language");
+        for (std::size_t i = 0; i < levels::languageCount; ++i)
+            QTest::newRow(levels::info(Language(i)).code) << Language(i);
+    }
+
+    // Every button's and choice's caption is seen whole in the place the design gives it, in
+    // each of the three mazes.
+    void captionsFitTheirButtons()
+    {
+        QFETCH(Language, language);
+        levels::setLanguage(language);
+        for (int level = 1; level <= 3; ++level) {
+            window::MazeForm &form = shown(level);
+            for (const QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+                if (button->text().isEmpty())  // hidden ones too: the second part shows them
+                    continue;
+                const QString where = button->objectName() + u' ' + button->text();
+                const int text = button->fontMetrics().horizontalAdvance(button->text());
+                if (qobject_cast<const QRadioButton *>(button)) {
+                    const QStyle *style = button->style();
+                    const int before = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+                    QVERIFY2(before + text <= button->width(), qPrintable(where));
+                } else {  // a push button's frame and its padding take 4 pixels a side
+                    QVERIFY2(text <= button->width() - 8, qPrintable(where));
+                }
+            }
+        }
+        levels::setLanguage(Language::Italian);
+    }
+
     void wholeGameIsPlayedInTheLanguage_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("praise");  // how the first maze's praise begins
         QTest::addColumn<QString>("end");     // the end text at the fewest turns
-        QTest::newRow("en") << Language::English << "WELL DONE! Now take the same path"
+        QTest::newRow("en") << Language::English << "WELL DONE! Now go the same way again"
                             << "THANK YOU!! YOU DID GREAT!! PRESS RESTART TO PLAY WITH ME AGAIN";
         QTest::newRow("es") << Language::Spanish << "¡MUY BIEN! Ahora repite el mismo camino"
                             << "¡¡GRACIAS!! ¡¡LO HAS HECHO GENIAL!! PULSA REINICIAR PARA JUGAR OTRA VEZ CONMIGO";
         QTest::newRow("fr") << Language::French << "BRAVO\u00a0! Maintenant, refais le même chemin"
                             << "MERCI\u00a0!! TU AS TRÈS BIEN JOUÉ\u00a0!! APPUIE SUR RECOMMENCE POUR JOUER ENCORE AVEC MOI";
         QTest::newRow("de") << Language::German << "SUPER! Jetzt geh denselben Weg"
-                            << "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN";
+                            << "DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN";
         QTest::newRow("ro") << Language::Romanian << "BRAVO! Acum fă același drum"
-                            << "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE";
+                            << "MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE";
         QTest::newRow("sq") << Language::Albanian << "TË LUMTË! Tani bëje të njëjtën rrugë"
                             << "FALEMINDERIT!! E BËRE SHUMË MIRË!! SHTYP RIFILLO PËR TË LUAJTUR PËRSËRI ME MUA";
         QTest::newRow("uk") << Language::Ukrainian << "МОЛОДЕЦЬ! Тепер пройди той самий шлях"
-                            << "ДЯКУЮ!! ТОБІ ВДАЛОСЯ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
+                            << "ДЯКУЮ!! ТИ МОЛОДЕЦЬ!! НАТИСНИ «ЗНОВУ», ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ";
         QTest::newRow("ar") << Language::Arabic << "أحسنت! الآن أعد الطريق نفسه"
                             << "شكرًا!! أنت شاطر جدًا!! اضغط من جديد لتلعب معي مرة أخرى";
         QTest::newRow("zh") << Language::Chinese << "太棒了！现在点“前进”按钮"
@@ -217,7 +251,7 @@ private slots:
     // The first maze traced and replayed at the fewest turns, its texts in the language, then
     // again with two turns more, which ends without the praise. With LABIRINTI_PICTURES naming a
     // folder, the window at the start, in the second part and at both ends is kept there
-    // (<code>-first.png, <code>-second.png, <code>-end.png, <code>-end-more.png) to be looked at.
+    // (<code>-first.png, <code>-phase2.png, <code>-end.png, <code>-end-more.png) to be looked at.
     void wholeGameIsPlayedInTheLanguage()
     {
         QFETCH(Language, language);
@@ -235,7 +269,7 @@ private slots:
         keep("first");
         maze::traceToExit(form);
         QVERIFY2(form.lblTitolo->text().startsWith(praise), qPrintable(form.lblTitolo->text()));
-        keep("second");
+        keep("phase2");
         const auto route = search::routeWithRotations(level, level.rotazioniObiettivo);
         QVERIFY(route);
         search::play(form, *route);

@@ -69,11 +69,14 @@ void ScaledStartTest::newStartOpensTheSameMaze_data()
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<int>("level");
     QTest::addColumn<levels::Language>("language");
-    QTest::newRow("the second maze, full screen") << 2 << "" << "it" << true << 2 << levels::Language::Italian;
-    QTest::newRow("maze 4711 in the window") << 4711 << "" << "uk" << false << 4711 << levels::Language::Ukrainian;
-    QTest::newRow("a teacher's file") << 0 << "castello.txt" << "en" << true << 1 << levels::Language::English;
+    QTest::addColumn<bool>("plan");
+    QTest::newRow("the second maze, full screen") << 2 << "" << "it" << true << 2 << levels::Language::Italian << false;
+    QTest::newRow("maze 4711 in the window") << 4711 << "" << "uk" << false << 4711 << levels::Language::Ukrainian << false;
+    QTest::newRow("a teacher's file") << 0 << "castello.txt" << "en" << true << 1 << levels::Language::English << false;
     QTest::newRow("a file named like an option") << 0 << "--fullscreen" << "de" << false << 1
-                                                 << levels::Language::German;
+                                                 << levels::Language::German << false;
+    QTest::newRow("maze 4711 in the plan mode, full screen") << 4711 << "" << "it" << true << 4711
+                                                             << levels::Language::Italian << true;
 }
 
 void ScaledStartTest::newStartOpensTheSameMaze()
@@ -84,14 +87,16 @@ void ScaledStartTest::newStartOpensTheSameMaze()
     QFETCH(bool, fullScreen);
     QFETCH(int, level);
     QFETCH(levels::Language, language);
+    QFETCH(bool, plan);
     const app::CommandLine read = app::readCommandLine(
-        app::restartArguments(QStringLiteral("labirinti"), number, file, code, fullScreen), levels::Language::Italian);
+        app::restartArguments(QStringLiteral("labirinti"), number, file, code, fullScreen, plan), levels::Language::Italian);
     QVERIFY2(!read.exitStatus, qPrintable(read.standardError));
     QCOMPARE(read.options.task, app::Options::Task::Play);
     QCOMPARE(read.options.mazeFile, file);
     QCOMPARE(read.options.level, level);
     QCOMPARE(read.options.fullscreen, fullScreen);
     QCOMPARE(read.options.language, std::optional<levels::Language>(language));
+    QCOMPARE(read.options.plan, plan);
 }
 
 QTEST_GUILESS_MAIN(ScaledStartTest)

@@ -376,14 +376,14 @@ private slots:
                                 "dice-sito", "dice-guarda", "nome-avanza", "nome-ruota", "nome-orario", "nome-antiorario",
                                 "nome-aggiorna", "nome-esci", "nome-schermo", "nome-suono", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
                                 "fine-si-puo", "fine-senza-urti", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
-                                "gira-sinistra"};
+                                "gira-sinistra", "dice-programma", "programma-istruzioni", "carta-muro", "ricorda-via"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));
         engine.prepare();
         for (const QString &clip : clips) {
             const auto s = engine.clipSamples(clip);
             QVERIFY2(s, qPrintable(clip));
-            // A control's name may be one short word ("Vor", "Dil", "Вперед"): less than a sentence.
+            // A control's name may be one short word ("Vor", "Ende", "Вперед"): less than a sentence.
             QVERIFY2(loudSeconds(*s, engine.rate(), 0.02) >= (clip.startsWith(u"nome-") ? 0.15 : 0.3), qPrintable(clip));
             QVERIFY2(peak(*s) <= platform::peakLimit + 0.001, qPrintable(clip + u' ' + QString::number(peak(*s))));
         }
@@ -395,6 +395,28 @@ private slots:
         // Longer numbers take longer to say: "trentaduemila settecentosessantasette" against "sette".
         QVERIFY(engine.clipSamples(QStringLiteral("32767"))->size() > 2 * engine.clipSamples(QStringLiteral("7"))->size());
         QVERIFY(!engine.clipSamples(QStringLiteral("no-such-clip")));
+    }
+
+    // A spoken form may give a word in espeak-ng's phonemes, between [[ and ]], where the voice
+    // stresses it wrongly: the game's voice reads them as phonemes, never as letters and brackets.
+    void phonemesInDoubleBracketsAreSpoken()
+    {
+        // "Тут треба повернути!" as the voice itself reads it (espeak-ng -v uk -x: pVv'ernuti),
+        // then with the stress where Ukrainian has it (поверну́ти).
+        const QHash<QString, QString> forms{{QStringLiteral("plain"), QStringLiteral("Тут треба повернути!")},
+                                            {QStringLiteral("same"), QStringLiteral("Тут треба [[pVv'ernuti]]!")},
+                                            {QStringLiteral("stressed"), QStringLiteral("Тут треба [[pVvirn'uti]]!")}};
+        platform::SoundEngine engine(forms, QString(), QStringLiteral("uk"));
+        engine.prepare();
+        const auto plain = engine.clipSamples(QStringLiteral("plain"));
+        const auto same = engine.clipSamples(QStringLiteral("same"));
+        const auto stressed = engine.clipSamples(QStringLiteral("stressed"));
+        QVERIFY(plain && same && stressed && !plain->empty());
+        // Letters spelt out one by one would take twice as long, or more.
+        const double ratio = double(same->size()) / double(plain->size());
+        QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString::number(ratio)));
+        QVERIFY2(double(stressed->size()) / double(plain->size()) < 1.2, qPrintable(QString::number(stressed->size())));
+        QVERIFY(*stressed != *plain);
     }
 
     void recordedClipReplacesTheVoice()

@@ -838,71 +838,6 @@
         <translation>نجمة</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>الاستعمال: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
-       labirinti --stampa N|FILE PAGE.pdf
-       labirinti --esporta N FILE.txt
-       labirinti --help | --version
-متاهات للأطفال: ارسم طريق الخروج، ثم قُد السلحفاة فيه.
-
-الخيارات:
-  -h, --help       يعرض هذه المساعدة وينتهي.
-  -v, --version    يعرض الإصدار وينتهي.
-  --fullscreen     يبدأ في ملء الشاشة.
-  --livello N      يفتح المتاهة N أولًا (من %1 إلى %2).
-  --lingua CODE    يبدأ بهذه اللغة: %4.
-  --labirinto N|FILE
-                   يفتح المتاهة N أولًا (من 1 إلى 999999)، أو ملف معلم.
-  --stampa N|FILE PAGE.pdf
-                   يكتب المتاهة على صفحة A4 للطباعة، وينتهي.
-  --esporta N FILE.txt
-                   يكتب المتاهة الجديدة N ملفًا للمعلم، وينتهي.
-
-المفاتيح:
-  الأسهم           تحرك اليد، 4 بكسل في كل ضغطة؛ إذا بقيت مضغوطة تتكرر.
-  Space، Enter     تترك اليد حيث هي.
-  أعلى             في الجزء الثاني: تقدّم.
-  يسار، يمين       في الجزء الثاني: ربع دورة يسارًا، يمينًا (استدر).
-  F11              ملء الشاشة وإلغاؤه.
-  Esc              الخروج من ملء الشاشة.
-  M                إطفاء الصوت والأصوات وتشغيلها.
-
-البيئة:
-  LABIRINTI_SOUND=0  يبدأ والصوت مطفأ.
-</translation>
-    </message>
-    <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>labirinti: لا أستطيع كتابة &apos;%3&apos;: %5.</translation>
@@ -1003,6 +938,199 @@ Ambiente:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>متاهات GIROSFERA: متاهة تغيّرها وتشاركها مع غيرك.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --help | --version
+متاهات للأطفال: ارسم طريق الخروج، ثم قُد السلحفاة فيه.
+
+الخيارات:
+  -h, --help       يعرض هذه المساعدة وينتهي.
+  -v, --version    يعرض الإصدار وينتهي.
+  --fullscreen     يبدأ في ملء الشاشة.
+  --programma      يبدأ في وضع البرنامج: البطاقات أولًا، ثم تتبعها السلحفاة.
+  --livello N      يفتح المتاهة N أولًا (من %1 إلى %2).
+  --lingua CODE    يبدأ بهذه اللغة: %4.
+  --labirinto N|FILE
+                   يفتح المتاهة N أولًا (من 1 إلى 999999)، أو ملف معلم.
+  --stampa N|FILE PAGE.pdf
+                   يكتب المتاهة على صفحة A4 للطباعة، وينتهي.
+  --esporta N FILE.txt
+                   يكتب المتاهة الجديدة N ملفًا للمعلم، وينتهي.
+
+المفاتيح:
+  الأسهم           تحرك اليد، 4 بكسل في كل ضغطة؛ إذا بقيت مضغوطة تتكرر.
+  Space، Enter     تترك اليد حيث هي.
+  أعلى             في الجزء الثاني: تقدّم.
+  يسار، يمين       في الجزء الثاني: ربع دورة يسارًا، يمينًا (استدر).
+  F11              ملء الشاشة وإلغاؤه.
+  Esc              الخروج من ملء الشاشة.
+  M                إطفاء الصوت والأصوات وتشغيلها.
+
+البيئة:
+  LABIRINTI_SOUND=0  يبدأ والصوت مطفأ.
+</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>البرنامج: رتّب البطاقات أولًا، ثم تتبعها السلحفاة.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>رتّب البطاقات لتأخذ السلحفاة إلى المخرج، ثم اضغط انطلق!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>انطلق!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>قف</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>خطوة</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>العب</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>هذه البطاقة تأخذ السلحفاة إلى جدار: غيّرها!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>عندما تكون البطاقات جاهزة، اضغط انطلق!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>إلى الأمام</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>استدر يسارًا</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>استدر يمينًا</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أفضل برنامج</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1: إلى الأمام %n خطوة</numerusform>
+            <numerusform>%1: إلى الأمام خطوة واحدة</numerusform>
+            <numerusform>%1: إلى الأمام خطوتين</numerusform>
+            <numerusform>%1: إلى الأمام %n خطوات</numerusform>
+            <numerusform>%1: إلى الأمام %n خطوة</numerusform>
+            <numerusform>%1: إلى الأمام %n خطوة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1: استدر يسارًا %n مرة</numerusform>
+            <numerusform>%1: استدر يسارًا مرة واحدة</numerusform>
+            <numerusform>%1: استدر يسارًا مرتين</numerusform>
+            <numerusform>%1: استدر يسارًا %n مرات</numerusform>
+            <numerusform>%1: استدر يسارًا %n مرة</numerusform>
+            <numerusform>%1: استدر يسارًا %n مرة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1: استدر يمينًا %n مرة</numerusform>
+            <numerusform>%1: استدر يمينًا مرة واحدة</numerusform>
+            <numerusform>%1: استدر يمينًا مرتين</numerusform>
+            <numerusform>%1: استدر يمينًا %n مرات</numerusform>
+            <numerusform>%1: استدر يمينًا %n مرة</numerusform>
+            <numerusform>%1: استدر يمينًا %n مرة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تصطدم بجدار</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تسير الآن</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا حاجة إليها</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1517,30 @@ Ambiente:
         <comment>nome-suono</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>الصَّوْتُ</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الْبَرْنَامَجُ: رَتِّبِ الْبِطَاقَاتِ أَوَّلًا، ثُمَّ تَتْبَعُهَا السُّلَحْفَاةُ.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>رَتِّبِ الْبِطَاقَاتِ لِتَأْخُذَ السُّلَحْفَاةَ إِلَى الْمَخْرَجِ، ثُمَّ اضْغَطِ انْطَلِقْ!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>هَذِهِ الْبِطَاقَةُ تَأْخُذُ السُّلَحْفَاةَ إِلَى جِدَارٍ: غَيِّرْهَا!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>عِنْدَمَا تَكُونُ الْبِطَاقَاتُ جَاهِزَةً، اضْغَطِ انْطَلِقْ!</translation>
     </message>
 </context>
 </TS>

@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
-        <translation>DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN</translation>
+        <translation>DANKE!! DAS HAST DU SUPER GEMACHT!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN</translation>
     </message>
     <message>
         <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
-        <translation>DANKE!! DRÜCK NOCHMAL, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!</translation>
+        <translation>DANKE!! DRÜCK AUF „NOCHMAL“, UM WIEDER MIT MIR ZU SPIELEN, VIELLEICHT MIT WENIGER DREHUNGEN!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>PAZIENZA DI BRUMILLA</source>
-        <translation>GEDULD VON BRUMILLA</translation>
+        <translation>BRUMILLAS GEDULD</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -133,15 +133,15 @@
     </message>
     <message>
         <source> - di </source>
-        <translation> - von </translation>
+        <translation> – </translation>
     </message>
     <message>
         <source>Brumilla e i suoi amici</source>
-        <translation>Brumilla und ihren Freunden</translation>
+        <translation>Brumilla und ihre Freunde</translation>
     </message>
     <message>
         <source>Apre il %1</source>
-        <translation>Öffnet das %1</translation>
+        <translation>Öffnet: %1</translation>
     </message>
     <message>
         <source>Ricomincia questo labirinto da capo</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Pazienza di Brumilla</source>
-        <translation>Geduld von Brumilla</translation>
+        <translation>Brumillas Geduld</translation>
     </message>
     <message>
         <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
@@ -653,7 +653,7 @@
         <translation>Stern</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
         labirinti --stampa N|DATEI SEITE.pdf
         labirinti --esporta N DATEI.txt
         labirinti --help | --version
@@ -694,6 +695,7 @@ Optionen:
   -h, --help       Zeigt diese Hilfe und endet.
   -v, --version    Zeigt die Version und endet.
   --fullscreen     Startet im Vollbild.
+  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
   --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
   --lingua CODE    Startet in dieser Sprache: %4.
   --labirinto N|DATEI
@@ -792,6 +794,99 @@ Umgebung:
         <translation>Ton</translation>
     </message>
     <message>
+        <source>Programma</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Los!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Das beste Programm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: einen Schritt vorwärts</numerusform>
+            <numerusform>%1: %n Schritte vorwärts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: einmal nach links drehen</numerusform>
+            <numerusform>%1: %n-mal nach links drehen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: einmal nach rechts drehen</numerusform>
+            <numerusform>%1: %n-mal nach rechts drehen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>trifft eine Mauer</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nicht nötig</translation>
+    </message>
+    <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labyrinthe von GIROSFERA: ein Labyrinth zum Ändern und Weitergeben.</translation>
     </message>
@@ -846,12 +941,12 @@ Umgebung:
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>Danke! Das hast du super gemacht! Drück Nochmal, um wieder mit mir zu spielen.</translation>
+        <translation>Danke! Das hast du super gemacht! Drück auf Nochmal, um wieder mit mir zu spielen.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>Danke! Drück Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!</translation>
+        <translation>Danke! Drück auf Nochmal, um wieder mit mir zu spielen. Vielleicht mit weniger Drehungen!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -1102,6 +1197,26 @@ Umgebung:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programm: Lege zuerst die Karten in eine Reihe, dann folgt ihnen die Schildkröte.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Lege die Karten in eine Reihe, die die Schildkröte zum Ausgang bringt, dann drücke Los!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Diese Karte bringt die Schildkröte gegen eine Mauer: Ändere sie!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Wenn die Karten fertig sind, drücke Los!</translation>
     </message>
 </context>
 </TS>

@@ -5,31 +5,31 @@
     <name>shown</name>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Arci the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Arci the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Arci the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
-        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse and take it to the exit!</translation>
+        <translation>Show Tappo the rabbit the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse and take it to the exit!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Show Gigia the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
+        <translation>Show Gigia the turtle the way out of the maze: she can&apos;t find it! Grab the little hand with the mouse and take it to the exit! If you bump into the walls too often, Brumilla will run out of patience!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 10 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 10 turns!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 11 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 11 turns!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
-        <translation>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 16 turns!</translation>
+        <translation>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only 16 turns!</translation>
     </message>
     <message>
         <source>BRRRR! hai bruciato!</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>QUIT</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce</source>
-        <translation>Makes the game fill the whole screen, or smaller again</translation>
+        <translation>Makes the game fill the screen, or makes it small again</translation>
     </message>
     <message>
         <source>Voce e suoni (tasto M)</source>
@@ -382,8 +382,8 @@
     <message numerus="yes">
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
         <translation>
-            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turn!</numerusform>
-            <numerusform>WELL DONE! Now take the same path by clicking the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turns!</numerusform>
+            <numerusform>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turn!</numerusform>
+            <numerusform>WELL DONE! Now go the same way again: click the FORWARD button. To change direction, choose which way to turn, then press the TURN button. You can do the whole path with only %n turns!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Exit: closes the game.</translation>
+        <translation>Quit: closes the game.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -653,7 +653,7 @@
         <translation>Star</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
+        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
        labirinti --stampa N|FILE PAGE.pdf
        labirinti --esporta N FILE.txt
        labirinti --help | --version
@@ -694,6 +695,7 @@ Options:
   -h, --help       Shows this help and ends.
   -v, --version    Shows the version and ends.
   --fullscreen     Starts in full screen.
+  --programma      Starts in the plan mode: cards first, then the turtle follows them.
   --livello N      Opens maze N first (%1 to %2).
   --lingua CODE    Starts in this language: %4.
   --labirinto N|FILE
@@ -785,11 +787,104 @@ Environment:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Suono</source>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>The best program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: forward one step</numerusform>
+            <numerusform>%1: forward %n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: turn left once</numerusform>
+            <numerusform>%1: turn left %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: turn right once</numerusform>
+            <numerusform>%1: turn right %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>meets a wall</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>not needed</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -801,32 +896,32 @@ Environment:
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>Show Archie the puppy the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+        <translation>Show Archie the puppy the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>Show Tappo the rabbit the way out of the maze: he cannot find it! Grab the little hand with the mouse, and take it to the exit!</translation>
+        <translation>Show Tappo the rabbit the way out of the maze: he can&apos;t find it! Grab the little hand with the mouse, and take it to the exit!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>Show Jeeja the turtle the way out of the maze: she cannot find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
+        <translation>Show Jeeja the turtle the way out of the maze: she can&apos;t find it! Grab the little hand with the mouse, and take it to the exit! If you bump into the walls too often, Broomilla will run out of patience!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only ten turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only ten turns!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only eleven turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only eleven turns!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only sixteen turns!</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only sixteen turns!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -886,7 +981,7 @@ Environment:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>Well done! Now take the same path, by clicking the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only</translation>
+        <translation>Well done! Now go the same way again: click the Forward button. To change direction, choose which way to turn, and then press the Turn button. You can do the whole path with only</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
@@ -964,7 +1059,7 @@ Environment:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Exit: closes the game.</translation>
+        <translation>Quit: closes the game.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1091,7 +1186,7 @@ Environment:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Schermo intero</source>
@@ -1102,6 +1197,26 @@ Environment:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: first line up the cards, then the turtle follows them.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Line up the cards to take the turtle to the exit, then press Go!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>This card takes the turtle into a wall: change it!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>When the cards are ready, press Go!</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>shown</name>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Arci, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
-        <translation>¡Enseña el camino al conejo Tappo, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida.</translation>
+        <translation>¡Enseña el camino al conejo Tappo, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida.</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>¡Enseña el camino a la tortuga Gigia, que no sabe salir del laberinto! Agarra la manita con el ratón y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino a la tortuga Gigia, que no sabe salir del laberinto! Agarra la manita con el ratón y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumilla se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>SALIR</translation>
+        <translation>CERRAR</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Il verso in cui RUOTA gira la tartaruga</source>
-        <translation>El sentido en que GIRAR gira la tortuga</translation>
+        <translation>Hacia dónde GIRAR hace girar a la tortuga</translation>
     </message>
     <message>
         <source>Verso orario</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>GIRAR gira la tortuga en sentido horario</translation>
+        <translation>GIRAR hace girar a la tortuga en sentido horario</translation>
     </message>
     <message>
         <source>Verso antiorario</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>GIRAR gira la tortuga en sentido antihorario</translation>
+        <translation>GIRAR hace girar a la tortuga en sentido antihorario</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Salir: cierra el juego.</translation>
+        <translation>Cerrar: se acaba el juego.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -653,7 +653,7 @@
         <translation>Estrella</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
      labirinti --stampa N|ARCHIVO PÁGINA.pdf
      labirinti --esporta N ARCHIVO.txt
      labirinti --help | --version
@@ -694,6 +695,7 @@ Opciones:
   -h, --help       Muestra esta ayuda y termina.
   -v, --version    Muestra la versión y termina.
   --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
   --livello N      Abre primero el laberinto N (de %1 a %2).
   --lingua CÓDIGO  Empieza en este idioma: %4.
   --labirinto N|ARCHIVO
@@ -786,11 +788,104 @@ Entorno:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Suono</source>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>¡Ya!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Gira a la izquierda</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Gira a la derecha</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>El mejor programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: adelante un paso</numerusform>
+            <numerusform>%1: adelante %n pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la izquierda una vez</numerusform>
+            <numerusform>%1: gira a la izquierda %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a la derecha una vez</numerusform>
+            <numerusform>%1: gira a la derecha %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>choca con un muro</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>no hace falta</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -802,17 +897,17 @@ Entorno:
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>¡Enseña el camino al perrito Archi, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino al perrito Archi, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>¡Enseña el camino al conejo Tapo, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida.</translation>
+        <translation>¡Enseña el camino al conejo Tapo, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida.</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>¡Enseña el camino a la tortuga Yiya, que no sabe salir del laberinto! Agarra la manita con el ratón, y ve hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
+        <translation>¡Enseña el camino a la tortuga Yiya, que no sabe salir del laberinto! Agarra la manita con el ratón, y llévala hasta la salida. ¡Si chocas demasiadas veces, a Brumila se le acabará la paciencia!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
@@ -965,7 +1060,7 @@ Entorno:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Salir: cierra el juego.</translation>
+        <translation>Cerrar: se acaba el juego.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1092,7 +1187,7 @@ Entorno:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Schermo intero</source>
@@ -1103,6 +1198,26 @@ Entorno:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programa: primero pon las cartas en fila, luego la tortuga las sigue.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pon las cartas en fila para llevar la tortuga a la salida, luego pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Esta carta lleva la tortuga contra un muro: ¡cámbiala!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
     </message>
 </context>
 </TS>

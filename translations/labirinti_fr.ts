@@ -317,15 +317,15 @@
     </message>
     <message>
         <source>Suono acceso</source>
-        <translation>Son allumé</translation>
+        <translation>Son activé</translation>
     </message>
     <message>
         <source>Suono spento</source>
-        <translation>Son éteint</translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Accende e spegne la voce e i suoni; anche il tasto M</source>
-        <translation>Allume et éteint la voix et les sons ; aussi la touche M</translation>
+        <translation>Active et coupe la voix et les sons ; aussi la touche M</translation>
     </message>
     <message>
         <source>labirinti: opzione sconosciuta &apos;%3&apos;.</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
-        <translation>Tu peux aussi jouer avec les touches ! Les flèches bougent la petite main, Entrée la lâche. Ensuite la flèche du haut, c&apos;est AVANCE, et les flèches gauche et droite font tourner.</translation>
+        <translation>Tu peux aussi jouer avec les touches&#xa0;! Les flèches bougent la petite main, Entrée la lâche. Ensuite la flèche du haut, c&apos;est AVANCE, et les flèches gauche et droite font tourner.</translation>
     </message>
     <message>
         <source>Lingua</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
-        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+        <translation>Sens antihoraire&#xa0;: tourne dans le sens inverse des aiguilles d&apos;une montre.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Suono: accende e spegne la voce.</source>
-        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+        <translation>Son&#xa0;: active et coupe la voix.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>
@@ -653,7 +653,7 @@
         <translation>Étoile</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Utilisation : labirinti [--fullscreen] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
               labirinti --stampa N|FICHIER PAGE.pdf
               labirinti --esporta N FICHIER.txt
               labirinti --help | --version
@@ -694,6 +695,7 @@ Options :
   -h, --help       Affiche cette aide et s&apos;arrête.
   -v, --version    Affiche la version et s&apos;arrête.
   --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
   --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
   --lingua CODE    Démarre dans cette langue : %4.
   --labirinto N|FICHIER
@@ -792,6 +794,99 @@ Environnement :
         <translation>Son</translation>
     </message>
     <message>
+        <source>Programma</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Go !</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrête</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Enlever</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Tourne à gauche</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Tourne à droite</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Le meilleur programme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1 : avance d&apos;un pas</numerusform>
+            <numerusform>%1 : avance de %n pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à gauche une fois</numerusform>
+            <numerusform>%1 : tourne à gauche %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1 : tourne à droite une fois</numerusform>
+            <numerusform>%1 : tourne à droite %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>rencontre un mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>pas nécessaire</translation>
+    </message>
+    <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labyrinthes de GIROSFERA : un labyrinthe à modifier et à partager.</translation>
     </message>
@@ -856,17 +951,17 @@ Environnement :
     <message>
         <source>Primo labirinto</source>
         <comment>primo-labirinto</comment>
-        <translation>Premier labirinte</translation>
+        <translation>Labirinte un</translation>
     </message>
     <message>
         <source>Secondo labirinto</source>
         <comment>secondo-labirinto</comment>
-        <translation>Deuxième labirinte</translation>
+        <translation>Labirinte deux</translation>
     </message>
     <message>
         <source>Terzo labirinto</source>
         <comment>terzo-labirinto</comment>
-        <translation>Troisième labirinte</translation>
+        <translation>Labirinte trois</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -954,7 +1049,7 @@ Environnement :
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
         <comment>dice-antiorario</comment>
-        <translation>Sens antihoraire&#xa0;: tourne à l&apos;envers des aiguilles d&apos;une montre.</translation>
+        <translation>Sens antihoraire&#xa0;: tourne dans le sens inverse des aiguilles d&apos;une montre.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
@@ -979,7 +1074,7 @@ Environnement :
     <message>
         <source>Suono: accende e spegne la voce.</source>
         <comment>dice-suono</comment>
-        <translation>Son&#xa0;: allume et éteint la voix.</translation>
+        <translation>Son&#xa0;: active et coupe la voix.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>
@@ -1102,6 +1197,26 @@ Environnement :
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Programme : d&apos;abord aligne les cartes, puis la tortue les suit.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Aligne les cartes pour mener la tortue à la sortie, puis appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cette carte envoie la tortue contre un mur : change-la !</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,27 @@
             <numerusform>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: avanti per un passo</numerusform>
+            <numerusform>%1: avanti per %n passi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a sinistra una volta</numerusform>
+            <numerusform>%1: gira a sinistra %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: gira a destra una volta</numerusform>
+            <numerusform>%1: gira a destra %n volte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
-        <translation>MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE</translation>
+        <translation>MULȚUMESC!! AI REUȘIT DE MINUNE!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE</translation>
     </message>
     <message>
         <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
-        <translation>MULȚUMESC!! APASĂ DIN NOU CA SĂ MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!</translation>
+        <translation>MULȚUMESC!! APASĂ «DIN NOU» CA SĂ TE MAI JOCI CU MINE, POATE CU MAI PUȚINE ROTIRI!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>Primo labirinto di GIROSFERA</source>
-        <translation>Primul labirint GIROSFERA</translation>
+        <translation>Primul labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>Secondo labirinto di GIROSFERA</source>
-        <translation>Al doilea labirint GIROSFERA</translation>
+        <translation>Al doilea labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>Terzo labirinto di GIROSFERA</source>
-        <translation>Al treilea labirint GIROSFERA</translation>
+        <translation>Al treilea labirint de la GIROSFERA</translation>
     </message>
     <message>
         <source>AGGIORNA</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>IEȘIRE</translation>
+        <translation>ÎNCHIDE</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>PAZIENZA DI BRUMILLA</source>
-        <translation>RĂBDAREA LUI BRUMILLA</translation>
+        <translation>RĂBDAREA BRUMILLEI</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Labirinti di GIROSFERA</source>
-        <translation>Labirinturile GIROSFERA</translation>
+        <translation>Labirinturile de la GIROSFERA</translation>
     </message>
     <message>
         <source> - di </source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>La tartaruga gira di un quarto di giro nel verso scelto</source>
-        <translation>Broasca țestoasă se întoarce un sfert de tură în sensul ales</translation>
+        <translation>Broasca țestoasă se întoarce un sfert de cerc în sensul ales</translation>
     </message>
     <message>
         <source>Che cosa fare adesso</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Pazienza di Brumilla</source>
-        <translation>Răbdarea lui Brumilla</translation>
+        <translation>Răbdarea Brumillei</translation>
     </message>
     <message>
         <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Labirinto %1 di GIROSFERA</source>
-        <translation>Labirintul %1 GIROSFERA</translation>
+        <translation>Labirintul %1 de la GIROSFERA</translation>
     </message>
     <message>
         <source>Labirinto %1</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Ieșire: închide jocul.</translation>
+        <translation>Închide: se oprește jocul.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>gira a destra</source>
-        <translation>rotește la dreapta</translation>
+        <translation>întoarce-te la dreapta</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
-        <translation>rotește la stânga</translation>
+        <translation>întoarce-te la stânga</translation>
     </message>
     <message>
         <source>x%1</source>
@@ -660,7 +660,7 @@
         <translation>Stea</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -670,6 +670,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -691,7 +692,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Folosire: labirinti [--fullscreen] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
           labirinti --stampa N|FIȘIER PAGINĂ.pdf
           labirinti --esporta N FIȘIER.txt
           labirinti --help | --version
@@ -701,6 +702,7 @@ Opțiuni:
   -h, --help       Arată acest ajutor și se oprește.
   -v, --version    Arată versiunea și se oprește.
   --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
   --livello N      Deschide întâi labirintul N (de la %1 la %2).
   --lingua COD     Pornește în această limbă: %4.
   --labirinto N|FIȘIER
@@ -793,11 +795,107 @@ Mediu:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Ieșire</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Suono</source>
         <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Scoate</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Joacă</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Rotește la stânga</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Rotește la dreapta</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Cel mai bun program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: înainte un pas</numerusform>
+            <numerusform>%1: înainte %n pași</numerusform>
+            <numerusform>%1: înainte %n de pași</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la stânga o dată</numerusform>
+            <numerusform>%1: rotește la stânga de %n ori</numerusform>
+            <numerusform>%1: rotește la stânga de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: rotește la dreapta o dată</numerusform>
+            <numerusform>%1: rotește la dreapta de %n ori</numerusform>
+            <numerusform>%1: rotește la dreapta de %n de ori</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>lovește un zid</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>în mers</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nu trebuie</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -854,12 +952,12 @@ Mediu:
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>Mulțumesc! Ai reușit de minune! Apasă Din nou ca să mai joci cu mine.</translation>
+        <translation>Mulțumesc! Ai reușit de minune! Apasă Din nou ca să te mai joci cu mine.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>Mulțumesc! Apasă Din nou ca să mai joci cu mine. Poate cu mai puține rotiri!</translation>
+        <translation>Mulțumesc! Apasă Din nou ca să te mai joci cu mine. Poate cu mai puține rotiri!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -973,7 +1071,7 @@ Mediu:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Ieșire: închide jocul.</translation>
+        <translation>Închide: se oprește jocul.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1055,12 +1153,12 @@ Mediu:
     <message>
         <source>gira a destra</source>
         <comment>gira-destra</comment>
-        <translation>rotește la dreapta</translation>
+        <translation>întoarce-te la dreapta</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
-        <translation>rotește la stânga</translation>
+        <translation>întoarce-te la stânga</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
@@ -1104,7 +1202,7 @@ Mediu:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Ieșire</translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Schermo intero</source>
@@ -1115,6 +1213,26 @@ Mediu:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Sunet</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: întâi pune cărțile în șir, apoi broasca țestoasă le urmează.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Pune cărțile în șir ca să duci broasca țestoasă la ieșire, apoi apasă Start!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Cartea aceasta duce broasca țestoasă într-un zid: schimb-o!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Când cărțile sunt gata, apasă Start!</translation>
     </message>
 </context>
 </TS>

@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 10 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 10 rrotullime!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 11 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 11 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 11 rrotullime!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 16 rotazioni.</source>
-        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 16 rrotullime!</translation>
+        <translation>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm 16 rrotullime!</translation>
     </message>
     <message>
         <source>BRRRR! hai bruciato!</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Non uscire dalla lavagna!</source>
-        <translation>Mos dil nga dërrasa!</translation>
+        <translation>Mos dil nga tabela!</translation>
     </message>
     <message>
         <source>qui devi ruotare!</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>DIL</translation>
+        <translation>MBYLL</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
-        <translation>Je te rrotullimi numër</translation>
+        <translation>Je në rrotullimin numër</translation>
     </message>
     <message>
         <source>Scegli il verso di rotazione</source>
-        <translation>Zgjidh kahun e rrotullimit</translation>
+        <translation>Zgjidh nga do të kthehesh</translation>
     </message>
     <message>
         <source>Poi premi il pulsante</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Apre il %1</source>
-        <translation>Hap %1</translation>
+        <translation>Hap: %1</translation>
     </message>
     <message>
         <source>Ricomincia questo labirinto da capo</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, Invio la lascia. Poi la freccia in su è AVANZA, le frecce a sinistra e a destra fanno ruotare.</source>
-        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, Enter e lëshon. Pastaj shigjeta lart është PARA, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
+        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorën e vogël, Enter e lëshon. Pastaj shigjeta lart është PARA, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
     </message>
     <message>
         <source>Lingua</source>
@@ -382,8 +382,8 @@
     <message numerus="yes">
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo %n rotazioni.</source>
         <translation>
-            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullim!</numerusform>
-            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullime!</numerusform>
+            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullim!</numerusform>
+            <numerusform>TË LUMTË! Tani bëje të njëjtën rrugë duke klikuar butonin PARA. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh dhe pastaj shtyp butonin RROTULLO. Mund ta bësh gjithë rrugën me vetëm %n rrotullime!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -513,19 +513,19 @@
     </message>
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
-        <translation>Tani udhëhiq qenushin: shtyp Para!</translation>
+        <translation>Tani drejto qenushin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
-        <translation>Tani udhëhiq lepurin: shtyp Para!</translation>
+        <translation>Tani drejto lepurin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
-        <translation>Tani udhëhiq breshkën: shtyp Para!</translation>
+        <translation>Tani drejto breshkën: shtyp Para!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
-        <translation>Për t&apos;u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!</translation>
+        <translation>Për t&apos;u rrotulluar, zgjidh anën këtu lart, pastaj shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Scegli il verso e premi Ruota!</source>
-        <translation>Zgjidh kahun dhe shtyp Rrotullo!</translation>
+        <translation>Zgjidh anën dhe shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Dil: mbyll lojën.</translation>
+        <translation>Mbyll: e mbyll lojën.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -653,7 +653,7 @@
         <translation>Yll</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -663,6 +663,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -684,7 +685,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
            labirinti --stampa N|SKEDAR FAQJA.pdf
            labirinti --esporta N SKEDAR.txt
            labirinti --help | --version
@@ -694,6 +695,7 @@ Mundësitë:
   -h, --help       Tregon këtë ndihmë dhe mbaron.
   -v, --version    Tregon versionin dhe mbaron.
   --fullscreen     Nis në ekran të plotë.
+  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
   --livello N      Hap së pari labirintin N (nga %1 deri në %2).
   --lingua KODI    Nis në këtë gjuhë: %4.
   --labirinto N|SKEDAR
@@ -785,11 +787,104 @@ Mjedisi:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Dil</translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>Suono</source>
         <translation>Zëri</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Nisu!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ndal</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Hap</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Hiq</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Zhbëj</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Luaj</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Kjo kartë e çon breshkën te një mur: ndryshoje!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Kur kartat janë gati, shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Përpara</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Kthehu majtas</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Kthehu djathtas</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Programi më i mirë</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: përpara një hap</numerusform>
+            <numerusform>%1: përpara %n hapa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu majtas një herë</numerusform>
+            <numerusform>%1: kthehu majtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: kthehu djathtas një herë</numerusform>
+            <numerusform>%1: kthehu djathtas %n herë</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>ndesh një mur</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>në lëvizje</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>nuk duhet</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -816,17 +911,17 @@ Mjedisi:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm dhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm dhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm njëmbëdhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm njëmbëdhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm gjashtëmbëdhjetë rrotullime!</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm gjashtëmbëdhjetë rrotullime!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -836,7 +931,7 @@ Mjedisi:
     <message>
         <source>Non uscire dalla lavagna!</source>
         <comment>fuori-lavagna</comment>
-        <translation>Mos dil nga dërrasa!</translation>
+        <translation>Mos dil nga tabela!</translation>
     </message>
     <message>
         <source>Qui devi ruotare!</source>
@@ -871,12 +966,12 @@ Mjedisi:
     <message>
         <source>Sei alla rotazione numero</source>
         <comment>rotazione-numero</comment>
-        <translation>Je te rrotullimi numër</translation>
+        <translation>Je në rrotullimin numër</translation>
     </message>
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
         <comment>tasti</comment>
-        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorëzën, dhe tasti Enter e lëshon. Pastaj, shigjeta lart është para, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
+        <translation>Mund të luash edhe me tastet! Shigjetat lëvizin dorën e vogël, dhe tasti Enter e lëshon. Pastaj, shigjeta lart është para, dhe shigjetat majtas e djathtas rrotullojnë.</translation>
     </message>
     <message>
         <source>Italiano</source>
@@ -886,7 +981,7 @@ Mjedisi:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh kahun e rrotullimit, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm</translation>
+        <translation>Të lumtë! Tani bëje të njëjtën rrugë, duke klikuar butonin Para. Për të ndryshuar drejtimin, zgjidh nga do të kthehesh, dhe pastaj shtyp butonin Rrotullo. Mund ta bësh gjithë rrugën me vetëm</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
@@ -909,22 +1004,22 @@ Mjedisi:
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
         <comment>guida-avanza-cagnolino</comment>
-        <translation>Tani udhëhiq qenushin: shtyp Para!</translation>
+        <translation>Tani drejto qenushin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
         <comment>guida-avanza-coniglio</comment>
-        <translation>Tani udhëhiq lepurin: shtyp Para!</translation>
+        <translation>Tani drejto lepurin: shtyp Para!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
         <comment>guida-avanza-tartaruga</comment>
-        <translation>Tani udhëhiq breshkën: shtyp Para!</translation>
+        <translation>Tani drejto breshkën: shtyp Para!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
         <comment>guida-ruota</comment>
-        <translation>Për t&apos;u rrotulluar, zgjidh kahun këtu lart, pastaj shtyp Rrotullo!</translation>
+        <translation>Për t&apos;u rrotulluar, zgjidh anën këtu lart, pastaj shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -934,7 +1029,7 @@ Mjedisi:
     <message>
         <source>Scegli il verso e premi Ruota!</source>
         <comment>ricorda-ruota</comment>
-        <translation>Zgjidh kahun dhe shtyp Rrotullo!</translation>
+        <translation>Zgjidh anën dhe shtyp Rrotullo!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
@@ -964,7 +1059,7 @@ Mjedisi:
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Dil: mbyll lojën.</translation>
+        <translation>Mbyll: e mbyll lojën.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1091,7 +1186,7 @@ Mjedisi:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Dil</translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>Schermo intero</source>
@@ -1102,6 +1197,26 @@ Mjedisi:
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Zëri</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Program: së pari vendosi kartat në rresht, pastaj breshka i ndjek.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Vendosi kartat në rresht që breshka të shkojë te dalja, pastaj shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Kjo kartë e çon breshkën te një mur: ndryshoje!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Kur kartat janë gati, shtyp Nisu!</translation>
     </message>
 </context>
 </TS>

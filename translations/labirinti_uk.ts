@@ -5,19 +5,19 @@
     <name>shown</name>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Покажи дорогу цуценяті Arci: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто битимешся об стіни, у Brumilla увірветься терпець!</translation>
+        <translation>Покажи дорогу цуценяті Арчі: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто натикатимешся на стіни, у Брумілли увірветься терпець!</translation>
     </message>
     <message>
         <source>Traccia la strada al cagnolino Arci che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!  Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Покажи дорогу цуценяті Arci: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто битимешся об стіни, у Brumilla увірветься терпець!</translation>
+        <translation>Покажи дорогу цуценяті Арчі: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто натикатимешся на стіни, у Брумілли увірветься терпець!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita!</source>
-        <translation>Покажи дорогу кроликові Tappo: він не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу!</translation>
+        <translation>Покажи дорогу кроликові Таппо: він не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia che non sa uscire dal labirinto! Aggancia con il mouse la manina e vai fino all&apos;uscita! Se vai a sbattere troppe volte la pazienza di Brumilla si esaurirà!</source>
-        <translation>Покажи дорогу черепасі Gigia: вона не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто битимешся об стіни, у Brumilla увірветься терпець!</translation>
+        <translation>Покажи дорогу черепасі Джиджі: вона не знає, як вийти з лабіринту! Візьми долоньку мишкою і веди її до виходу! Якщо часто натикатимешся на стіни, у Брумілли увірветься терпець!</translation>
     </message>
     <message>
         <source>BRAVISSIMO! Ora ripeti lo stesso percorso cliccando sul pulsante AVANZA. Per cambiare direzione scegli il verso di rotazione e poi premi il pulsante RUOTA. Se sei bravo, riesci a fare tutto il percorso con solo 10 rotazioni.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Non uscire dalla lavagna!</source>
-        <translation>Не виходь за дошку!</translation>
+        <translation>Не виходь за межі дошки!</translation>
     </message>
     <message>
         <source>qui devi ruotare!</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME</source>
-        <translation>ДЯКУЮ!! ТОБІ ВДАЛОСЯ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ</translation>
+        <translation>ДЯКУЮ!! ТИ МОЛОДЕЦЬ!! НАТИСНИ «ЗНОВУ», ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ</translation>
     </message>
     <message>
         <source>GRAZIE!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME, FORSE DIMINUISCI IL NUMERO DI ROTAZIONI!</source>
-        <translation>ДЯКУЮ!! НАТИСНИ ЗНОВУ, ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ, МОЖЕ, З МЕНШОЮ КІЛЬКІСТЮ ПОВОРОТІВ!</translation>
+        <translation>ДЯКУЮ!! НАТИСНИ «ЗНОВУ», ЩОБ ЗІГРАТИ ЗІ МНОЮ ЩЕ РАЗ, МОЖЕ, З МЕНШОЮ КІЛЬКІСТЮ ПОВОРОТІВ!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>ВИХІД</translation>
+        <translation>ЗАКРИТИ</translation>
     </message>
     <message>
         <source>AVANZA</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>PAZIENZA DI BRUMILLA</source>
-        <translation>ТЕРПІННЯ BRUMILLA</translation>
+        <translation>ТЕРПІННЯ БРУМІЛЛИ</translation>
     </message>
     <message>
         <source>Sei alla rotazione numero</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Brumilla e i suoi amici</source>
-        <translation>Brumilla та її друзі</translation>
+        <translation>Брумілла та її друзі</translation>
     </message>
     <message>
         <source>Apre il %1</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>La pazienza di Brumilla è finita</source>
-        <translation>У Brumilla урвався терпець</translation>
+        <translation>У Брумілли урвався терпець</translation>
     </message>
     <message>
         <source>Pazienza di Brumilla</source>
-        <translation>Терпіння Brumilla</translation>
+        <translation>Терпіння Брумілли</translation>
     </message>
     <message>
         <source>La barra verde si accorcia ogni volta che la manina tocca un muro</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
-        <translation>Проти годинникової стрілки: повертає навпаки до стрілок годинника.</translation>
+        <translation>Проти годинникової стрілки: повертає проти стрілок годинника.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
-        <translation>Вихід: закриває гру.</translation>
+        <translation>Закрити: кінець гри.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Brumilla è stanca: prova piano piano.</source>
-        <translation>Brumilla втомилася: спробуй потихеньку.</translation>
+        <translation>Брумілла втомилася: спробуй потихеньку.</translation>
     </message>
     <message>
         <source>un passo</source>
@@ -660,7 +660,7 @@
         <translation>Зірка</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --help | --version
@@ -670,6 +670,7 @@ Opzioni:
   -h, --help       Mostra questo aiuto ed esce.
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -691,7 +692,7 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
               labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
               labirinti --esporta N ФАЙЛ.txt
               labirinti --help | --version
@@ -701,6 +702,7 @@ Ambiente:
   -h, --help       Показує цю довідку і завершує роботу.
   -v, --version    Показує версію і завершує роботу.
   --fullscreen     Запускає гру на весь екран.
+  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
   --livello N      Спершу відкриває лабіринт N (від %1 до %2).
   --lingua КОД     Запускає гру цією мовою: %4.
   --labirinto N|ФАЙЛ
@@ -793,11 +795,107 @@ Ambiente:
     </message>
     <message>
         <source>Esci</source>
-        <translation>Вихід</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Suono</source>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translation>Програма: спершу виклади картки в ряд, потім черепаха йде за ними.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translation>Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translation>Руш!</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Прибрати</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translation>Ця картка веде черепаху в стіну: зміни її!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translation>Коли картки готові, натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translation>Поворот ліворуч</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translation>Поворот праворуч</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translation>Найкраща програма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translation>
+            <numerusform>%1: вперед на %n крок</numerusform>
+            <numerusform>%1: вперед на %n кроки</numerusform>
+            <numerusform>%1: вперед на %n кроків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот ліворуч %n раз</numerusform>
+            <numerusform>%1: поворот ліворуч %n рази</numerusform>
+            <numerusform>%1: поворот ліворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translation>
+            <numerusform>%1: поворот праворуч %n раз</numerusform>
+            <numerusform>%1: поворот праворуч %n рази</numerusform>
+            <numerusform>%1: поворот праворуч %n разів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translation>натрапляє на стіну</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translation>виконується</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translation>не потрібна</translation>
     </message>
     <message>
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
@@ -809,32 +907,32 @@ Ambiente:
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>Покажи дорогу цуценяті Арчі: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу! Якщо часто битимешся об стіни, у Брумілли увірветься терпець!</translation>
+        <translation>[[pVkaZ&apos;y]] дорогу [[tsutsin&apos;jati]] Арчі: [[vVn&apos;o]] не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]! [[jakS;&apos;o]] часто натикатимешся на стіни, у Брумілли увірветься [[tirp&apos;ets]]!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>Покажи дорогу кроликові Таппо: він не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу!</translation>
+        <translation>[[pVkaZ&apos;y]] дорогу [[k@-r&apos;olikVvi]] Таппо: він не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>Покажи дорогу черепасі Джіджі: вона не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу! Якщо часто битимешся об стіни, у Брумілли увірветься терпець!</translation>
+        <translation>[[pVkaZ&apos;y]] дорогу [[tS;irip&apos;Asi]] Джиджі: [[vVn&apos;A]] не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]! [[jakS;&apos;o]] часто натикатимешся на стіни, у Брумілли увірветься [[tirp&apos;ets]]!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку Поверни. На весь шлях вистачить лише десять поворотів!</translation>
+        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] десять поворотів!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку Поверни. На весь шлях вистачить лише одинадцять поворотів!</translation>
+        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] одинадцять поворотів!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку Поверни. На весь шлях вистачить лише шістнадцять поворотів!</translation>
+        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] шістнадцять поворотів!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -844,22 +942,22 @@ Ambiente:
     <message>
         <source>Non uscire dalla lavagna!</source>
         <comment>fuori-lavagna</comment>
-        <translation>Не виходь за дошку!</translation>
+        <translation>Не виходь за межі дошки!</translation>
     </message>
     <message>
         <source>Qui devi ruotare!</source>
         <comment>ruotare</comment>
-        <translation>Тут треба повернути!</translation>
+        <translation>Тут треба [[pVvirn&apos;uti]]!</translation>
     </message>
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>Дякую! Тобі вдалося! Натисни Знову, щоб зіграти зі мною ще раз.</translation>
+        <translation>[[dj&apos;akuju]]! Ти [[mVlVd&apos;ets]]! Натисни кнопку Знову, щоб зіграти зі мною ще раз.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>Дякую! Натисни Знову, щоб зіграти зі мною ще раз. Може, з меншою кількістю поворотів!</translation>
+        <translation>[[dj&apos;akuju]]! Натисни кнопку Знову, щоб зіграти зі мною ще раз. Може, із [[m&apos;enSVju]] [[k&apos;ilkistju]] поворотів!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -884,7 +982,7 @@ Ambiente:
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
         <comment>tasti</comment>
-        <translation>Можна грати й клавішами! Стрілки рухають долоньку, а клавіша ентер її відпускає. Потім стрілка вгору — це вперед, а стрілки ліворуч і праворуч повертають.</translation>
+        <translation>Можна грати і [[kl&apos;AviSami]]! Стрілки [[@-r&apos;uxajut]] долоньку, а [[kl&apos;AviSa]] ентер її [[vidpusk&apos;Ai]]. Потім стрілка вгору — це вперед, а стрілки ліворуч і праворуч повертають.</translation>
     </message>
     <message>
         <source>Italiano</source>
@@ -894,14 +992,14 @@ Ambiente:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку Поверни. Весь шлях можна пройти лише за</translation>
+        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. Весь шлях можна пройти [[liS&apos;e]] за</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
         <comment>rotazioni</comment>
         <translation>
             <numerusform>%n поворот! Спробуй!</numerusform>
-            <numerusform>%n повороти! Спробуй!</numerusform>
+            <numerusform>%n [[pVvVr&apos;oti]]! Спробуй!</numerusform>
             <numerusform>%n поворотів! Спробуй!</numerusform>
         </translation>
     </message>
@@ -913,27 +1011,27 @@ Ambiente:
     <message>
         <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
         <comment>guida-traccia</comment>
-        <translation>Веди долоньку до виходу, не торкаючись стін!</translation>
+        <translation>[[vid&apos;i]] долоньку до [[v&apos;ixVdu]], не торкаючись стін!</translation>
     </message>
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
         <comment>guida-avanza-cagnolino</comment>
-        <translation>Тепер веди цуценя: натисни Вперед!</translation>
+        <translation>[[tip&apos;er]] [[vid&apos;i]] [[tsutsin&apos;ja]]: натисни Вперед!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
         <comment>guida-avanza-coniglio</comment>
-        <translation>Тепер веди кролика: натисни Вперед!</translation>
+        <translation>[[tip&apos;er]] [[vid&apos;i]] [[k@-r&apos;olika]]: натисни Вперед!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
         <comment>guida-avanza-tartaruga</comment>
-        <translation>Тепер веди черепаху: натисни Вперед!</translation>
+        <translation>[[tip&apos;er]] [[vid&apos;i]] [[tS;irip&apos;Axu]]: натисни Вперед!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
         <comment>guida-ruota</comment>
-        <translation>Щоб повернути, вибери напрямок тут угорі, потім натисни Поверни!</translation>
+        <translation>Щоб [[pVvirn&apos;uti]], [[v&apos;ibiri]] [[n&apos;Ap@-rjamVk]] тут [[uhVr&apos;i]], потім натисни [[pVvirn&apos;i]]!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -943,37 +1041,37 @@ Ambiente:
     <message>
         <source>Scegli il verso e premi Ruota!</source>
         <comment>ricorda-ruota</comment>
-        <translation>Вибери напрямок і натисни Поверни!</translation>
+        <translation>[[v&apos;ibiri]] [[n&apos;Ap@-rjamVk]] і натисни [[pVvirn&apos;i]]!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
         <comment>dice-avanza</comment>
-        <translation>Вперед: один крок уперед.</translation>
+        <translation>Вперед: [[Vd&apos;in]] крок уперед.</translation>
     </message>
     <message>
         <source>Ruota: gira nel verso scelto.</source>
         <comment>dice-ruota</comment>
-        <translation>Поверни: повертає у вибраний бік.</translation>
+        <translation>[[pVvirn&apos;i]]: [[pVvirt&apos;Ai]] у [[v&apos;ib@-ranij]] бік.</translation>
     </message>
     <message>
         <source>Orario: gira come le lancette dell&apos;orologio.</source>
         <comment>dice-orario</comment>
-        <translation>За годинниковою стрілкою: повертає так, як ідуть стрілки годинника.</translation>
+        <translation>За [[hVd&apos;innikVvVju]] [[st@-r&apos;ilkVju]]: [[pVvirt&apos;Ai]] так, як [[id&apos;ut]] стрілки годинника.</translation>
     </message>
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
         <comment>dice-antiorario</comment>
-        <translation>Проти годинникової стрілки: повертає навпаки до стрілок годинника.</translation>
+        <translation>Проти [[hVd&apos;innikVvVi]] стрілки: [[pVvirt&apos;Ai]] проти [[st@-r&apos;ilVk]] годинника.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
         <comment>dice-aggiorna</comment>
-        <translation>Знову: починає все спочатку.</translation>
+        <translation>Знову: [[pVtS;in&apos;Ai]] все спочатку.</translation>
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Вихід: закриває гру.</translation>
+        <translation>Закрити: [[kin&apos;ets]] гри.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -983,12 +1081,12 @@ Ambiente:
     <message>
         <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
         <comment>dice-schermo</comment>
-        <translation>Повний екран: робить гру більшою або меншою.</translation>
+        <translation>Повний [[ik@-r&apos;An]]: робить гру [[b&apos;ilSVju]] або [[m&apos;enSVju]].</translation>
     </message>
     <message>
         <source>Suono: accende e spegne la voce.</source>
         <comment>dice-suono</comment>
-        <translation>Звук: вмикає і вимикає голос.</translation>
+        <translation>Звук: вмикає і [[vimik&apos;Ai]] голос.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>
@@ -998,50 +1096,50 @@ Ambiente:
     <message>
         <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
         <comment>dice-guarda</comment>
-        <translation>Дивись: черепаха покаже тобі шлях з найменшою кількістю поворотів.</translation>
+        <translation>[[div&apos;is]]: [[tS;irip&apos;Axa]] покаже [[tVb&apos;i]] шлях із найменшою [[k&apos;ilkistju]] поворотів.</translation>
     </message>
     <message>
         <source>Bravissimo!</source>
         <comment>fine-bravissimo</comment>
-        <translation>Молодець!</translation>
+        <translation>[[mVlVd&apos;ets]]!</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni: proprio il minimo!</source>
         <comment>fine-minimo</comment>
         <translation>
             <numerusform>%n поворот: саме стільки і треба!</numerusform>
-            <numerusform>%n повороти: саме стільки і треба!</numerusform>
+            <numerusform>%n [[pVvVr&apos;oti]]: саме стільки і треба!</numerusform>
             <numerusform>%n поворотів: саме стільки і треба!</numerusform>
         </translation>
     </message>
     <message>
         <source>Hai usato</source>
         <comment>fine-hai-usato</comment>
-        <translation>У тебе</translation>
+        <translation>У [[tib&apos;e]]</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni. Si può fare con</source>
         <comment>fine-si-puo</comment>
         <translation>
-            <numerusform>%n поворот. А можна й за</numerusform>
-            <numerusform>%n повороти. А можна й за</numerusform>
-            <numerusform>%n поворотів. А можна й за</numerusform>
+            <numerusform>%n поворот. А можна і за</numerusform>
+            <numerusform>%n [[pVvVr&apos;oti]]. А можна і за</numerusform>
+            <numerusform>%n поворотів. А можна і за</numerusform>
         </translation>
     </message>
     <message>
         <source>Guarda!</source>
         <comment>fine-guarda</comment>
-        <translation>Дивись, як треба!</translation>
+        <translation>[[div&apos;is]], як треба!</translation>
     </message>
     <message>
         <source>Brumilla è stanca: prova piano piano.</source>
         <comment>brumilla-stanca</comment>
-        <translation>Брумілла втомилася: спробуй потихеньку.</translation>
+        <translation>Брумілла втомилася: спробуй [[pVtix&apos;enku]].</translation>
     </message>
     <message>
         <source>un passo</source>
         <comment>un-passo</comment>
-        <translation>один крок уперед</translation>
+        <translation>[[Vd&apos;in]] крок уперед</translation>
     </message>
     <message numerus="yes">
         <source>%n passi</source>
@@ -1055,26 +1153,26 @@ Ambiente:
     <message>
         <source>gira a destra</source>
         <comment>gira-destra</comment>
-        <translation>поверни праворуч</translation>
+        <translation>[[pVvirn&apos;i]] праворуч</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
-        <translation>поверни ліворуч</translation>
+        <translation>[[pVvirn&apos;i]] ліворуч</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
         <comment>fine-senza-urti</comment>
         <translation>
-            <numerusform>%n поворот. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
-            <numerusform>%n повороти. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
-            <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворот. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
+            <numerusform>%n [[pVvVr&apos;oti]]. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворотів. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
         </translation>
     </message>
     <message>
         <source>Premi ok!</source>
         <comment>ricorda-ok</comment>
-        <translation>Натисни окей!</translation>
+        <translation>Натисни [[Vk&apos;ej]]!</translation>
     </message>
     <message>
         <source>Avanza</source>
@@ -1084,17 +1182,17 @@ Ambiente:
     <message>
         <source>Ruota</source>
         <comment>nome-ruota</comment>
-        <translation>Поверни</translation>
+        <translation>[[pVvirn&apos;i]]</translation>
     </message>
     <message>
         <source>Orario</source>
         <comment>nome-orario</comment>
-        <translation>За годинниковою стрілкою</translation>
+        <translation>За [[hVd&apos;innikVvVju]] [[st@-r&apos;ilkVju]]</translation>
     </message>
     <message>
         <source>Antiorario</source>
         <comment>nome-antiorario</comment>
-        <translation>Проти годинникової стрілки</translation>
+        <translation>Проти [[hVd&apos;innikVvVi]] стрілки</translation>
     </message>
     <message>
         <source>Aggiorna</source>
@@ -1104,17 +1202,37 @@ Ambiente:
     <message>
         <source>Esci</source>
         <comment>nome-esci</comment>
-        <translation>Вихід</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Schermo intero</source>
         <comment>nome-schermo</comment>
-        <translation>Повний екран</translation>
+        <translation>Повний [[ik@-r&apos;An]]</translation>
     </message>
     <message>
         <source>Suono</source>
         <comment>nome-suono</comment>
         <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translation>Програма: спершу виклади картки в ряд, потім черепаха йде за ними.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translation>Виклади картки в ряд, щоб привести черепаху до виходу, потім натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translation>Ця картка веде черепаху в стіну: зміни її!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translation>Коли картки готові, натисни Руш!</translation>
     </message>
 </context>
 </TS>

@@ -803,71 +803,6 @@
         <translation>星星</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>用法：labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]
-      labirinti --stampa N|FILE PAGE.pdf
-      labirinti --esporta N FILE.txt
-      labirinti --help | --version
-给小朋友的迷宫：先画出走出去的路，再带着乌龟走一遍。
-
-选项：
-  -h, --help       显示这个帮助，然后结束。
-  -v, --version    显示版本，然后结束。
-  --fullscreen     以全屏开始。
-  --livello N      先打开迷宫 N（%1 到 %2）。
-  --lingua CODE    用这种语言开始：%4。
-  --labirinto N|FILE
-                   先打开迷宫 N（1 到 999999），或者老师的文件。
-  --stampa N|FILE PAGE.pdf
-                   把迷宫写到一张 A4 纸上用来打印，然后结束。
-  --esporta N FILE.txt
-                   把新迷宫 N 写成老师的文件，然后结束。
-
-按键：
-  方向键           移动小手，每按一下 4 像素；按住不放会一直移动。
-  空格、回车       把小手放在原地。
-  上               第二部分：前进。
-  左、右           第二部分：向左、向右转四分之一圈（转弯）。
-  F11              打开或关掉全屏。
-  Esc              退出全屏。
-  M                关掉或打开说话声和声音。
-
-环境变量：
-  LABIRINTI_SOUND=0  开始时声音关着。
-</translation>
-    </message>
-    <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>labirinti：写不了“%3”：%5。</translation>
@@ -963,6 +898,184 @@ Ambiente:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>GIROSFERA的迷宫：一个可以修改、可以分享的迷宫。</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
+      labirinti --stampa N|FILE PAGE.pdf
+      labirinti --esporta N FILE.txt
+      labirinti --help | --version
+给小朋友的迷宫：先画出走出去的路，再带着乌龟走一遍。
+
+选项：
+  -h, --help       显示这个帮助，然后结束。
+  -v, --version    显示版本，然后结束。
+  --fullscreen     以全屏开始。
+  --programma      以编程模式开始：先排卡片，再让乌龟跟着走。
+  --livello N      先打开迷宫 N（%1 到 %2）。
+  --lingua CODE    用这种语言开始：%4。
+  --labirinto N|FILE
+                   先打开迷宫 N（1 到 999999），或者老师的文件。
+  --stampa N|FILE PAGE.pdf
+                   把迷宫写到一张 A4 纸上用来打印，然后结束。
+  --esporta N FILE.txt
+                   把新迷宫 N 写成老师的文件，然后结束。
+
+按键：
+  方向键           移动小手，每按一下 4 像素；按住不放会一直移动。
+  空格、回车       把小手放在原地。
+  上               第二部分：前进。
+  左、右           第二部分：向左、向右转四分之一圈（转弯）。
+  F11              打开或关掉全屏。
+  Esc              退出全屏。
+  M                关掉或打开说话声和声音。
+
+环境变量：
+  LABIRINTI_SOUND=0  开始时声音关着。
+</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>程序：先把卡片排好，然后乌龟跟着卡片走。</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>把卡片排好，带乌龟走到出口，然后按“出发”！</translation>
+    </message>
+    <message>
+        <source>Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>出发！</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>停</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>走一步</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>拿走</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Gioca</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>玩</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>这张卡片让乌龟撞墙了：换一张吧！</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>卡片排好了，就按“出发”！</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>向前</translation>
+    </message>
+    <message>
+        <source>Gira a sinistra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>向左转</translation>
+    </message>
+    <message>
+        <source>Gira a destra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>向右转</translation>
+    </message>
+    <message>
+        <source>Il programma migliore</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>最好的程序</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: avanti per %n passi</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1：向前%n步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a sinistra %n volte</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1：向左转%n次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: gira a destra %n volte</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%1：向右转%n次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>incontra un muro</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>撞到墙</translation>
+    </message>
+    <message>
+        <source>in corsa</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>正在走</translation>
+    </message>
+    <message>
+        <source>non serve</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>用不上</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1437,30 @@ Ambiente:
         <comment>nome-suono</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>Shēngyīn</translation>
+    </message>
+    <message>
+        <source>Programma: prima metti in fila le carte, poi la tartaruga le segue.</source>
+        <comment>dice-programma</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Chéngxù: xiān bǎ kǎpiàn pái hǎo, ránhòu wūguī gēn zhe kǎpiàn zǒu.</translation>
+    </message>
+    <message>
+        <source>Metti in fila le carte per portare la tartaruga all&apos;uscita, poi premi Via!</source>
+        <comment>programma-istruzioni</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Bǎ kǎpiàn pái hǎo, dài wūguī zǒu dào chūkǒu, ránhòu àn chūfā!</translation>
+    </message>
+    <message>
+        <source>Questa carta porta la tartaruga contro un muro: cambiala!</source>
+        <comment>carta-muro</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Zhè zhāng kǎpiàn ràng wūguī zhuàng qiáng le: huàn yì zhāng ba!</translation>
+    </message>
+    <message>
+        <source>Quando le carte sono pronte, premi Via!</source>
+        <comment>ricorda-via</comment>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Kǎpiàn pái hǎo le, jiù àn chūfā!</translation>
     </message>
 </context>
 </TS>

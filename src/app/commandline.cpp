@@ -210,6 +210,7 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
         if (const std::optional<Wrong> wrong = read(parser, options))
             return *wrong;
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
+    options.plan = parser.isSet(QStringLiteral("programma"));
     return options;
 }
 
@@ -221,6 +222,7 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("h"), QStringLiteral("help")}, {}},
         {{QStringLiteral("v"), QStringLiteral("version")}, {}},
         {{QStringLiteral("fullscreen")}, {}},
+        {{QStringLiteral("programma")}, {}},
         {{QStringLiteral("livello")}, QStringLiteral("N")},
         {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},

@@ -14,6 +14,7 @@
 #include "app/fullscreen.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
+#include "window/plan/planmode.h"
 #include "window/form/screenfit.h"
 #include "window/play/switches.h"
 
@@ -120,6 +121,9 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     });
     connect(built.switches, &window::Switches::languageListClosed, this, [this] { speakIn(m_sound, levels::language()); });
     connect(built.switches, &window::Switches::languageRequested, this, &Game::languageChosen);
+    if (m_plan)
+        built.plan->enter();
+    connect(built.plan, &window::PlanMode::modeRequested, this, &Game::setPlanMode);
     m_current = form;
     if (m_fullScreen && m_host) {
         m_host->hold(form);
@@ -159,6 +163,15 @@ void Game::setLanguage(levels::Language language)
     if (m_current)
         show(m_ref, m_level);
     emit languageSwitched();
+}
+
+void Game::setPlanMode(bool on)
+{
+    if (on == m_plan)
+        return;
+    m_plan = on;
+    if (m_current)
+        show(m_ref, m_level);
 }
 
 void Game::setFullScreen(bool on)
@@ -225,8 +238,9 @@ bool startsFullScreen(bool asked)
     return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan)
 {
+    game.setPlanMode(plan);
     game.setFullScreen(startsFullScreen(fullScreenAsked));
     if (!file.isEmpty() && game.openFile(file))
         return;

@@ -63,6 +63,10 @@ public:
     // The scale of full screen on the screen the game is shown on, 1 in the window.
     qreal zoom() const { return m_zoom; }
 
+    // The plan mode or the normal game, for the maze shown now (built anew) and those opened later.
+    void setPlanMode(bool on);
+    bool isPlanMode() const { return m_plan; }
+
     // The words and the voice of this language from now on: the maze shown is built anew in it,
     // as a level button builds one. The child's own choice in the list is also remembered.
     void setLanguage(levels::Language language);
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<const levels::LevelDefinition> m_level;  // the maze shown
     QPointer<FullScreenHost> m_host;
     bool m_fullScreen = false;
+    bool m_plan = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window
     qreal m_zoom = 1;
     std::function<void(bool)> m_restart;
@@ -98,6 +103,6 @@ private:
 // The game as the program starts it: the maze asked for, full screen when asked on the command
 // line or when the child left it so last time. A teacher's file asked for comes first; when it cannot
 // be played, its line is shown and the numbered maze opens.
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {});
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {}, bool plan = false);
 
 }  // namespace app

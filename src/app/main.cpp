@@ -61,11 +61,12 @@ int main(int argc, char *argv[])
             const app::MazeRef &maze = game.currentMaze();
             const QScreen *screen = game.current() ? game.current()->screen() : QGuiApplication::primaryScreen();
             app::restartIn(*screen, on, app::restartArguments(program, maze.number, maze.file,
-                                                              QString::fromLatin1(levels::info(levels::language()).code), on));
+                                                              QString::fromLatin1(levels::info(levels::language()).code), on,
+                                                              game.isPlanMode()));
         });
     }
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
-    app::start(game, options.level, options.fullscreen, options.mazeFile);
+    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan);
     // Audio opens once the first frame is out: the start-up never waits for it.
     sound.openAfterFirstFrame(game.current());
     return QApplication::exec();

@@ -93,13 +93,15 @@ QByteArray screenFactorsEntry(int place, qreal factor)
 }
 
 QStringList restartArguments(const QString &program, int number, const QString &file,
-                             const QString &languageCode, bool fullScreen)
+                             const QString &languageCode, bool fullScreen, bool plan)
 {
     // Joined to its option, a file's name is never read as an option of its own.
     QStringList arguments{program, QStringLiteral("--lingua"), languageCode,
                           QStringLiteral("--labirinto=") + (file.isEmpty() ? QString::number(number) : file)};
     if (fullScreen)
         arguments << QStringLiteral("--fullscreen");
+    if (plan)
+        arguments << QStringLiteral("--programma");
     return arguments;
 }
 

@@ -23,9 +23,10 @@ qreal restartFactor(qreal zoom, qreal ratioNow, qreal factorNow);
 // match the X screens' names it gives. The screens before it keep a factor of 1.
 QByteArray screenFactorsEntry(int place, qreal factor);
 
-// The arguments of the new start: the maze shown, its language, and --fullscreen when asked.
+// The arguments of the new start: the maze shown, its language, --fullscreen when asked and
+// --programma in the plan mode.
 QStringList restartArguments(const QString &program, int number, const QString &file,
-                             const QString &languageCode, bool fullScreen);
+                             const QString &languageCode, bool fullScreen, bool plan = false);
 
 // Before the first window: starts again once, or twice at most, when full screen is wanted and the
 // screen is not at the full-screen scale; returns when it is, or when no restart is needed.

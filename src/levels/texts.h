@@ -216,9 +216,31 @@ enum class TextId {
     ProgramDescription,
     TallyName,
     StarName,
+    // The plan mode: its button at the end, its instructions, its controls and cards.
+    PlanName,
+    SaysPlan,
+    PlanInstructions,
+    PlanGo,
+    PlanStop,
+    PlanStep,
+    PlanDelete,
+    PlanUndo,
+    PlanLeave,
+    PlanWallMet,
+    PlanGuideRemind,
+    PlanForwardCard,
+    PlanLeftCard,
+    PlanRightCard,
+    PlanBestName,
+    PlanCardForward,  // counted: the steps; %1 the card's place
+    PlanCardLeft,     // counted: the quarter turns
+    PlanCardRight,
+    PlanCardWall,
+    PlanCardRunning,
+    PlanCardNotNeeded,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::StarName) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanCardNotNeeded) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

@@ -250,7 +250,7 @@ constexpr Text rows[] = {
     Text{TextId::SoundDescription,
          QT_TRANSLATE_NOOP("shown", "Accende e spegne la voce e i suoni; anche il tasto M"), nullptr, nullptr},
     Text{TextId::CommandLineHelp,
-         QT_TRANSLATE_NOOP("shown", "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
+         QT_TRANSLATE_NOOP("shown", "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
              "     labirinti --stampa N|FILE PAGINA.pdf\n"
              "     labirinti --esporta N FILE.txt\n"
              "     labirinti --help | --version\n"
@@ -260,6 +260,7 @@ constexpr Text rows[] = {
              "  -h, --help       Mostra questo aiuto ed esce.\n"
              "  -v, --version    Mostra la versione ed esce.\n"
              "  --fullscreen     Parte a schermo intero.\n"
+             "  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.\n"
              "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
              "  --lingua CODICE  Parte in questa lingua: %4.\n"
              "  --labirinto N|FILE\n"
@@ -569,6 +570,58 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "Le tue rotazioni, e le meno possibili"), nullptr, nullptr},
     Text{TextId::StarName,
          QT_TRANSLATE_NOOP("shown", "Stella"), nullptr, nullptr},
+    // The plan mode.
+    Text{TextId::PlanName,
+         QT_TRANSLATE_NOOP("shown", "Programma"), nullptr, nullptr},
+    Text{TextId::SaysPlan,
+         QT_TRANSLATE_NOOP("shown", "Programma: prima metti in fila le carte, poi la tartaruga le segue."),
+         QT_TRANSLATE_NOOP3("spoken", "Programma: prima metti in fila le carte, poi la tartaruga le segue.",
+             "dice-programma"), "dice-programma"},
+    Text{TextId::PlanInstructions,
+         QT_TRANSLATE_NOOP("shown", "Metti in fila le carte per portare la tartaruga all'uscita, poi premi Via!"),
+         QT_TRANSLATE_NOOP3("spoken", "Metti in fila le carte per portare la tartaruga all'uscita, poi premi Via!",
+             "programma-istruzioni"), "programma-istruzioni"},
+    Text{TextId::PlanGo,
+         QT_TRANSLATE_NOOP("shown", "Via!"), nullptr, nullptr},
+    Text{TextId::PlanStop,
+         QT_TRANSLATE_NOOP("shown", "Stop"), nullptr, nullptr},
+    Text{TextId::PlanStep,
+         QT_TRANSLATE_NOOP("shown", "Passo"), nullptr, nullptr},
+    Text{TextId::PlanDelete,
+         QT_TRANSLATE_NOOP("shown", "Togli"), nullptr, nullptr},
+    Text{TextId::PlanUndo,
+         QT_TRANSLATE_NOOP("shown", "Annulla"), nullptr, nullptr},
+    Text{TextId::PlanLeave,
+         QT_TRANSLATE_NOOP("shown", "Gioca"), nullptr, nullptr},
+    Text{TextId::PlanWallMet,
+         QT_TRANSLATE_NOOP("shown", "Questa carta porta la tartaruga contro un muro: cambiala!"),
+         QT_TRANSLATE_NOOP3("spoken", "Questa carta porta la tartaruga contro un muro: cambiala!",
+             "carta-muro"), "carta-muro"},
+    Text{TextId::PlanGuideRemind,
+         QT_TRANSLATE_NOOP("shown", "Quando le carte sono pronte, premi Via!"),
+         QT_TRANSLATE_NOOP3("spoken", "Quando le carte sono pronte, premi Via!",
+             "ricorda-via"), "ricorda-via"},
+    Text{TextId::PlanForwardCard,
+         QT_TRANSLATE_NOOP("shown", "Avanti"), nullptr, nullptr},
+    Text{TextId::PlanLeftCard,
+         QT_TRANSLATE_NOOP("shown", "Gira a sinistra"), nullptr, nullptr},
+    Text{TextId::PlanRightCard,
+         QT_TRANSLATE_NOOP("shown", "Gira a destra"), nullptr, nullptr},
+    Text{TextId::PlanBestName,
+         QT_TRANSLATE_NOOP("shown", "Il programma migliore"), nullptr, nullptr},
+    // What assistive technology hears of a card: %1 its place in the program, from 1.
+    Text{TextId::PlanCardForward,
+         QT_TRANSLATE_N_NOOP("shown", "%1: avanti per %n passi"), nullptr, nullptr},
+    Text{TextId::PlanCardLeft,
+         QT_TRANSLATE_N_NOOP("shown", "%1: gira a sinistra %n volte"), nullptr, nullptr},
+    Text{TextId::PlanCardRight,
+         QT_TRANSLATE_N_NOOP("shown", "%1: gira a destra %n volte"), nullptr, nullptr},
+    Text{TextId::PlanCardWall,
+         QT_TRANSLATE_NOOP("shown", "incontra un muro"), nullptr, nullptr},
+    Text{TextId::PlanCardRunning,
+         QT_TRANSLATE_NOOP("shown", "in corsa"), nullptr, nullptr},
+    Text{TextId::PlanCardNotNeeded,
+         QT_TRANSLATE_NOOP("shown", "non serve"), nullptr, nullptr},
 };
 
 constexpr bool everyIdInOrder()

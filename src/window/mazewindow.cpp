@@ -7,6 +7,7 @@
 #include "window/form/formlayout.h"
 #include "window/form/mazeform.h"
 #include "window/narrator.h"
+#include "window/plan/planmode.h"
 #include "window/play/sitelink.h"
 #include "window/play/switches.h"
 #include "window/play/tracing.h"
@@ -37,6 +38,7 @@ MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Des
     w.narrator->follow(*w.tracing, *w.turtle, *w.ending);
     w.switches = new Switches(*w.form, sound, *w.tracing);
     w.siteLink = new SiteLink(*w.form);
+    w.plan = new PlanMode(*w.form, *w.voice, *w.guide, *w.ending, *w.controlVoice);
     return w;
 }
 
@@ -53,6 +55,7 @@ MazeWindow MazeWindow::of(MazeForm &form)
     w.ending = form.findChild<Ending *>(QString(), Qt::FindDirectChildrenOnly);
     w.switches = form.findChild<Switches *>(QString(), Qt::FindDirectChildrenOnly);
     w.siteLink = form.findChild<SiteLink *>(QString(), Qt::FindDirectChildrenOnly);
+    w.plan = form.findChild<PlanMode *>(QString(), Qt::FindDirectChildrenOnly);
     return w;
 }
 

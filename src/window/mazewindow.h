@@ -21,6 +21,7 @@ class Ending;
 class Guide;
 class MazeForm;
 class Narrator;
+class PlanMode;
 class SiteLink;
 class Switches;
 class Tracing;
@@ -40,6 +41,7 @@ struct MazeWindow {
     Ending *ending = nullptr;
     Switches *switches = nullptr;
     SiteLink *siteLink = nullptr;
+    PlanMode *plan = nullptr;  // idle until entered
 
     // `controls`: the table of the form's controls, the game's own unless another is given.
     static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,

@@ -40,8 +40,8 @@ check() {
   fi
 }
 
-check 0 out "Usage: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
-check 0 out "Uso: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
+check 0 out "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
+check 0 out "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
 check 0 out "labirinti 1.2.0" C.UTF-8 --version
 check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 9
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
@@ -52,12 +52,12 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
 check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh." C.UTF-8 --lingua xx
-check 0 out "Aufruf: labirinti [--fullscreen] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
-check 0 out "Використання: labirinti [--fullscreen] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
+check 0 out "Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
+check 0 out "Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
 check 2 err "labirinti: nu există labirintul '9': alege de la 1 la 3." ro_RO.UTF-8 --livello 9
 check 1 err "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?)." it_IT.UTF-8 --lingua sq
-check 0 out "الاستعمال: labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
-check 0 out "用法：labirinti [--fullscreen] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
+check 0 out "الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
+check 0 out "用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
 # Below our line, Qt's own reason: here, the display named that no server answers on.
 set +e
 env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME HOME="$home" LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
@@ -122,7 +122,7 @@ window_named "$third" >/dev/null || exit 1
 echo "ok: --livello 3 shows '$third'"
 
 start --lingua uk --livello 2
-second_uk="Другий лабіринт GIROSFERA - Brumilla та її друзі"
+second_uk="Другий лабіринт GIROSFERA - Брумілла та її друзі"
 window_named "$second_uk" >/dev/null || exit 1
 echo "ok: --lingua uk shows '$second_uk'"
 

@@ -82,7 +82,10 @@ void Speech::synthesizeInto(const QString &text, std::vector<std::int16_t> &out)
     if (!isReady())
         return;
     const QByteArray utf8 = text.toUtf8();
-    espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &out);
+    // espeakPHONEMES: a word between [[ and ]] is read as espeak-ng's phonemes, as the
+    // command line reads it; the catalogues use it where a voice stresses a word wrongly.
+    espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakPHONEMES, nullptr,
+                 &out);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "window/form/text.h"
@@ -11,6 +12,7 @@ namespace {
 
 const QColor stepFill(170, 240, 170);
 const QColor turnFill(255, 236, 120);
+const QColor rightFill(245, 120, 110);
 const QColor ink(40, 40, 40);
 
 void cardFrame(QPainter &p, QRectF r, const QColor &fill)
@@ -84,25 +86,29 @@ int width(const Card &card)
     return card.count > 1 ? height + 18 : height;
 }
 
-void paint(QPainter &p, const Card &card, QRect at)
+void paint(QPainter &p, const Card &card, QRect at, Colours colours)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // The arrow keeps to the card's square left end; the count, if any, fills the rest.
+    const QRect square(at.left(), at.top(), std::min(at.width(), at.height()), at.height());
+    const bool right = card.move == rules::Move::Clockwise;
     if (card.move == rules::Move::Forward) {
         cardFrame(p, at, stepFill);
-        stepArrow(p, QRectF(at.left(), at.top(), height, height));
-        if (card.count > 1) {
-            QFont f = p.font();
-            f.setPixelSize(11);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(ink);
-            p.drawText(QRect(at.left() + height - 4, at.top(), at.width() - height + 2, at.height()), Qt::AlignCenter,
-                       text(levels::TextId::CardCount).arg(card.count));
-        }
+        stepArrow(p, square);
     } else {
-        cardFrame(p, at, turnFill);
-        turnArrow(p, at, card.move == rules::Move::Clockwise);
+        cardFrame(p, at, right && colours == Colours::Classroom ? rightFill : turnFill);
+        turnArrow(p, square, right);
+    }
+    if (card.count > 1) {
+        QFont f = p.font();
+        f.setPixelSize(std::max(1, 11 * at.height() / height));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(ink);
+        const int arrow = square.width() * (height - 4) / height;
+        p.drawText(QRect(at.left() + arrow, at.top(), at.width() - arrow - 2 * at.height() / height, at.height()),
+                   Qt::AlignCenter, text(levels::TextId::CardCount).arg(card.count));
     }
     p.restore();
 }

@@ -24,7 +24,11 @@ struct Card {
 std::vector<Card> of(const std::vector<rules::Move> &moves);
 int width(const Card &card);
 
-void paint(QPainter &p, const Card &card, QRect at);
+// The end's cards show both turns alike; the plan mode's are coloured as classroom cards are:
+// forward green, turn left yellow, turn right red.
+enum class Colours { End, Classroom };
+// A card of more than one command shows its count beside its arrow.
+void paint(QPainter &p, const Card &card, QRect at, Colours colours = Colours::End);
 // A small turn card, as the tally of the end shows them.
 void paintTurnMark(QPainter &p, QRect at);
 
