@@ -188,7 +188,8 @@ struct HeldMessage {
 };
 QVector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
-const char *noDisplayLine = levels::shownIn(levels::Language::English, levels::TextId::CommandLineNoDisplay);
+// Set before the handler is installed: no text is read while the program's statics are made.
+const char *noDisplayLine = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
