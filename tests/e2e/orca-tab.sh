@@ -35,20 +35,27 @@ orca_judged_alike() {
   orca_debug_since_mark | grep -F -- "Similarity between '$1', '$2'" |
     sed -n 's/.*: \([0-9.]*\) (threshold: \([0-9.]*\)).*/\1 \2/p' | awk '$1 >= $2 { found = 1 } END { exit !found }'
 }
-described_or_alike() { orca_saidContains "$3" || orca_judged_alike "$1" "${3%.}"; }
+# Orca 43 calls a push button "push button", Orca 48 "button".
+said_count() {
+  local n said
+  for said in "$1 $2" "$1 ${2#push }"; do
+    n=$(orca_count "$said")
+    ((n > 0)) && break
+  done
+  echo "$n"
+}
+# The name and role said, and the description said or judged too like the name (Orca 48 judges
+# while it makes the braille line, before it speaks).
+heard() { (($(said_count "$1" "$2") > 0)) && { orca_saidContains "$3" || orca_judged_alike "$1" "${3%.}"; }; }
 
-# Each Tab: the control's name and role, said once, and its description (Orca 43 calls a push
-# button "push button", Orca 48 "button").
+# Each Tab: the control's name and role, said once, and its description.
 tab() {
   local name=$1 role=$2 described=$3
   orca_mark
   xdotool key Tab
-  within 10 described_or_alike "$name" "$role" "$described" || fail "after Tab Orca did not say \"$described\""
-  local n said
-  for said in "$name $role" "$name ${role#push }"; do
-    n=$(orca_count "$said")
-    ((n > 0)) && break
-  done
+  within 10 heard "$name" "$role" "$described" || fail "after Tab Orca did not say \"$name $role\" and \"$described\""
+  local n
+  n=$(said_count "$name" "$role")
   ((n == 1)) || fail "after Tab Orca said \"$name $role\" $n times, not once"
 }
 tab "Secondo labirinto" "push button" "Apre il secondo labirinto."
