@@ -240,19 +240,34 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
     const QRect drawn = area & m_drawn;
     if (drawn.isEmpty())
         return;
-    // Each tile whole, at its own device pixels: a tile's edge at a fractional scale falls inside
-    // a device pixel, and cutting there would leave that row to neither tile. Tiles agree on the
-    // pixels they share, so drawing one over the other changes nothing.
-    painter.setClipRect(drawn);
+    // The tiles under the area are put together, at their device pixels, into one piece of the
+    // layer, drawn as the layer was when it was one image: the same source rectangle at the same
+    // fraction of a device pixel. Drawn one by one at fractional places, the tiles fell a device
+    // row apart from it under Qt's scaled drawing (Qt 6.8), or left a seam row to neither tile.
     const QRect cells = tilesUnder(QRectF(drawn).adjusted(0, 0, -1, -1));
+    QRect pixels;
+    bool any = false;
     for (int r = cells.top(); r <= cells.bottom(); ++r)
         for (int c = cells.left(); c <= cells.right(); ++c) {
-            const Tile &tile = tileAt(c, r);
-            if (tile.image.isNull())
-                continue;
-            painter.drawImage(QRectF(QPointF(tile.pixels.topLeft()) / m_ratio, QSizeF(tile.pixels.size()) / m_ratio),
-                              tile.image);
+            pixels |= tileAt(c, r).pixels;
+            any = any || !tileAt(c, r).image.isNull();
         }
+    if (!any)
+        return;
+    QImage piece(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    piece.fill(Qt::transparent);
+    {
+        QPainter join(&piece);
+        join.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int r = cells.top(); r <= cells.bottom(); ++r)
+            for (int c = cells.left(); c <= cells.right(); ++c) {
+                const Tile &tile = tileAt(c, r);
+                if (!tile.image.isNull())
+                    join.drawImage(tile.pixels.topLeft() - pixels.topLeft(), tile.image);
+            }
+    }
+    painter.drawImage(QRectF(drawn), piece,
+                      QRectF(QPointF(drawn.topLeft()) * m_ratio - QPointF(pixels.topLeft()), QSizeF(drawn.size()) * m_ratio));
 }
 
 void DrawingBoard::followScreen()

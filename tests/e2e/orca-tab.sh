@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program heard through Orca: on a session of its own (see orca.sh), Tab moves the focus
-# along the buttons and Orca says each one's name and role once, then its description; the
+# along the buttons and Orca says each one's name and role once, then its description (or, Orca 48,
+# judges it too like the name to say); the
 # instructions are read when the tour comes back round to them; the speech sounds on its own sink
 # while the game's voice is recorded beside it, and how much the two overlap is printed.
 #
@@ -26,25 +27,46 @@ within 15 hasWindow "$first" || fail "no window captioned \"$first\""
 orca_start
 orca_record_start "$tmp/sound.wav"
 
+# What Orca printed to its debug file since the mark.
+orca_debug_since_mark() { tail -n +"$((orca_mark_at + 1))" "$tmp/orca.debug"; }
+# Orca 48 leaves out a description it finds too like the name, and writes why: "Similarity
+# between 'NAME', 'DESCRIPTION': S (threshold: T)" with S at least T.
+orca_judged_alike() {
+  orca_debug_since_mark | grep -F -- "Similarity between '$1', '$2'" |
+    sed -n 's/.*: \([0-9.]*\) (threshold: \([0-9.]*\)).*/\1 \2/p' | awk '$1 >= $2 { found = 1 } END { exit !found }'
+}
+# Orca 43 calls a push button "push button", Orca 48 "button".
+said_count() {
+  local n said
+  for said in "$1 $2" "$1 ${2#push }"; do
+    n=$(orca_count "$said")
+    ((n > 0)) && break
+  done
+  echo "$n"
+}
+# The name and role said, and the description said or judged too like the name (Orca 48 judges
+# while it makes the braille line, before it speaks).
+heard() { (($(said_count "$1" "$2") > 0)) && { orca_saidContains "$3" || orca_judged_alike "$1" "${3%.}"; }; }
+
 # Each Tab: the control's name and role, said once, and its description.
 tab() {
-  local said=$1 described=$2
+  local name=$1 role=$2 described=$3
   orca_mark
   xdotool key Tab
-  orca_wait_said 10 "$described" || fail "after Tab Orca did not say \"$described\""
+  within 10 heard "$name" "$role" "$described" || fail "after Tab Orca did not say \"$name $role\" and \"$described\""
   local n
-  n=$(orca_count "$said")
-  ((n == 1)) || fail "after Tab Orca said \"$said\" $n times, not once"
+  n=$(said_count "$name" "$role")
+  ((n == 1)) || fail "after Tab Orca said \"$name $role\" $n times, not once"
 }
-tab "Secondo labirinto push button" "Apre il secondo labirinto."
-tab "Terzo labirinto push button" "Apre il terzo labirinto."
-tab "AGGIORNA push button" "Ricomincia questo labirinto da capo."
-tab "ESCI push button" "Chiude il gioco."
-tab "Un labirinto nuovo push button" "Apre il prossimo labirinto."
-tab "Lingua push button" "Sceglie la lingua delle scritte e della voce."
-tab "Schermo intero check box not checked" "Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce."
-tab "Suono acceso check box checked" "Accende e spegne la voce e i suoni; anche il tasto M."
-tab "https://girosfera.it link" "Apre il sito nel browser."
+tab "Secondo labirinto" "push button" "Apre il secondo labirinto."
+tab "Terzo labirinto" "push button" "Apre il terzo labirinto."
+tab "AGGIORNA" "push button" "Ricomincia questo labirinto da capo."
+tab "ESCI" "push button" "Chiude il gioco."
+tab "Un labirinto nuovo" "push button" "Apre il prossimo labirinto."
+tab "Lingua" "push button" "Sceglie la lingua delle scritte e della voce."
+tab "Schermo intero" "check box not checked" "Ingrandisce il gioco a tutto lo schermo, o lo rimpicciolisce."
+tab "Suono acceso" "check box checked" "Accende e spegne la voce e i suoni; anche il tasto M."
+tab "https://girosfera.it" "link" "Apre il sito nel browser."
 orca_mark
 xdotool key Tab
 orca_wait_said 10 "Traccia la strada al cagnolino Arci" || fail "the instructions were not read when the tour came back to them"

@@ -189,7 +189,8 @@ if 'setProcessName' in launcher:
 sys.exit(launcher['main']())
 PY
   orca_pid=$!
-  if ! within 30 grep -q "ORCA: Starting registry" "$tmp/orca.debug" ||
+  # Orca 43 writes "Starting registry" as it starts listening, Orca 48 "Starting Atspi main event loop".
+  if ! within 30 grep -qE "ORCA: Starting (registry|Atspi main event loop)" "$tmp/orca.debug" ||
     ! kill -0 "$orca_pid" 2>/dev/null; then
     echo "--- Orca's output:"; cat "$tmp/orca.log"; tail -n 30 "$tmp/orca.debug"
     echo "FAIL: Orca did not start"
