@@ -18,6 +18,7 @@
 #include "windowfixture.h"
 #include "window/form/controls.h"
 #include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 
 using window::MazeForm;
 
@@ -27,6 +28,7 @@ struct Told {
     QAccessible::Event type;
     QObject *object;
     QVariant value;
+    QString announced;  // the words of an announcement
 };
 QList<Told> told;
 
@@ -35,7 +37,24 @@ void record(QAccessibleEvent *event)
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    told.append({event->type(), event->object(), value});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    // Before Qt 6.8: a notification that starts showing, its name the words.
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->role() == QAccessible::Notification)
+                announced = iface->text(QAccessible::Name);
+    told.append({event->type(), event->object(), value, announced});
+}
+
+// How many announcements since the last look said exactly `words`.
+int announcedTimes(const QString &words)
+{
+    return static_cast<int>(
+        std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.announced == words; }));
 }
 
 // The events of this type told of this object since the last look, and forgets them all.
@@ -72,13 +91,16 @@ private slots:
     {
         MazeForm &f = open(1);
         told.clear();
+        f.cmdSuono->setFocus(Qt::TabFocusReason);
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
+        // Announced once, whatever has the focus, and the focus stays where it was.
+        QCOMPARE(announcedTimes(f.lblTitolo->text()), 1);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSuono);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
-        // A screen reader reads what has the focus: the new text takes it.
-        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
         drive::click(f.cmdRuota);
         QCOMPARE(nameOf(f.lblConta), QStringLiteral("Sei alla rotazione numero 1"));
+        QTRY_COMPARE(announcedTimes(QStringLiteral("Sei alla rotazione numero 1")), 1);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblConta) >= 1);
         drive::click(f.cmdGomma);
         maze::traceToExit(f);
@@ -88,8 +110,8 @@ private slots:
             search::play(f, move);
         QCOMPARE(nameOf(f.lblTitolo),
                  QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
+        QCOMPARE(announcedTimes(f.lblTitolo->text()), 1);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
-        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
     }
 
     void aBumpTellsThePatienceLeft()

@@ -17,6 +17,7 @@ namespace window {
 class ControlVoice;
 class Ending;
 class Guide;
+class Herald;
 class MazeForm;
 class Narrator;
 class SiteLink;
@@ -38,6 +39,7 @@ struct MazeWindow {
     Ending *ending = nullptr;
     Switches *switches = nullptr;
     SiteLink *siteLink = nullptr;
+    Herald *herald = nullptr;
 
     static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,
                             platform::Sound &sound, QWidget *parent = nullptr);
