@@ -115,7 +115,10 @@ void Narrator::phaseBegan(Phase phase)
         break;
     case Phase::Replay:
         m_voice.play(platform::Effect::Chime);
-        m_guide.sayFirstStep();
+        // A screen reader reads the new instructions, which say the same: the guide's reminder
+        // comes after a while without input.
+        if (!m_voice.isAside())
+            m_guide.sayFirstStep();
         break;
     case Phase::Finished:
         sayEnd();

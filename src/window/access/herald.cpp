@@ -60,7 +60,12 @@ Herald::Herald(MazeForm &form, Voice &voice, const Tracing &tracing, const Turtl
     const bool fullVoice = platform::fullVoicePreferred();
     m_voice.setAside(reader.running() && !fullVoice);
     connect(&reader, &platform::ScreenReaderWatch::runningChanged, this,
-            [this, fullVoice](bool running) { m_voice.setAside(running && !fullVoice); });
+            [this, fullVoice](bool running) {
+                m_voice.setAside(running && !fullVoice);
+                // A screen reader that comes now reads the window itself: the voice stops for it.
+                if (m_voice.isAside())
+                    m_voice.stop(false);
+            });
 
     connect(&m_form, &MazeForm::phaseChanged, this, &Herald::phaseBegan);
     connect(&turtle, &Turtle::turned, this, [this] {
@@ -92,6 +97,7 @@ Herald::Herald(MazeForm &form, Voice &voice, const Tracing &tracing, const Turtl
         m_watching = on;
         tell(text(on ? TextId::SaysWatch : TextId::WatchEnded));
     });
+    m_inWindow = m_form.isWindow();
     m_form.installEventFilter(this);
 }
 
@@ -167,7 +173,14 @@ bool Herald::eventFilter(QObject *watched, QEvent *event)
         m_focus = m_form.focusWidget();
         break;
     case QEvent::ParentChange:
-        tell(text(m_form.isWindow() ? TextId::WindowAnnounce : TextId::FullScreenAnnounce));
+        // Coming back, the window's flags are set again, which is one more change of parent.
+        if (m_form.isWindow() != m_inWindow) {
+            m_inWindow = m_form.isWindow();
+            // Told once the window is up again: a notification made while it is hidden would be
+            // said again as it shows.
+            const QString words = text(m_inWindow ? TextId::WindowAnnounce : TextId::FullScreenAnnounce);
+            QTimer::singleShot(0, this, [this, words] { tell(words); });
+        }
         QTimer::singleShot(0, this, &Herald::keepFocus);
         break;
     case QEvent::WindowActivate:

@@ -50,7 +50,8 @@ private:
     Voice &m_voice;
     bool m_begun = false;       // the first tracing phase is the window's own, read as it opens
     bool m_bumped = false;      // a bump's message is open: the patience left is told as it closes
-    bool m_watching = false;    // the best run plays: its turns are told as the child's are
+    bool m_watching = false;    // the best run plays
+    bool m_inWindow = true;     // the mode last told: in a window, not full screen
     QPointer<QWidget> m_focus;  // what had the focus as the window changed its mode
 };
 
