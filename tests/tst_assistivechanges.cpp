@@ -132,6 +132,30 @@ private slots:
         QCOMPARE(bar->value.toDouble(), static_cast<double>(f.Shape2->area().height));
         QCOMPARE(accessible(f.Shape2)->valueInterface()->currentValue().toDouble(), bar->value.toDouble());
         QVERIFY(bar->value.toDouble() < f.level().barraPazienza.height);
+        // A bump takes 10 pixels off the bar; it empties on a bump with less than 10 left.
+        const int left = static_cast<int>((f.level().barraPazienza.height - 10) / 10);
+        QVERIFY(left > 1);
+        QTRY_COMPARE(announcedTimes(QStringLiteral("La pazienza di Brumilla regge ancora %1 urti").arg(left)), 1);
+    }
+
+    // W, whatever has the focus: the turtle's heading, cell and walls, and the way left along the
+    // best route, its fewest turns first (the first maze's: 10 turns and 60 steps from the start).
+    void whereAmITellsTheWayLeft()
+    {
+        MazeForm &f = open(1);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        maze::traceToExit(f);
+        f.cmdSuono->setFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
+        const QString start = QStringLiteral("Tartaruga rivolta verso l'alto. Riga %1, colonna %2. ")
+                                  .arg(22).arg(17);
+        QCOMPARE(announcedTimes(start + QStringLiteral("Nessun muro davanti né ai lati. All'uscita mancano 60 passi "
+                                                        "lungo la strada migliore con 10 rotazioni.")),
+                 1);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSuono);
     }
 
     void aStepTellsHowFarTheExitIs()
