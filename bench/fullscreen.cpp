@@ -21,7 +21,8 @@
 
 #include "platform/drawingboard.h"
 #include "platform/style.h"
-#include "quiet.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "app/game.h"
 
 namespace {
@@ -74,8 +75,9 @@ QPoint at(const QWidget *control, QPoint local) { return control->mapTo(control-
 // turtle stepped and turned, every maze opened once. Reports the peak resident KiB.
 int playForMemory(bool full)
 {
-    QuietDesktop desktop;
-    QuietSound sound;
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    sound.setEnabled(false);  // the figures are the window's own
     app::Game game(desktop, sound);
     game.setFullScreen(full);
     game.open(1);
@@ -136,8 +138,9 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     platform::applyStyle(app);
-    QuietDesktop desktop;
-    QuietSound sound;
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    sound.setEnabled(false);  // the figures are the window's own
     app::Game game(desktop, sound);
     game.setFullScreen(true);
     game.open(1);

@@ -16,7 +16,8 @@
 #include "app/game.h"
 #include "levels/texts.h"
 #include "platform/style.h"
-#include "quiet.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 
 namespace {
 
@@ -83,8 +84,9 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     platform::applyStyle(app);
-    QuietDesktop desktop;
-    QuietSound sound;
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    sound.setEnabled(false);  // the figures are the window's own
     bool ok = true;
     for (const bool full : {false, true}) {
         app::Game game(desktop, sound);

@@ -17,7 +17,8 @@
 
 #include "platform/drawingboard.h"
 #include "platform/style.h"
-#include "quiet.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "app/game.h"
 #include "rules/turtlesearch.h"
 #include "window/end/bestrun.h"
@@ -106,8 +107,9 @@ int main(int argc, char *argv[])
     platform::applyStyle(app);
     const bool smoke = argc > 1 && QByteArray(argv[1]) == "--smoke";
     const int many = smoke ? 20 : 2000, some = smoke ? 5 : 200, few = smoke ? 3 : 60;
-    QuietDesktop desktop;
-    QuietSound sound;
+    RecordingDesktop desktop;
+    RecordingSound sound;
+    sound.setEnabled(false);  // the figures are the window's own
     app::Game game(desktop, sound);
     game.open(1);
     settle();
@@ -204,7 +206,7 @@ int main(int argc, char *argv[])
     game.open(1000);
     settle();
     ok &= row("next maze, a new one", medianMs(few, [](int) {}, [&](int) {
-                  game.current()->cmdNuovo->click();
+                  game.current()->cmdNextMaze->click();
                   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
               }), 30);
     return ok ? 0 : 1;

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "fakes/recordingdesktop.h"
 #include "formdriver.h"
 #include "levels/leveldefinition.h"
-#include "platform/desktop.h"
 #include "platform/drawingboard.h"
 #include "platform/qtsound.h"
 #include "app/application.h"
@@ -22,14 +22,6 @@
 #include "turtlesearch.h"
 
 namespace {
-
-// Messages close at once; the rest is the real game.
-class ClosingDesktop final : public platform::Desktop {
-public:
-    void message(QWidget *, const QString &) override { QTest::qWait(30); }
-    void openUrl(const QUrl &) override {}
-    void quit() override {}
-};
 
 void playWhole(window::MazeForm &form)
 {
@@ -64,7 +56,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app::setUpApplication(app);
-    ClosingDesktop desktop;
+    // Messages close at once; the rest is the real game.
+    RecordingDesktop desktop;
+    desktop.onMessage = [](const QString &) { QTest::qWait(30); };
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     app::Game game(desktop, sound);
     game.open(1);

@@ -11,8 +11,8 @@
 #include "formdriver.h"
 #include "mazedriver.h"
 #include "platform/drawingboard.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "window/form/controls.h"
 #include "app/game.h"
 #include "window/form/mazeform.h"
@@ -82,8 +82,8 @@ private slots:
         RecordingSound s;
         const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), d, s);
         window::MazeForm &form = *formOwner;
-        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdNuovo", "cmdLingua", "cmdSchermo",
-                                      "cmdSuono", "optOrario", "optAntiorario", "cmdRuota", "Command1"};
+        const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdNextMaze", "cmdLanguage", "cmdFullScreen",
+                                      "cmdSound", "optOrario", "optAntiorario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
     }
 
@@ -94,10 +94,10 @@ private slots:
         QCOMPARE(tab(form), QStringLiteral("Command2"));
         QCOMPARE(tab(form), QStringLiteral("cmdGomma"));
         QCOMPARE(tab(form), QStringLiteral("cmdFine"));
-        QCOMPARE(tab(form), QStringLiteral("cmdNuovo"));
-        QCOMPARE(tab(form), QStringLiteral("cmdLingua"));
-        QCOMPARE(tab(form), QStringLiteral("cmdSchermo"));
-        QCOMPARE(tab(form), QStringLiteral("cmdSuono"));
+        QCOMPARE(tab(form), QStringLiteral("cmdNextMaze"));
+        QCOMPARE(tab(form), QStringLiteral("cmdLanguage"));
+        QCOMPARE(tab(form), QStringLiteral("cmdFullScreen"));
+        QCOMPARE(tab(form), QStringLiteral("cmdSound"));
         QCOMPARE(tab(form), QStringLiteral("Command3"));
     }
 
@@ -109,7 +109,7 @@ private slots:
         QStringList visited;
         for (int i = 0; i < 11; ++i)
             visited << tab(form);
-        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdNuovo", "cmdLingua", "cmdSchermo", "cmdSuono", "optOrario",
+        const QStringList expected = {"Command2", "cmdGomma", "cmdFine", "cmdNextMaze", "cmdLanguage", "cmdFullScreen", "cmdSound", "optOrario",
                                       "cmdRuota", "Command1", "Command3"};
         QCOMPARE(visited, expected);
     }

@@ -63,14 +63,14 @@ private slots:
     {
         MazeForm &form = open(QStringLiteral("desk"), 1, false);
         QVERIFY(sound.isEnabled());
-        act(form.cmdSuono, QAccessibleActionInterface::toggleAction());
+        act(form.cmdSound, QAccessibleActionInterface::toggleAction());
         QVERIFY(!sound.isEnabled());
-        QVERIFY(!accessible(form.cmdSuono)->state().checked);
-        QCOMPARE(accessible(form.cmdSuono)->text(QAccessible::Name), QStringLiteral("Suono spento"));
+        QVERIFY(!accessible(form.cmdSound)->state().checked);
+        QCOMPARE(accessible(form.cmdSound)->text(QAccessible::Name), QStringLiteral("Suono spento"));
         QVERIFY(!platform::soundPreferred());
-        act(form.cmdSuono, QAccessibleActionInterface::toggleAction());
+        act(form.cmdSound, QAccessibleActionInterface::toggleAction());
         QVERIFY(sound.isEnabled());
-        QCOMPARE(accessible(form.cmdSuono)->text(QAccessible::Name), QStringLiteral("Suono acceso"));
+        QCOMPARE(accessible(form.cmdSound)->text(QAccessible::Name), QStringLiteral("Suono acceso"));
         QVERIFY(platform::soundPreferred());
     }
 
@@ -95,8 +95,8 @@ private slots:
         MazeForm &form = open(QStringLiteral("board"), 1, false);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.cmdSchermo->setFocus(Qt::TabFocusReason);
-        QAccessibleInterface *sw = accessible(form.cmdSchermo);
+        form.cmdFullScreen->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface *sw = accessible(form.cmdFullScreen);
         QVERIFY(sw->state().checkable);
         QVERIFY(!sw->state().checked);
         QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Schermo intero"));
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!form.isWindow());
         QVERIFY(sw->state().checked);
         QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Esci dallo schermo intero"));
-        QTRY_COMPARE(QApplication::focusWidget(), form.cmdSchermo);
+        QTRY_COMPARE(QApplication::focusWidget(), form.cmdFullScreen);
 
         // Space again leaves full screen; it opens no other maze.
         QTest::keyClick(screens::windowOf(form), Qt::Key_Space);
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(form.isWindow());
         QVERIFY(!sw->state().checked);
         QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Schermo intero"));
-        QTRY_COMPARE(QApplication::focusWidget(), form.cmdSchermo);
+        QTRY_COMPARE(QApplication::focusWidget(), form.cmdFullScreen);
 
         // The keys change the mode too, and the switch shows it.
         QTest::keyClick(screens::windowOf(form), Qt::Key_F11);
@@ -131,7 +131,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::newRow("AGGIORNA at 2.05") << board << "cmdGomma";
         QTest::newRow("the hand on the board at 2.05") << board << "Image1";
-        QTest::newRow("the sound switch at 2.05") << board << "cmdSuono";
+        QTest::newRow("the sound switch at 2.05") << board << "cmdSound";
         QTest::newRow("the site link at 1.5") << "z 1.5" << "lblSito";
         QTest::newRow("the exit at 1.5") << "z 1.5" << "lblEsci";
     }
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(accessible(form.lblTitolo)->state().focusable);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.cmdSuono->setFocus(Qt::TabFocusReason);
+        form.cmdSound->setFocus(Qt::TabFocusReason);
         QTest::keyClick(&form, Qt::Key_Tab);  // the counter and the link are next; the counter is hidden
         QCOMPARE(QApplication::focusWidget(), form.lblSito);
         QTest::keyClick(&form, Qt::Key_Tab);

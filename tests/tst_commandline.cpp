@@ -3,9 +3,9 @@
 #include "app/commandline.h"
 
 using app::CommandLine;
-using app::Language;
+using levels::Language;
 
-Q_DECLARE_METATYPE(app::Language)
+Q_DECLARE_METATYPE(levels::Language)
 
 namespace {
 

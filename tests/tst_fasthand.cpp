@@ -10,8 +10,8 @@
 #include "formdriver.h"
 #include "formstate.h"
 #include "mazedriver.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "windowfixture.h"
 #include "window/form/mazeform.h"
 

@@ -14,8 +14,8 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/style.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "fullscreendriver.h"
 #include "screengame.h"
 #include "screens.h"
@@ -193,8 +193,8 @@ void FullScreenTest::theSwitchTogglesAndEscInTheWindowDoesNothing()
     QVERIFY(form.isWindow() && form.isVisible());
     QCOMPARE(desktop.quits, 0);
 
-    QCOMPARE(form.cmdSchermo->accessibleName(), QStringLiteral("Schermo intero"));
-    QCOMPARE(form.cmdSchermo->geometry(), QRect(626, 2, 28, 28));
+    QCOMPARE(form.cmdFullScreen->accessibleName(), QStringLiteral("Schermo intero"));
+    QCOMPARE(form.cmdFullScreen->geometry(), QRect(626, 2, 28, 28));
     // The mode changes once the events read with the click have been delivered.
     screens::click(form.windowHandle(), QPointF(640, 16));
     QTRY_VERIFY(!form.isWindow());
@@ -226,7 +226,7 @@ void FullScreenTest::pointerHitsTheControlOfTheSameWindowPoint_data()
         {"the exit zone", {64, 460}, "lblEsci"},
         {"Command3", {472, 36}, "Command3"},
         {"ESCI", {472, 140}, "cmdFine"},
-        {"the switch", {640, 16}, "cmdSchermo"},
+        {"the switch", {640, 16}, "cmdFullScreen"},
         {"the instructions", {430, 205}, "lblTitolo"},
         {"the patience bar, which lets presses through", {460, 450}, "frmlab2"},
         {"the window", {5, 5}, "frmlab2"},
@@ -378,7 +378,7 @@ void FullScreenTest::aLanguageAndF11ReadInOneGoBothAct()
     QFETCH(bool, fullScreen);
     MazeForm &first = open(board, 1, fullScreen);
     const levels::Language before = levels::language();
-    QTest::mouseClick(first.cmdLingua, Qt::LeftButton);
+    QTest::mouseClick(first.cmdLanguage, Qt::LeftButton);
     QMenu *list = window::MazeWindow::of(first).switches->languageList();
     QVERIFY(list && QTest::qWaitForWindowExposed(list));
     // English, the second line, chosen with a click; F11 read with it, while the list is still open.

@@ -16,8 +16,8 @@
 #include "fullscreendriver.h"
 #include "platform/drawingboard.h"
 #include "platform/style.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "screengame.h"
 #include "screens.h"
 #include "app/game.h"
@@ -46,7 +46,7 @@ void FullScreenTouchTest::buttonsAndTheHandAreTouchTargets()
     form.showReplayPhase();
     const qreal z = screens::zoomOf(board);
     for (QWidget *target : std::initializer_list<QWidget *>{form.Command3, form.Command2, form.cmdGomma, form.cmdFine,
-                                                            form.Command1, form.cmdRuota, form.cmdSchermo, form.Image1}) {
+                                                            form.Command1, form.cmdRuota, form.cmdFullScreen, form.Image1}) {
         const QSizeF onScreen = QSizeF(target->size()) * z;
         QVERIFY2(onScreen.width() >= 44 && onScreen.height() >= 44,
                  qPrintable(QStringLiteral("%1 is %2 x %3").arg(target->objectName()).arg(onScreen.width()).arg(onScreen.height())));

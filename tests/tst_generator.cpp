@@ -238,7 +238,7 @@ void GeneratorTest::goldenMazesStayWallForWall()
     QCOMPARE(rules::fewestRotations(maze.level)->rotations, golden.fewest);
     QCOMPARE(maze.level.immagineAnimale, golden.animal);
     QCOMPARE(maze.level.numeroLivello, golden.number);
-    QCOMPARE(QByteArray(maze.level.etichetta.data()), QByteArray::number(golden.number));
+    QCOMPARE(QByteArray(maze.level.mazeLabel.data()), QByteArray::number(golden.number));
     std::vector<Wall> walls;
     for (std::size_t k = 4; k + 1 < maze.level.muri.size(); ++k)
         if (maze.level.muri[k].width > 0)

@@ -123,11 +123,11 @@ void GuideTest::pointedControlSaysWhatItDoesOncePerEntry_data()
     QTest::newRow("level button below") << "Command2" << replay
                                         << QStringList{"say:terzo-labirinto", "say:dice-labirinto"}
                                         << QStringList{"say:terzo-labirinto"};
-    QTest::newRow("full screen") << "cmdSchermo" << tracing << QStringList{"say:dice-schermo"}
+    QTest::newRow("full screen") << "cmdFullScreen" << tracing << QStringList{"say:dice-schermo"}
                                  << QStringList{"say:nome-schermo"};
-    QTest::newRow("sound") << "cmdSuono" << replay << QStringList{"say:dice-suono"} << QStringList{"say:nome-suono"};
+    QTest::newRow("sound") << "cmdSound" << replay << QStringList{"say:dice-suono"} << QStringList{"say:nome-suono"};
     // A name alone already, or one short sentence: the same every time.
-    QTest::newRow("next maze") << "cmdNuovo" << tracing << QStringList{"say:labirinto-nuovo"}
+    QTest::newRow("next maze") << "cmdNextMaze" << tracing << QStringList{"say:labirinto-nuovo"}
                                << QStringList{"say:labirinto-nuovo"};
     QTest::newRow("site link") << "lblSito" << tracing << QStringList{"say:dice-sito"} << QStringList{"say:dice-sito"};
 }
@@ -232,7 +232,7 @@ void GuideTest::aFrameOfItsOwnLetsThePointerThrough()
 void GuideTest::noFrameAndNoVoiceWithTheSoundOff()
 {
     MazeForm &f = openAt(2, Phase::Replay);
-    drive::click(f.cmdSuono);
+    drive::click(f.cmdSound);
     QVERIFY(!sound.isEnabled());
     take();
     for (QWidget *c : {static_cast<QWidget *>(f.Command1), static_cast<QWidget *>(f.cmdRuota),

@@ -155,7 +155,7 @@ void KeyReplayTest::eachKeyIsTheClicksItStandsFor()
 void KeyReplayTest::theReplayKeysWorkWhateverHasTheFocus_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *name : {"optOrario", "optAntiorario", "Command1", "cmdRuota", "cmdGomma", "Command3", "cmdSuono"})
+    for (const char *name : {"optOrario", "optAntiorario", "Command1", "cmdRuota", "cmdGomma", "Command3", "cmdSound"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -194,7 +194,7 @@ void KeysTest::spaceOrEnterLetsTheHandGoWhereItIs()
 void KeysTest::theArrowsWorkWhateverHasTheFocus_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *name : {"", "Command3", "Command2", "cmdGomma", "cmdFine", "cmdSchermo", "cmdSuono"})
+    for (const char *name : {"", "Command3", "Command2", "cmdGomma", "cmdFine", "cmdFullScreen", "cmdSound"})
         QTest::newRow(*name ? name : "no control") << QString::fromLatin1(name);
 }
 
@@ -230,8 +230,8 @@ void KeysTest::spaceOnAFocusedButtonStillPressesIt_data()
         QTest::addRow("maze %d, AGGIORNA", level) << level << "cmdGomma" << true;
         QTest::addRow("maze %d, ESCI", level) << level << "cmdFine" << false;
         QTest::addRow("maze %d, a level button", level) << level << "Command3" << true;
-        QTest::addRow("maze %d, the sound switch", level) << level << "cmdSuono" << false;
-        QTest::addRow("maze %d, full screen", level) << level << "cmdSchermo" << false;
+        QTest::addRow("maze %d, the sound switch", level) << level << "cmdSound" << false;
+        QTest::addRow("maze %d, full screen", level) << level << "cmdFullScreen" << false;
     }
 }
 

@@ -18,8 +18,8 @@
 #include "mazedriver.h"
 #include "turtlesearch.h"
 #include "platform/preferences.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "stderrcapture.h"
 #include "stripcontrol.h"
 #include "window/form/languageswitch.h"
@@ -68,7 +68,7 @@ private:
     }
     QMenu &openList(window::MazeForm &form)
     {
-        QTest::mouseClick(form.cmdLingua, Qt::LeftButton);
+        QTest::mouseClick(form.cmdLanguage, Qt::LeftButton);
         QMenu *list = window::MazeWindow::of(form).switches->languageList();
         if (!list || !QTest::qWaitForWindowExposed(list))
             qFatal("the list of languages is not shown");
@@ -104,7 +104,7 @@ private slots:
     void onlyTheGlobeDiffersFromTheFirstMaze()
     {
         const strip::Difference d =
-            strip::withoutControl(desktop, sound, QRect(594, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdLingua; });
+            strip::withoutControl(desktop, sound, QRect(594, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdLanguage; });
         QCOMPARE(d.outside, 0);
         QVERIFY(d.inside > 100);  // the globe is there
     }
@@ -116,11 +116,11 @@ private slots:
         const QStringList expected{"Italiano *", "English", "Español", "Français", "Deutsch", "Română", "Shqip", "Українська"};
         QCOMPARE(captions(list), expected);
         // Below the globe.
-        QCOMPARE(list.pos(), form.cmdLingua->mapToGlobal(QPoint(0, 28)));
+        QCOMPARE(list.pos(), form.cmdLanguage->mapToGlobal(QPoint(0, 28)));
         list.close();
         // The keyboard opens it too.
-        form.cmdLingua->setFocus();
-        QTest::keyClick(form.cmdLingua, Qt::Key_Space);
+        form.cmdLanguage->setFocus();
+        QTest::keyClick(form.cmdLanguage, Qt::Key_Space);
         QVERIFY(window::MazeWindow::of(form).switches->languageList());
     }
 

@@ -11,8 +11,8 @@
 #include "platform/drawingboard.h"
 #include "platform/style.h"
 #include "mazedriver.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "window/form/controls.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
@@ -29,8 +29,8 @@ struct Layout {
     QString caption;
     QString command3, command2;
     int column, boardLeft;
-    QRect titolo;
-    QPoint pazienza, numero, conta, label26, sito, imgNo;
+    QRect title;
+    QPoint patience, counterCaption, counter, label26, site, imgNo;
     int gommaFinePx;
     QRectF bar;
     QLineF frame[3];
@@ -148,16 +148,16 @@ void MazeFormTest::everyControlIsBuiltAsDesigned()
         {"Label25", {16, 64, 129, 17}, true, "Poi premi il pulsante"},
         {"cmdRuota", {16, 88, 105, 17}, true, "RUOTA", QPalette::Button, yellow},
         {"Picture1", {l.boardLeft, 32, 377, 489}, true, none},
-        {"lblTitolo", l.titolo, true, window::text(levels::levelDefinition(level).titoloIniziale),
+        {"lblTitolo", l.title, true, window::text(levels::levelDefinition(level).titoloIniziale),
          QPalette::WindowText, blue, 12},
-        {"lblPazienza", {l.pazienza, QSize(169, 113)}, true, "PAZIENZA DI BRUMILLA", QPalette::WindowText, green, 21,
+        {"lblPazienza", {l.patience, QSize(169, 113)}, true, "PAZIENZA DI BRUMILLA", QPalette::WindowText, green, 21,
          true},
         {"imgNo", {l.imgNo, QSize(32, 32)}, false, none},
-        {"lblNumero", {l.numero, QSize(193, 17)}, false, "Sei alla rotazione numero", QPalette::WindowText, red, 13,
-         true},
-        {"lblConta", {l.conta, QSize(25, 17)}, false, "0", QPalette::WindowText, red, 13, true},
+        {"lblNumero", {l.counterCaption, QSize(193, 17)}, false, "Sei alla rotazione numero", QPalette::WindowText,
+         red, 13, true},
+        {"lblConta", {l.counter, QSize(25, 17)}, false, "0", QPalette::WindowText, red, 13, true},
         {"Label26", {l.label26, QSize(169, 17)}, true, "Tutte le informazioni sul sito", QPalette::NoRole, {}, 11},
-        {"lblSito", {l.sito, QSize(153, 17)}, true, QString::fromUtf8(levels::indirizzoSito), QPalette::WindowText,
+        {"lblSito", {l.site, QSize(153, 17)}, true, QString::fromUtf8(levels::indirizzoSito), QPalette::WindowText,
          QColor(0, 0, 192), 11},
         // Children of the board, in board pixels.
         {"Image1", {l.hand, QSize(32, 32)}, true, none},

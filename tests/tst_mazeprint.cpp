@@ -55,7 +55,7 @@ std::pair<int, QString> writeOut(app::Options::Task task, const QString &output)
     options.level = 5;
     options.output = output;
     int status = -1;
-    const QString printed = stderrOf([&] { status = app::writeMazeOut(options, app::Language::English); });
+    const QString printed = stderrOf([&] { status = app::writeMazeOut(options, levels::Language::English); });
     return {status, printed};
 }
 

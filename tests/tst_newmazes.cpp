@@ -16,8 +16,8 @@
 #include "app/game.h"
 #include "formdriver.h"
 #include "mazedriver.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "stderrcapture.h"
 #include "rules/mazegenerator.h"
 #include "rules/teachermaze.h"
@@ -113,7 +113,7 @@ void NewMazesTest::tracedAndDrivenOutToItsOwnTarget()
     window::MazeForm &form = *owner;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.lblLabirinto->text(), caption);
+    QCOMPARE(form.lblMazeName->text(), caption);
     QCOMPARE(form.windowTitle(), caption + QStringLiteral(" di GIROSFERA - di Brumilla e i suoi amici"));
     QCOMPARE(form.Command3->text(), QStringLiteral("Primo labirinto"));
     QCOMPARE(form.Command2->text(), QStringLiteral("Secondo labirinto"));
@@ -158,17 +158,17 @@ void NewMazesTest::nextMazeWalksTheLine()
     game.open(levels::allLevels().back()->numeroLivello);
     const auto next = [&] {
         QVERIFY(QTest::qWaitForWindowExposed(game.current()));
-        drive::click(game.current()->cmdNuovo);
+        drive::click(game.current()->cmdNextMaze);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     next();
     // The broken file is passed over (its line goes to standard error), the good one opens.
     QCOMPARE(game.currentMaze(), (app::MazeRef{0, good}));
-    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Labirinto c-esempio"));
+    QCOMPARE(game.current()->lblMazeName->text(), QStringLiteral("Labirinto c-esempio"));
     QCOMPARE(game.current()->level().immagineAnimale, levels::Animal::Rabbit);  // second in the list
     next();
     QCOMPARE(game.currentMaze(), (app::MazeRef{4, {}}));
-    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Labirinto 4"));
+    QCOMPARE(game.current()->lblMazeName->text(), QStringLiteral("Labirinto 4"));
     next();
     QCOMPARE(game.currentMaze(), (app::MazeRef{5, {}}));
     // Its red buttons lead to the first and second mazes.
@@ -207,12 +207,12 @@ void NewMazesTest::nextMazeButtonIsSpokenWhenPointedAt()
     // The instructions first, once the first frame is out.
     QTRY_VERIFY(sound.heard.contains(QStringLiteral("say:istruzioni-1")));
     sound.heard.clear();
-    QTest::mouseMove(form->windowHandle(), form->cmdNuovo->geometry().center());
+    QTest::mouseMove(form->windowHandle(), form->cmdNextMaze->geometry().center());
     QCOMPARE(sound.heard.join(u' '), QStringLiteral("say:labirinto-nuovo"));
-    QCOMPARE(form->cmdNuovo->accessibleName(), QStringLiteral("Un labirinto nuovo"));
+    QCOMPARE(form->cmdNextMaze->accessibleName(), QStringLiteral("Un labirinto nuovo"));
     // Left of the switches, in the top strip.
-    QVERIFY(form->cmdNuovo->geometry().right() < form->cmdSchermo->x());
-    QVERIFY(form->cmdNuovo->geometry().bottom() < 32);
+    QVERIFY(form->cmdNextMaze->geometry().right() < form->cmdFullScreen->x());
+    QVERIFY(form->cmdNextMaze->geometry().bottom() < 32);
 }
 
 void NewMazesTest::badFileAskedForIsToldAndTheFirstMazeOpens()
@@ -300,7 +300,7 @@ void NewMazesTest::languageChosenOverAChangedFileStillChangesTheWindow()
     game.setLanguage(levels::Language::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(game.currentMaze(), (app::MazeRef{0, path}));
-    QCOMPARE(game.current()->lblLabirinto->text(), QStringLiteral("Maze cambiato"));
+    QCOMPARE(game.current()->lblMazeName->text(), QStringLiteral("Maze cambiato"));
     const auto same = [](const levels::Wall &a, const levels::Wall &b) {
         return a.index == b.index && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
     };

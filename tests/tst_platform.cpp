@@ -14,12 +14,12 @@
 #include "platform/qtsound.h"
 #include "platform/style.h"
 #include "formdriver.h"
-#include "recordingsound.h"
+#include "fakes/recordingsound.h"
 #include "formstate.h"
 #include "levels/leveldefinition.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "urlreceiver.h"
+#include "fakes/urlreceiver.h"
 #include "levels/product.h"
 
 using platform::DrawingBoard;

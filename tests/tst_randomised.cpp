@@ -16,8 +16,8 @@
 #include "formdriver.h"
 #include "tracingroute.h"
 #include "randomised/invariants.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "app/game.h"
 
 #include "sanitizer.h"

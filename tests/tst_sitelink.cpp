@@ -10,12 +10,12 @@
 #include "levels/leveldefinition.h"
 #include "platform/desktop.h"
 #include "platform/drawingboard.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "window/form/controls.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
-#include "urlreceiver.h"
+#include "fakes/urlreceiver.h"
 #include "levels/product.h"
 
 using window::MazeForm;

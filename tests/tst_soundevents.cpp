@@ -11,8 +11,8 @@
 #include "levels/leveldefinition.h"
 #include "platform/drawingboard.h"
 #include "mazedriver.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "window/play/switches.h"
@@ -231,7 +231,7 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     QVERIFY(!sound.isEnabled());
     QCOMPARE(switched.size(), 1);
     QCOMPARE(switched.at(0).at(0).toBool(), false);
-    QCOMPARE(f.cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
+    QCOMPARE(f.cmdSound->accessibleName(), QStringLiteral("Suono spento"));
     take();
     drive::move(&f, drive::centre(f.Command3));
     drive::click(f.lblTitolo);
@@ -251,7 +251,7 @@ void SoundEventsTest::switchedOffNothingIsHeard()
     // On again: heard again.
     QTest::keyClick(f.windowHandle(), Qt::Key_M);
     QVERIFY(sound.isEnabled());
-    QCOMPARE(f.cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
+    QCOMPARE(f.cmdSound->accessibleName(), QStringLiteral("Suono acceso"));
     drive::click(f.lblTitolo);
     QCOMPARE(take(), QStringList{"say:grazie-bravissimo"});
 }
@@ -259,19 +259,19 @@ void SoundEventsTest::switchedOffNothingIsHeard()
 void SoundEventsTest::switchButtonTurnsTheSoundOffAndOn()
 {
     auto form = opened(1);
-    QCOMPARE(form->cmdSuono->geometry(), QRect(658, 2, 28, 28));
-    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
-    drive::click(form->cmdSuono);
+    QCOMPARE(form->cmdSound->geometry(), QRect(658, 2, 28, 28));
+    QCOMPARE(form->cmdSound->accessibleName(), QStringLiteral("Suono acceso"));
+    drive::click(form->cmdSound);
     QVERIFY(!sound.isEnabled());
-    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
-    drive::click(form->cmdSuono);
+    QCOMPARE(form->cmdSound->accessibleName(), QStringLiteral("Suono spento"));
+    drive::click(form->cmdSound);
     QVERIFY(sound.isEnabled());
-    QCOMPARE(form->cmdSuono->accessibleName(), QStringLiteral("Suono acceso"));
+    QCOMPARE(form->cmdSound->accessibleName(), QStringLiteral("Suono acceso"));
     // A window opened while off shows it off and says nothing.
     sound.setEnabled(false);
     take();
     auto silent = opened(2);
-    QCOMPARE(silent->cmdSuono->accessibleName(), QStringLiteral("Suono spento"));
+    QCOMPARE(silent->cmdSound->accessibleName(), QStringLiteral("Suono spento"));
     QTest::qWait(20);
     QCOMPARE(take(), QStringList());
 }

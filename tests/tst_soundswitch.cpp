@@ -14,8 +14,8 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/preferences.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "stripcontrol.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
@@ -71,7 +71,7 @@ void SoundSwitchTest::onlyTheSwitchDiffersFromTheFirstMaze()
     RecordingSound sound;
     sound.setEnabled(on);
     const strip::Difference d =
-        strip::withoutControl(desktop, sound, QRect(658, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdSuono; });
+        strip::withoutControl(desktop, sound, QRect(658, 2, 28, 28), [](window::MazeForm &form) { delete form.cmdSound; });
     QCOMPARE(d.size, QSize(690, 527));
     QCOMPARE(d.outside, 0);
     QVERIFY(d.inside > 100);  // the speaker is there

@@ -103,7 +103,7 @@ void TeacherFileTest::exampleIsAMazeWithItsFewestTurns()
     QCOMPARE(rules::fewestRotations(maze.level)->rotations, 4);
     // Ten strokes, of which two end to end on one line: one wall.
     QCOMPARE(maze.walls.size(), std::size_t{9});
-    QCOMPARE(QByteArray(maze.level.etichetta.data()), QByteArray("esempio"));
+    QCOMPARE(QByteArray(maze.level.mazeLabel.data()), QByteArray("esempio"));
     QCOMPARE(maze.level.immagineAnimale, levels::Animal::Rabbit);
     // Its first wall, the first stretch of the drawing's lines read top to bottom.
     QCOMPARE(maze.walls.front(), (levels::GridWall{true, 9, 9, 14}));

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "platform/drawingboard.h"
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "mazedriver.h"

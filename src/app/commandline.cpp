@@ -6,6 +6,7 @@
 #include <QMessageLogContext>
 #include <QVector>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -33,9 +34,8 @@ QString languageCodes()
 // maze's number, %3 what was written, %4 the languages' codes, %5 why.
 QString say(Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
-    const levels::Language column = language == Language::Italian ? levels::Language::Italian : levels::Language::English;
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    return QString::fromUtf8(levels::shownIn(column, id))
+    return QString::fromUtf8(levels::shownIn(language, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
         .replace(QLatin1String("%4"), languageCodes())
@@ -72,19 +72,23 @@ Language systemMessageLanguage()
     return messageLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
 }
 
-CommandLine readCommandLine(const QStringList &arguments, Language language)
-{
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption fullscreen(QStringLiteral("fullscreen"));
-    const QCommandLineOption level(QStringLiteral("livello"), QString(), QStringLiteral("N"));
-    const QCommandLineOption maze(QStringLiteral("labirinto"), QString(), QStringLiteral("N|FILE"));
-    const QCommandLineOption print(QStringLiteral("stampa"), QString(), QStringLiteral("N|FILE"));
-    const QCommandLineOption exportTo(QStringLiteral("esporta"), QString(), QStringLiteral("N"));
-    const QCommandLineOption lingua(QStringLiteral("lingua"), QString(), QStringLiteral("CODE"));
-    QCommandLineParser parser;
-    parser.addOptions({help, version, fullscreen, level, lingua, maze, print, exportTo});
+namespace {
 
+// The options the game knows.
+struct KnownOptions {
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption fullscreen{QStringLiteral("fullscreen")};
+    QCommandLineOption level{QStringLiteral("livello"), QString(), QStringLiteral("N")};
+    QCommandLineOption maze{QStringLiteral("labirinto"), QString(), QStringLiteral("N|FILE")};
+    QCommandLineOption print{QStringLiteral("stampa"), QString(), QStringLiteral("N|FILE")};
+    QCommandLineOption exportTo{QStringLiteral("esporta"), QString(), QStringLiteral("N")};
+    QCommandLineOption lingua{QStringLiteral("lingua"), QString(), QStringLiteral("CODE")};
+};
+
+// Words that do not parse, told in the game's own lines; none when they parse.
+std::optional<CommandLine> refusedWords(QCommandLineParser &parser, const QStringList &arguments, Language language)
+{
     // A switch written with a value (--fullscreen=1) is refused by its own name; Qt's parser
     // would only say that something was wrong.
     for (const QString &argument : arguments.mid(1)) {
@@ -94,23 +98,86 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         if (argument.contains(u'=') && (name == u"--fullscreen" || name == u"--help" || name == u"--version"))
             return wrongUsage(language, say(language, levels::TextId::CommandLineNoValue, name));
     }
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString name = unknown.constFirst();
-            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return wrongUsage(language, say(language, levels::TextId::CommandLineUnknownOption, dashes + name));
-        }
-        // The only other failure: an option that takes a value came last, without one.
-        if (arguments.constLast() == QLatin1String("--lingua"))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage));
-        return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
+    if (parser.parse(arguments))
+        return std::nullopt;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString name = unknown.constFirst();
+        const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        return wrongUsage(language, say(language, levels::TextId::CommandLineUnknownOption, dashes + name));
     }
+    // The only other failure: an option that takes a value came last, without one.
+    if (arguments.constLast() == QLatin1String("--lingua"))
+        return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage));
+    return wrongUsage(language, say(language, levels::TextId::CommandLineMissingLevel));
+}
+
+// The maze, the language and the task the options choose, into `options`; a value that is not
+// one of theirs ends it with its line.
+std::optional<CommandLine> readChoices(const QCommandLineParser &parser, const KnownOptions &known, Options &options,
+                                       Language language)
+{
+    if (parser.isSet(known.level)) {
+        // The last one counts, as with every repeated option.
+        const QString value = parser.values(known.level).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || !levels::hasLevel(number))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLevel, value));
+        options.level = number;
+    }
+    if (parser.isSet(known.lingua)) {
+        const QString code = parser.values(known.lingua).constLast();
+        options.language = levels::languageOfCode(code.toStdString());
+        if (!options.language)
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage, code));
+    }
+    // A maze by number or by file; the last of these options counts.
+    for (const QCommandLineOption *option : {&known.maze, &known.print}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString value = parser.values(*option).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+        if (digits && isNumber && isMazeNumber(number)) {
+            options.level = number;
+            options.mazeFile.clear();
+        } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchMaze, value));
+        } else {
+            options.mazeFile = value;
+        }
+        if (option == &known.print)
+            options.task = Options::Task::Print;
+    }
+    if (parser.isSet(known.exportTo)) {
+        const QString value = parser.values(known.exportTo).constLast();
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
+            return wrongUsage(language, say(language, levels::TextId::CommandLineNotGenerated, value));
+        options.level = number;
+        options.task = Options::Task::Export;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList &arguments, Language language)
+{
+    const KnownOptions known;
+    QCommandLineParser parser;
+    parser.addOptions({known.help, known.version, known.fullscreen, known.level, known.lingua, known.maze, known.print,
+                       known.exportTo});
+    if (auto refused = refusedWords(parser, arguments, language))
+        return *refused;
     // --stampa and --esporta write the file named after their maze.
-    const bool writes = parser.isSet(print) || parser.isSet(exportTo);
+    const bool writes = parser.isSet(known.print) || parser.isSet(known.exportTo);
     QStringList extra = parser.positionalArguments();
     QString output;
-    if (writes && !parser.isSet(help) && !parser.isSet(version)) {
+    if (writes && !parser.isSet(known.help) && !parser.isSet(known.version)) {
         if (extra.isEmpty())
             return wrongUsage(language, say(language, levels::TextId::CommandLineMissingOutput));
         output = extra.takeFirst();
@@ -119,61 +186,20 @@ CommandLine readCommandLine(const QStringList &arguments, Language language)
         return wrongUsage(language, say(language, levels::TextId::CommandLineUnexpectedArgument, extra.constFirst()));
 
     CommandLine result;
-    if (parser.isSet(help)) {
+    if (parser.isSet(known.help)) {
         result.exitStatus = 0;
         result.standardOutput = say(language, levels::TextId::CommandLineHelp);
         return result;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(known.version)) {
         result.exitStatus = 0;
         result.standardOutput = QStringLiteral("labirinti " LABIRINTI_VERSION "\n");
         return result;
     }
-    if (parser.isSet(level)) {
-        // The last one counts, as with every repeated option.
-        const QString value = parser.values(level).constLast();
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (!isNumber || !levels::hasLevel(number))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLevel, value));
-        result.options.level = number;
-    }
-    if (parser.isSet(lingua)) {
-        const QString code = parser.values(lingua).constLast();
-        result.options.language = levels::languageOfCode(code.toStdString());
-        if (!result.options.language)
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchLanguage, code));
-    }
-    // A maze by number or by file; the last of these options counts.
-    for (const QCommandLineOption *option : {&maze, &print}) {
-        if (!parser.isSet(*option))
-            continue;
-        const QString value = parser.values(*option).constLast();
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
-        if (digits && isNumber && isMazeNumber(number)) {
-            result.options.level = number;
-            result.options.mazeFile.clear();
-        } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNoSuchMaze, value));
-        } else {
-            result.options.mazeFile = value;
-        }
-        if (option == &print)
-            result.options.task = Options::Task::Print;
-    }
-    if (parser.isSet(exportTo)) {
-        const QString value = parser.values(exportTo).constLast();
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
-            return wrongUsage(language, say(language, levels::TextId::CommandLineNotGenerated, value));
-        result.options.level = number;
-        result.options.task = Options::Task::Export;
-    }
+    if (auto refused = readChoices(parser, known, result.options, language))
+        return *refused;
     result.options.output = output;
-    result.options.fullscreen = parser.isSet(fullscreen);
+    result.options.fullscreen = parser.isSet(known.fullscreen);
     return result;
 }
 
@@ -219,8 +245,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 void holdStartupMessages(Language language)
 {
-    noDisplayLine = levels::shownIn(language == Language::Italian ? levels::Language::Italian : levels::Language::English,
-                                    levels::TextId::CommandLineNoDisplay);
+    noDisplayLine = levels::shownIn(language, levels::TextId::CommandLineNoDisplay);
     previousHandler = qInstallMessageHandler(holdMessage);
 }
 

@@ -31,7 +31,8 @@ struct CommandLine {
     QString standardError;   // one line saying what is wrong, then the usage
 };
 
-enum class Language { Italian, English };
+// The game's one list of languages; the program's own messages use Italian or English of it.
+using levels::Language;
 
 // The language of the program's own messages: Italian when the locale that names the messages'
 // language is Italian (LC_ALL, else LC_MESSAGES, else LANG, the first one set; with none set,

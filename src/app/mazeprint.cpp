@@ -45,7 +45,7 @@ QByteArray mazePage(const levels::LevelDefinition &level)
 
     QPainter painter(&pdf);
     const QRect page = painter.viewport();
-    const QString name = level.etichetta[0] != '\0' ? window::levelText(level, TextId::PrintTitle)
+    const QString name = level.mazeLabel[0] != '\0' ? window::levelText(level, TextId::PrintTitle)
                                                     : window::text(level.nomeLivello);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(page.height() / 30);

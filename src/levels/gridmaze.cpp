@@ -82,9 +82,9 @@ LevelDefinition gridLevel(std::span<const GridWall> walls, Animal animal, int nu
     level.marcatoriInizio = {MarkerStart::Rule::BottomRight, {}};
     level.destinoCommand3 = {1, TextId::LevelFirst};
     level.destinoCommand2 = {2, TextId::LevelSecond};
-    level.etichetta = {};
-    const std::size_t n = std::min(label.size(), level.etichetta.size() - 1);
-    std::copy_n(label.begin(), n, level.etichetta.begin());
+    level.mazeLabel = {};
+    const std::size_t n = std::min(label.size(), level.mazeLabel.size() - 1);
+    std::copy_n(label.begin(), n, level.mazeLabel.begin());
     return level;
 }
 

@@ -61,12 +61,12 @@ enum class Background { Meadow, Sand, Parchment };
 struct Layout {
     float buttonColumnLeft = 0;  // Command3, Command2, cmdGomma, cmdFine
     float boardLeft = 0;         // Picture1; its top is common
-    RectF titolo;                // lblTitolo
-    PointF pazienza;             // lblPazienza
-    PointF numero;               // lblNumero
-    PointF conta;                // lblConta
+    RectF title;                 // lblTitolo
+    PointF patience;             // lblPazienza
+    PointF counterCaption;       // lblNumero
+    PointF counter;              // lblConta
     PointF label26;
-    PointF sito;                 // lblSito
+    PointF site;                 // lblSito
     PointF imgNo;
     float gommaFinePoints = 8.25f;  // font size of AGGIORNA and ESCI
 };
@@ -96,7 +96,7 @@ struct LevelDefinition {
     Animal immagineAnimale = Animal::Dog;  // its picture and names are in the animals' table
     // The name after "Labirinto " in a new maze's captions (its number, or a teacher file's name),
     // NUL-terminated UTF-8; empty on the specified mazes, whose captions name them.
-    std::array<char, 48> etichetta{};
+    std::array<char, 48> mazeLabel{};
 };
 
 // Every maze's number keeps its meaning for ever: printed pages and teachers' plans name mazes by

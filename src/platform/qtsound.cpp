@@ -1,3 +1,6 @@
+// The sound as the game sees it: a worker thread that loads the sound module after the first
+// frame and hands it every call, so that no call waits on the sound server or on espeak-ng.
+
 #include "platform/qtsound.h"
 
 #include <QCoreApplication>

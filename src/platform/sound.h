@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The short sounds of the game, made in code (platform/effects.h).
+// The short sounds of the game, made in code (platform/audio/effects.h).
 enum class Effect {
     Buzz,     // a wall bump while tracing
     Whoop,    // leaving the board
@@ -18,7 +18,8 @@ enum class Effect {
     Fanfare,  // the praising result
     Tune,     // the other result
 };
-inline constexpr int effectCount = 8;
+// Tune is the last.
+inline constexpr int effectCount = static_cast<int>(Effect::Tune) + 1;
 
 // What the game asks of the loudspeaker. Every call returns at once; nothing it does can fail
 // visibly: without a sound device the game is silent and otherwise unchanged.

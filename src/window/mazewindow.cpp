@@ -5,6 +5,7 @@
 #include "window/voice/controlvoice.h"
 #include "window/end/ending.h"
 #include "window/voice/guide.h"
+#include "window/form/formlayout.h"
 #include "window/form/mazeform.h"
 #include "window/narrator.h"
 #include "window/play/sitelink.h"
@@ -16,10 +17,15 @@
 namespace window {
 
 MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Desktop &desktop,
-                             platform::Sound &sound, QWidget *parent)
+                             platform::Sound &sound, QWidget *parent, std::span<const ControlFacts> controls)
 {
     MazeWindow w;
-    w.form = new MazeForm(level, desktop, parent);
+    // The interfaces first, so that what the controls announce as they are made comes from them.
+    installAccessibleInterfaces();
+    w.form = new MazeForm(level, desktop, parent, controls);
+    layOut(*w.form);
+    w.form->start();
+    makeAccessible(*w.form);
     w.tracing = new Tracing(*w.form);
     w.turtle = new Turtle(*w.form);
     MazeForm *form = w.form;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "window/form/controltable.h"
+
 class QWidget;
 
 namespace levels {
@@ -41,8 +43,10 @@ struct MazeWindow {
     SiteLink *siteLink = nullptr;
     Herald *herald = nullptr;
 
+    // `controls`: the table of the form's controls, the game's own unless another is given.
     static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,
-                            platform::Sound &sound, QWidget *parent = nullptr);
+                            platform::Sound &sound, QWidget *parent = nullptr,
+                            std::span<const ControlFacts> controls = windowControls());
     // The parts of a form that build() made.
     static MazeWindow of(MazeForm &form);
 };

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 #include "app/game.h"
 
 namespace window {

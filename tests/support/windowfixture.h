@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "recordingdesktop.h"
-#include "recordingsound.h"
+#include "fakes/recordingdesktop.h"
+#include "fakes/recordingsound.h"
 
 namespace window {
 class MazeForm;

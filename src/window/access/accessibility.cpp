@@ -13,11 +13,10 @@
 #include "levels/board.h"
 #include "rules/goal.h"
 #include "window/access/accessibleparts.h"
-#include "window/form/controls.h"
-#include "window/form/languageswitch.h"
-#include "window/form/mazeform.h"
 #include "window/access/screenaccessible.h"
-#include "window/form/soundswitch.h"
+#include "window/form/controls.h"
+#include "window/form/controltable.h"
+#include "window/form/mazeform.h"
 #include "window/form/text.h"
 
 namespace window {
@@ -61,28 +60,16 @@ void describe(QWidget *control, TextId name, TextId description)
 
 void describeControls(MazeForm &f)
 {
-    describe(f.Command3, {}, opens(f.Command3));
-    describe(f.Command2, {}, opens(f.Command2));
-    describe(f.cmdGomma, {}, text(TextId::ResetDescription));
-    describe(f.cmdFine, {}, text(TextId::QuitDescription));
-    describe(f.Command1, {}, text(TextId::ForwardDescription));
-    describe(f.Frame1, {}, text(TextId::PanelDescription));
-    // The captions " - (orario)" and "+ (antiorario)" read badly aloud.
-    describe(f.optOrario, TextId::ClockwiseName, TextId::ClockwiseDescription);
-    describe(f.optAntiorario, TextId::CounterClockwiseName, TextId::CounterClockwiseDescription);
-    describe(f.imgOrario, TextId::ClockwiseArrowName, TextId::ClockwiseArrowDescription);
-    describe(f.imgAnti, TextId::CounterClockwiseArrowName, TextId::CounterClockwiseArrowDescription);
-    describe(f.cmdRuota, {}, text(TextId::TurnDescription));
-    describe(f.lblTitolo, {}, text(TextId::TitleDescription));
-    describe(f.lblSito, {}, text(TextId::SiteDescription));
-    describe(f.lblNumero, {}, text(TextId::CounterDescription));
-    describe(f.lblConta, {}, text(TextId::CounterDescription));
-    describe(f.imgNo, TextId::SadFaceName, TextId::SadFaceDescription);
-    describe(f.Shape2, TextId::MeterName, TextId::MeterDescription);
-    for (LineControl *line : f.lines)
-        describe(line, text(TextId::MeterFrameName), {});
-    describe(f.cmdNuovo, TextId::NextMaze, TextId::NextMazeDescription);
-    describe(f.cmdSchermo, TextId::FullScreenName, TextId::FullScreenDescription);
+    for (const ControlFacts &row : f.controls()) {
+        QWidget *control = f.control(row);
+        if (!control)
+            continue;
+        if (row.levelButton != LevelButton::None)
+            describe(control, {}, opens(static_cast<QPushButton *>(control)));
+        else if (row.accessibleName || row.description)
+            describe(control, row.accessibleName ? text(*row.accessibleName) : QString(),
+                     row.description ? text(*row.description) : QString());
+    }
 }
 
 void describeBoard(MazeForm &f)
@@ -104,16 +91,21 @@ void describeBoard(MazeForm &f)
 void offerFocus(MazeForm &form, bool listening)
 {
     const Qt::FocusPolicy policy = listening ? Qt::TabFocus : Qt::NoFocus;
-    for (QLabel *label : {form.lblTitolo, form.lblConta, form.lblSito})
-        label->setFocusPolicy(policy);
-    // The instructions, the level buttons and the column under them, the top-right strip, then the
-    // rotation panel, then AVANZA below it, the counter and the link. Qt orders only controls that
-    // take the focus, and Tab skips hidden ones, so each phase visits only what it shows.
-    QWidget *const order[] = {form.lblTitolo,     form.Command3,   form.Command2, form.cmdGomma,  form.cmdFine,
-                              form.cmdNuovo,      form.cmdLingua,  form.cmdSchermo, form.cmdSuono, form.optOrario,
-                              form.optAntiorario, form.cmdRuota,   form.Command1, form.lblConta,  form.lblSito};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    // The table's order: the instructions, the level buttons and the column under them, the
+    // top-right strip, then the rotation panel, then AVANZA below it, the counter and the link. Qt
+    // orders only controls that take the focus, and Tab skips hidden ones, so each phase visits
+    // only what it shows.
+    QWidget *previous = nullptr;
+    for (const ControlFacts *row : tabOrder(form.controls())) {
+        QWidget *control = form.control(*row);
+        if (!control)
+            continue;
+        if (row->kind == ControlKind::Text)
+            control->setFocusPolicy(policy);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 // Lives as long as the application, which owns it.

@@ -4,7 +4,7 @@ namespace window {
 
 class MazeForm;
 
-// The interfaces that assistive tools are given for maze windows: call before a form lays itself
+// The interfaces that assistive tools are given for maze windows: call before a form is laid
 // out, so that what its controls announce then already comes from them.
 void installAccessibleInterfaces();
 

@@ -96,7 +96,6 @@ private:
     bool m_wholeLine = false;
 };
 
-// The full-screen switch: four corners pointing out, painted at the screen's resolution.
 // The next-maze button: an arrow pointing right, drawn in code.
 class NextMazeButton : public QPushButton {
     Q_OBJECT
@@ -107,6 +106,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The full-screen switch: four corners pointing out, painted at the screen's resolution.
 class FullScreenButton : public QPushButton {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "platform/drawingboard.h"
 #include "platform/fonts.h"
 #include "window/form/controls.h"
+#include "window/form/controltable.h"
 #include "window/form/look.h"
 #include "window/form/formlayout.h"
 #include "window/form/languageswitch.h"
@@ -91,6 +92,12 @@ QLabel *pictureLabel(QWidget *parent, const char *name, assets::Picture picture,
     return l;
 }
 
+// A control's caption, from the form's table.
+QString captionOf(const MazeForm &f, const char *name)
+{
+    return text(*factsOf(f, name)->caption);
+}
+
 void buildMeter(MazeForm &f);
 void buildBoard(MazeForm &f);
 void buildRotationPanel(MazeForm &f);
@@ -114,17 +121,17 @@ void layOut(MazeForm &f)
 
     // Lowest first: labels, the meter, then the board, the panel and the buttons above them all.
     f.lblTitolo = textLabel(&f, "lblTitolo", text(f.level().titoloIniziale), verdana(9), blue,
-                          pixelRect(layout.titolo));
-    f.lblPazienza = textLabel(&f, "lblPazienza", text(TextId::PatienceMeter), verdana(15.75, true), green,
-                            QRect(qRound(layout.pazienza.x), qRound(layout.pazienza.y), 169, 113));
-    f.lblNumero = textLabel(&f, "lblNumero", text(TextId::CounterCaption), verdana(9.75, true), red,
-                          QRect(qRound(layout.numero.x), qRound(layout.numero.y), 193, 17));
+                          pixelRect(layout.title));
+    f.lblPazienza = textLabel(&f, "lblPazienza", captionOf(f, "lblPazienza"), verdana(15.75, true), green,
+                            QRect(qRound(layout.patience.x), qRound(layout.patience.y), 169, 113));
+    f.lblNumero = textLabel(&f, "lblNumero", captionOf(f, "lblNumero"), verdana(9.75, true), red,
+                          QRect(qRound(layout.counterCaption.x), qRound(layout.counterCaption.y), 193, 17));
     f.lblConta = textLabel(&f, "lblConta", QStringLiteral("0"), verdana(9.75, true), red,
-                         QRect(qRound(layout.conta.x), qRound(layout.conta.y), 25, 17));
-    f.Label26 = textLabel(&f, "Label26", text(TextId::SiteCaption), verdana(8.25), Qt::black,
+                         QRect(qRound(layout.counter.x), qRound(layout.counter.y), 25, 17));
+    f.Label26 = textLabel(&f, "Label26", captionOf(f, "Label26"), verdana(8.25), Qt::black,
                         QRect(qRound(layout.label26.x), qRound(layout.label26.y), 169, 17));
     f.lblSito = textLabel(&f, "lblSito", QString::fromUtf8(levels::indirizzoSito), verdana(8.25), siteBlue,
-                        QRect(qRound(layout.sito.x), qRound(layout.sito.y), 153, 17));
+                        QRect(qRound(layout.site.x), qRound(layout.site.y), 153, 17));
     f.lblSito->setMouseTracking(true);
     f.lblSito->setCursor(Qt::PointingHandCursor);
     buildMeter(f);
@@ -138,9 +145,9 @@ void layOut(MazeForm &f)
                       {left, 32, 113, 25});
     f.Command2 = button(&f, "Command2", text(f.level().destinoCommand2.caption), red, 8.25,
                       {left, 64, 113, 25});
-    f.cmdGomma = button(&f, "cmdGomma", text(TextId::Reset), yellow, layout.gommaFinePoints, {left, 96, 113, 25});
-    f.cmdFine = button(&f, "cmdFine", text(TextId::Quit), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
-    f.Command1 = button(&f, "Command1", text(TextId::Forward), green, 8.25, {536, 160, 145, 17});
+    f.cmdGomma = button(&f, "cmdGomma", captionOf(f, "cmdGomma"), yellow, layout.gommaFinePoints, {left, 96, 113, 25});
+    f.cmdFine = button(&f, "cmdFine", captionOf(f, "cmdFine"), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
+    f.Command1 = button(&f, "Command1", captionOf(f, "Command1"), green, 8.25, {536, 160, 145, 17});
     buildSwitches(f);
 
     f.setMouseTracking(true);
@@ -193,7 +200,7 @@ void buildBoard(MazeForm &f)
 
 void buildRotationPanel(MazeForm &f)
 {
-    f.Frame1 = named(new QGroupBox(text(TextId::RotationPanel), &f), "Frame1");
+    f.Frame1 = named(new QGroupBox(captionOf(f, "Frame1"), &f), "Frame1");
     f.Frame1->setFont(verdana(panelPoints));
     f.Frame1->setGeometry(536, 32, 145, 121);
     QPalette p = f.Frame1->palette();
@@ -205,41 +212,53 @@ void buildRotationPanel(MazeForm &f)
     f.imgOrario = pictureLabel(f.Frame1, "imgOrario", assets::Picture::ArrowClockwise, {96, 16});
     f.imgAnti = pictureLabel(f.Frame1, "imgAnti", assets::Picture::ArrowCounter, {96, 16});
     f.imgAnti->hide();
-    f.Label25 = textLabel(f.Frame1, "Label25", text(TextId::PanelHint), verdana(panelPoints), Qt::black,
+    f.Label25 = textLabel(f.Frame1, "Label25", captionOf(f, "Label25"), verdana(panelPoints), Qt::black,
                         {16, 64, 129, 17});
-    f.optOrario = named(new OptionLine(text(TextId::Clockwise), f.Frame1), "optOrario");
+    f.optOrario = named(new OptionLine(captionOf(f, "optOrario"), f.Frame1), "optOrario");
     f.optOrario->setGeometry(16, 16, 73, 17);
     f.optOrario->setChecked(true);
-    f.optAntiorario = named(new OptionLine(text(TextId::CounterClockwise), f.Frame1), "optAntiorario");
+    f.optAntiorario = named(new OptionLine(captionOf(f, "optAntiorario"), f.Frame1), "optAntiorario");
     f.optAntiorario->setGeometry(16, 40, 89, 17);
     for (QRadioButton *option : {f.optOrario, f.optAntiorario})
         option->setFont(verdana(panelPoints));
-    f.cmdRuota = button(f.Frame1, "cmdRuota", text(TextId::Turn), yellow, panelPoints, {16, 88, 105, 17});
+    f.cmdRuota = button(f.Frame1, "cmdRuota", captionOf(f, "cmdRuota"), yellow, panelPoints, {16, 88, 105, 17});
 }
 
-// The top-right strip: the new maze's name, the next maze, the language, full screen, then sound.
+// The top-right strip, from the table: its buttons side by side, the last at the window's right
+// edge, and the new maze's name right-aligned before them.
 void buildSwitches(MazeForm &f)
 {
+    constexpr int size = 28, pitch = 32, lastLeft = 658, top = 2;
+    int lastSlot = 0;
+    for (const ControlFacts &row : f.controls())
+        if (row.place == ControlPlace::Strip)
+            lastSlot = std::max(lastSlot, row.slot);
+    int stripLeft = lastLeft;
     // The specified mazes' captions name them already.
-    if (f.level().etichetta[0] != '\0') {
-        f.lblLabirinto = textLabel(&f, "lblLabirinto", levelText(f.level(), TextId::MazeCaption), verdana(8.25, true),
-                                   Qt::black, {388, 9, 170, 17});
-        f.lblLabirinto->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QLabel *name = nullptr;
+    if (f.level().mazeLabel[0] != '\0')
+        name = textLabel(&f, "lblMazeName", levelText(f.level(), TextId::MazeCaption), verdana(8.25, true),
+                         Qt::black, {});
+    for (const ControlFacts &row : f.controls()) {
+        if (row.place != ControlPlace::Strip)
+            continue;
+        QWidget *button = named(row.make(&f), row.objectName);
+        const int left = lastLeft - pitch * (lastSlot - row.slot);
+        button->setGeometry(left, top, size, size);
+        if (row.caption)
+            button->setToolTip(text(*row.caption));
+        stripLeft = std::min(stripLeft, left);
     }
-    auto *next = named(new NextMazeButton(&f), "cmdNuovo");
-    next->setGeometry(562, 2, 28, 28);
-    QPalette np = next->palette();
-    np.setColor(QPalette::Button, Qt::white);
-    next->setPalette(np);
-    f.cmdNuovo = next;
-    f.cmdLingua = new LanguageSwitch(&f);
-    auto *screen = named(new FullScreenButton(&f), "cmdSchermo");
-    screen->setGeometry(626, 2, 28, 28);
-    QPalette p = screen->palette();
-    p.setColor(QPalette::Button, Qt::white);
-    screen->setPalette(p);
-    f.cmdSchermo = screen;
-    f.cmdSuono = new SoundSwitch(&f);
+    if (name) {
+        constexpr int nameLeft = 388, gap = 4;
+        name->setGeometry(nameLeft, 9, stripLeft - gap - nameLeft, 17);
+        name->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        f.lblMazeName = name;
+    }
+    f.cmdNextMaze = f.findChild<QPushButton *>(QStringLiteral("cmdNextMaze"));
+    f.cmdLanguage = f.findChild<LanguageSwitch *>(QStringLiteral("cmdLanguage"));
+    f.cmdFullScreen = f.findChild<QPushButton *>(QStringLiteral("cmdFullScreen"));
+    f.cmdSound = f.findChild<SoundSwitch *>(QStringLiteral("cmdSound"));
 }
 
 }  // namespace

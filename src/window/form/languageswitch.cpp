@@ -3,16 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "window/form/text.h"
 
 namespace window {
-
-LanguageSwitch::LanguageSwitch(QWidget *parent) : StripButton("cmdLingua", place, parent)
-{
-    setToolTip(window::text(levels::TextId::LanguageSwitchName));
-    setAccessibleName(window::text(levels::TextId::LanguageSwitchName));
-    setAccessibleDescription(window::text(levels::TextId::LanguageSwitchDescription));
-}
 
 void LanguageSwitch::paintSymbol(QPainter &p)
 {

@@ -9,9 +9,7 @@ namespace window {
 class LanguageSwitch final : public StripButton {
     Q_OBJECT
 public:
-    static constexpr QRect place{594, 2, 28, 28};
-
-    explicit LanguageSwitch(QWidget *parent);
+    using StripButton::StripButton;
 
 protected:
     void paintSymbol(QPainter &p) override;

@@ -13,19 +13,25 @@
 #include "platform/drawingboard.h"
 #include "rules/heading.h"
 #include "rules/int16.h"
-#include "window/access/accessibility.h"
 #include "window/form/controls.h"
-#include "window/form/formlayout.h"
 #include "window/form/look.h"
 #include "window/form/text.h"
 
 namespace window {
 
-MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent)
-    : QWidget(parent), m_level(level), m_desktop(desktop), m_title(level.titoloIniziale)
+MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent,
+                   std::span<const ControlFacts> controls)
+    : QWidget(parent), m_level(level), m_desktop(desktop), m_controls(controls), m_title(level.titoloIniziale)
 {
-    installAccessibleInterfaces();
-    layOut(*this);
+}
+
+QWidget *MazeForm::control(const ControlFacts &row) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(row.objectName));
+}
+
+void MazeForm::start()
+{
     showTracingPhase(m_level.titoloIniziale);
     m_drag = new platform::AutoDrag(this);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -36,20 +42,20 @@ MazeForm::MazeForm(const levels::LevelDefinition &level, platform::Desktop &desk
         m_drag->cancel();
         emit levelRequested(m_level.destinoCommand2.level);
     });
-    connect(cmdNuovo, &QPushButton::clicked, this, [this] {
+    connect(cmdNextMaze, &QPushButton::clicked, this, [this] {
         m_drag->cancel();
         emit nextMazeRequested();
     });
     connect(cmdGomma, &QPushButton::clicked, this, &MazeForm::aggiorna);
     connect(cmdFine, &QPushButton::clicked, this, [this] { m_desktop.quit(); });
     load();
-    makeAccessible(*this);
 }
 
 MazeForm::~MazeForm()
 {
     // Hiding a window ends its drag; a window being destroyed has no hand to put back.
-    m_drag->dismiss();
+    if (m_drag)
+        m_drag->dismiss();
     // The parts go before the controls they hold on to.
     const QObjectList all = children();
     for (QObject *child : all)

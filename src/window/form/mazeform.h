@@ -7,6 +7,7 @@
 
 #include "levels/leveldefinition.h"
 #include "platform/autodrag.h"
+#include "window/form/controltable.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,10 +36,19 @@ class SoundSwitch;
 class MazeForm : public QWidget {
     Q_OBJECT
 public:
-    MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr);
+    // An empty form: MazeWindow::build lays it out, starts it and makes it accessible.
+    MazeForm(const levels::LevelDefinition &level, platform::Desktop &desktop, QWidget *parent = nullptr,
+             std::span<const ControlFacts> controls = windowControls());
     ~MazeForm() override;
+    // Once the controls are laid out: the first phase, the drag, the buttons' own handlers, Load.
+    void start();
 
     const levels::LevelDefinition &level() const { return m_level; }
+    // The table of its controls outside the board.
+    std::span<const ControlFacts> controls() const { return m_controls; }
+    // A control of the table, by its row; null where it is not built (the maze's name on a
+    // specified maze).
+    QWidget *control(const ControlFacts &row) const;
 
     // The state, read where the game keeps it.
     int heading() const;  // the lowest visible marker, -1 when none is
@@ -98,6 +108,7 @@ private:
 
     const levels::LevelDefinition &m_level;
     platform::Desktop &m_desktop;
+    std::span<const ControlFacts> m_controls;
     platform::AutoDrag *m_drag = nullptr;
     Phase m_phase = Phase::Tracing;
     levels::TextId m_title;
@@ -127,11 +138,11 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *Label26 = nullptr;
     QLabel *lblSito = nullptr;
-    QPushButton *cmdNuovo = nullptr;    // the next maze in the line
-    QLabel *lblLabirinto = nullptr;     // "Labirinto 4711": a new maze's name; none on the specified ones
-    QPushButton *cmdSchermo = nullptr;  // full screen on and off
-    SoundSwitch *cmdSuono = nullptr;    // the sound switch, top right
-    LanguageSwitch *cmdLingua = nullptr;  // the globe: the list of languages
+    QPushButton *cmdNextMaze = nullptr;    // the next maze in the line
+    QLabel *lblMazeName = nullptr;     // "Labirinto 4711": a new maze's name; none on the specified ones
+    QPushButton *cmdFullScreen = nullptr;  // full screen on and off
+    SoundSwitch *cmdSound = nullptr;    // the sound switch, top right
+    LanguageSwitch *cmdLanguage = nullptr;  // the globe: the list of languages
     // Children of the board.
     QLabel *imgTarta = nullptr;
     std::array<QLabel *, 4> img{};

@@ -9,6 +9,7 @@
 #include "assets/pictures.h"
 #include "platform/drawingboard.h"
 #include "window/form/controls.h"
+#include "window/form/controltable.h"
 #include "window/form/mazeform.h"
 #include "window/form/screenfit.h"
 
@@ -52,12 +53,13 @@ void fitScreen(MazeForm &f, qreal zoom)
     f.Picture1->followScreen();
     f.drag().addSource(f.Image1, assets::handCursor(ratio));
 
-    for (QPushButton *b : {f.Command3, f.Command2, f.cmdGomma, f.cmdFine, f.Command1, f.cmdRuota})
-        if (auto *touch = qobject_cast<TouchButton *>(b))
+    for (const ControlFacts &row : f.controls()) {
+        QWidget *control = f.control(row);
+        if (auto *touch = qobject_cast<TouchButton *>(control); touch && row.kind == ControlKind::Button)
             touch->setTouchMargin(touchMargin(touch->height() - 2 * touch->touchMargin(), zoom));
-    for (QRadioButton *option : {f.optOrario, f.optAntiorario})
-        if (auto *line = qobject_cast<OptionLine *>(option))
+        else if (auto *line = qobject_cast<OptionLine *>(control); line && row.kind == ControlKind::Option)
             line->setWholeLine(zoom > 1);
+    }
 }
 
 void prepareScreen(const levels::LevelDefinition &level, qreal ratio)

@@ -7,10 +7,9 @@
 
 namespace window {
 
-SoundSwitch::SoundSwitch(QWidget *parent) : StripButton("cmdSuono", place, parent)
+SoundSwitch::SoundSwitch(QWidget *parent) : StripButton(parent)
 {
     setCheckable(true);
-    setToolTip(window::text(levels::TextId::SoundTooltip));
     showOn(true);
 }
 
@@ -18,7 +17,6 @@ void SoundSwitch::showOn(bool on)
 {
     setChecked(on);
     setAccessibleName(window::text(on ? levels::TextId::SoundOnName : levels::TextId::SoundOffName));
-    setAccessibleDescription(window::text(levels::TextId::SoundDescription));
     update();
 }
 

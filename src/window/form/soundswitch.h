@@ -9,8 +9,6 @@ namespace window {
 class SoundSwitch final : public StripButton {
     Q_OBJECT
 public:
-    static constexpr QRect place{658, 2, 28, 28};
-
     explicit SoundSwitch(QWidget *parent);
     // Shows the state and names it for screen readers; does not switch anything itself.
     void showOn(bool on);

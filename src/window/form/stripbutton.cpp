@@ -4,13 +4,11 @@
 
 namespace window {
 
-StripButton::StripButton(const char *name, QRect place, QWidget *parent) : QAbstractButton(parent)
+StripButton::StripButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setGeometry(place);
 }
 
 void StripButton::paintEvent(QPaintEvent *)

@@ -25,7 +25,7 @@ inline QString levelText(const levels::LevelDefinition &level, levels::TextId id
 {
     if (levels::isCounted(id))
         return QString::fromStdString(levels::shownCounted(id, level.rotazioniObiettivo));
-    return text(id).replace(QLatin1String("%1"), QString::fromUtf8(level.etichetta.data()));
+    return text(id).replace(QLatin1String("%1"), QString::fromUtf8(level.mazeLabel.data()));
 }
 
 }  // namespace window

@@ -26,12 +26,12 @@ Switches::Switches(MazeForm &form, platform::Sound &sound, Tracing &tracing)
     // Keys go to whichever control has the focus, and a focused option takes the arrows itself:
     // the keymap sees them first.
     qApp->installEventFilter(this);
-    m_form.cmdSuono->showOn(m_sound.isEnabled());
-    connect(m_form.cmdSuono, &SoundSwitch::toggled, this, &Switches::soundToggled);
-    m_form.cmdSchermo->setCheckable(true);
+    m_form.cmdSound->showOn(m_sound.isEnabled());
+    connect(m_form.cmdSound, &SoundSwitch::toggled, this, &Switches::soundToggled);
+    m_form.cmdFullScreen->setCheckable(true);
     showScreenMode();
-    connect(m_form.cmdSchermo, &QPushButton::toggled, this, &Switches::screenToggled);
-    connect(m_form.cmdLingua, &LanguageSwitch::clicked, this, &Switches::showLanguages);
+    connect(m_form.cmdFullScreen, &QPushButton::toggled, this, &Switches::screenToggled);
+    connect(m_form.cmdLanguage, &LanguageSwitch::clicked, this, &Switches::showLanguages);
     addKey(Qt::Key_F11, &Switches::toggleFullScreen);
     addKey(Qt::Key_Escape, &Switches::leaveFullScreen);
     addKey(Qt::Key_M, &Switches::switchSound);
@@ -47,12 +47,12 @@ void Switches::addKey(Qt::Key key, void (Switches::*action)())
 
 void Switches::switchSound()
 {
-    m_form.cmdSuono->toggle();
+    m_form.cmdSound->toggle();
 }
 
 void Switches::soundToggled(bool on)
 {
-    m_form.cmdSuono->showOn(on);
+    m_form.cmdSound->showOn(on);
     if (on == m_sound.isEnabled())
         return;
     m_sound.setEnabled(on);
@@ -64,7 +64,7 @@ void Switches::showLanguages()
     if (m_languages)
         return;
     m_languages = new QMenu(&m_form);
-    m_languages->setObjectName(QStringLiteral("menuLingua"));
+    m_languages->setObjectName(QStringLiteral("menuLanguages"));
     m_languages->setAttribute(Qt::WA_DeleteOnClose);
     auto *group = new QActionGroup(m_languages);
     for (std::size_t i = 0; i < levels::languageCount; ++i) {
@@ -79,7 +79,7 @@ void Switches::showLanguages()
                 Qt::QueuedConnection);
     }
     connect(m_languages, &QMenu::aboutToHide, this, &Switches::languageListClosed);
-    m_languages->popup(m_form.cmdLingua->mapToGlobal(QPoint(0, m_form.cmdLingua->height())));
+    m_languages->popup(m_form.cmdLanguage->mapToGlobal(QPoint(0, m_form.cmdLanguage->height())));
 }
 
 void Switches::screenToggled(bool on)
@@ -205,8 +205,8 @@ bool Switches::replayKey(const QKeyEvent &key)
 void Switches::showScreenMode()
 {
     const bool full = !m_form.isWindow();
-    m_form.cmdSchermo->setChecked(full);
-    m_form.cmdSchermo->setAccessibleName(text(full ? levels::TextId::FullScreenOnName : levels::TextId::FullScreenName));
+    m_form.cmdFullScreen->setChecked(full);
+    m_form.cmdFullScreen->setAccessibleName(text(full ? levels::TextId::FullScreenOnName : levels::TextId::FullScreenName));
 }
 
 }  // namespace window

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/form/languageswitch.h"
+#include "window/form/controltable.h"
 #include "window/form/mazeform.h"
-#include "window/form/soundswitch.h"
 #include "window/voice/voice.h"
 
 namespace window {
@@ -21,19 +20,23 @@ ControlVoice::ControlVoice(MazeForm &form, Voice &voice) : QObject(&form), m_for
     m_rest.setInterval(restMillis);
     connect(&m_rest, &QTimer::timeout, this, &ControlVoice::rested);
     const levels::LevelDefinition &level = m_form.level();
-    watch(m_form.Command1, {TextId::SaysForward}, {TextId::NameForward});
-    watch(m_form.cmdRuota, {TextId::SaysTurn}, {TextId::NameTurn});
-    watch(m_form.optOrario, {TextId::SaysClockwise}, {TextId::NameClockwise});
-    watch(m_form.optAntiorario, {TextId::SaysCounterClockwise}, {TextId::NameCounterClockwise});
-    watch(m_form.cmdGomma, {TextId::SaysReset}, {TextId::NameReset});
-    watch(m_form.cmdFine, {TextId::SaysQuit}, {TextId::NameQuit});
-    watch(m_form.Command3, {level.destinoCommand3.caption, TextId::SaysLevel}, {level.destinoCommand3.caption});
-    watch(m_form.Command2, {level.destinoCommand2.caption, TextId::SaysLevel}, {level.destinoCommand2.caption});
-    watch(m_form.cmdNuovo, {TextId::NextMaze});
-    watch(m_form.cmdLingua, {TextId::LanguageName});
-    watch(m_form.cmdSchermo, {TextId::SaysFullScreen}, {TextId::NameFullScreen});
-    watch(m_form.cmdSuono, {TextId::SaysSound}, {TextId::NameSound});
-    watch(m_form.lblSito, {TextId::SaysSite});
+    for (const ControlFacts &row : m_form.controls()) {
+        QWidget *control = m_form.control(row);
+        if (!row.says || !control)
+            continue;
+        Utterance says, name;
+        // A level button says the level it opens, then what it does; its name is the level's.
+        if (row.levelButton != LevelButton::None) {
+            const levels::TextId caption = row.levelButton == LevelButton::Command3 ? level.destinoCommand3.caption
+                                                                                   : level.destinoCommand2.caption;
+            says.add(caption);
+            name.add(caption);
+        }
+        says.add(*row.says);
+        if (row.saysAgain)
+            name.add(*row.saysAgain);
+        watch(control, std::move(says), std::move(name));
+    }
 }
 
 void ControlVoice::watch(QWidget *control, Utterance says, Utterance name)
