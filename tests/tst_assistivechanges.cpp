@@ -91,12 +91,12 @@ private slots:
     {
         MazeForm &f = open(1);
         told.clear();
-        f.cmdSuono->setFocus(Qt::TabFocusReason);
+        f.cmdSound->setFocus(Qt::TabFocusReason);
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
         // Announced once, whatever has the focus, and the focus stays where it was.
         QCOMPARE(announcedTimes(f.lblTitolo->text()), 1);
-        QCOMPARE(QApplication::focusWidget(), f.cmdSuono);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSound);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
         drive::click(f.cmdRuota);
         QCOMPARE(nameOf(f.lblConta), QStringLiteral("Sei alla rotazione numero 1"));
@@ -146,7 +146,7 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         maze::traceToExit(f);
-        f.cmdSuono->setFocus(Qt::TabFocusReason);
+        f.cmdSound->setFocus(Qt::TabFocusReason);
         told.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
         // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(announcedTimes(start + QStringLiteral("Nessun muro davanti né ai lati. All'uscita mancano 60 passi "
                                                         "lungo la strada migliore con 10 rotazioni.")),
                  1);
-        QCOMPARE(QApplication::focusWidget(), f.cmdSuono);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSound);
     }
 
     void aStepTellsHowFarTheExitIs()
