@@ -901,6 +901,70 @@ Ambiente:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Лабіринти GIROSFERA: лабіринт, який можна змінити й передати іншим.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Гра на весь екран</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Гра у вікні</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Терпіння Брумілли витримає ще %n удар</numerusform>
+            <numerusform>Терпіння Брумілли витримає ще %n удари</numerusform>
+            <numerusform>Терпіння Брумілли витримає ще %n ударів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>Черепаха закінчила показувати тобі шлях</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>стіна попереду</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>стіна ліворуч</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>стіна праворуч</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>жодної стіни попереду чи збоку</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n крок до виходу найкращим шляхом</numerusform>
+            <numerusform>%n кроки до виходу найкращим шляхом</numerusform>
+            <numerusform>%n кроків до виходу найкращим шляхом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>з %n поворотом</numerusform>
+            <numerusform>з %n поворотами</numerusform>
+            <numerusform>з %n поворотами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>звідси жоден шлях не веде до виходу, не торкаючись стін</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Де я</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
