@@ -114,6 +114,12 @@ void Herald::phaseBegan(Phase phase)
         return;
     }
     m_begun = true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From Qt 6.8 a focused label's new text reaches the screen reader with its name, which it
+    // reads as the focused object's change: announced as well, it was said twice (Orca 48).
+    if (QApplication::focusWidget() == m_form.lblTitolo)
+        return;
+#endif
     tell(m_form.lblTitolo->text());
 }
 
