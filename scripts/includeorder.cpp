@@ -68,10 +68,10 @@ int main(int argc, char **argv)
     const fs::path top = argv[1];
     std::vector<Room> rooms;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const auto equals = spec.find('=');
-        Room room{spec.substr(0, equals), {}};
-        std::string rest = equals == std::string::npos ? std::string() : spec.substr(equals + 1);
+        const std::string roomArg = argv[i];
+        const auto equals = roomArg.find('=');
+        Room room{roomArg.substr(0, equals), {}};
+        std::string rest = equals == std::string::npos ? std::string() : roomArg.substr(equals + 1);
         for (std::size_t start = 0; start < rest.size();) {
             const std::size_t comma = std::min(rest.find(',', start), rest.size());
             if (comma > start)

@@ -18,6 +18,7 @@
 #include "windowfixture.h"
 #include "window/form/controls.h"
 #include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 
 using window::MazeForm;
 
@@ -27,6 +28,7 @@ struct Told {
     QAccessible::Event type;
     QObject *object;
     QVariant value;
+    QString announced;  // the words of an announcement
 };
 QList<Told> told;
 
@@ -35,7 +37,24 @@ void record(QAccessibleEvent *event)
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    told.append({event->type(), event->object(), value});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    // Before Qt 6.8: a notification that starts showing, its name the words.
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->role() == QAccessible::Notification)
+                announced = iface->text(QAccessible::Name);
+    told.append({event->type(), event->object(), value, announced});
+}
+
+// How many announcements since the last look said exactly `words`.
+int announcedTimes(const QString &words)
+{
+    return static_cast<int>(
+        std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.announced == words; }));
 }
 
 // The events of this type told of this object since the last look, and forgets them all.
@@ -72,13 +91,16 @@ private slots:
     {
         MazeForm &f = open(1);
         told.clear();
+        f.cmdSound->setFocus(Qt::TabFocusReason);
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
+        // Announced once, whatever has the focus, and the focus stays where it was.
+        QCOMPARE(announcedTimes(f.lblTitolo->text()), 1);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSound);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
-        // A screen reader reads what has the focus: the new text takes it.
-        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
         drive::click(f.cmdRuota);
         QCOMPARE(nameOf(f.lblConta), QStringLiteral("Sei alla rotazione numero 1"));
+        QTRY_COMPARE(announcedTimes(QStringLiteral("Sei alla rotazione numero 1")), 1);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblConta) >= 1);
         drive::click(f.cmdGomma);
         maze::traceToExit(f);
@@ -88,8 +110,8 @@ private slots:
             search::play(f, move);
         QCOMPARE(nameOf(f.lblTitolo),
                  QStringLiteral("GRAZIE!! SEI STATO BRAVISSIMO!! PREMI AGGIORNA PER GIOCARE DI NUOVO CON ME"));
+        QCOMPARE(announcedTimes(f.lblTitolo->text()), 1);
         QVERIFY(takeTold(QAccessible::NameChanged, f.lblTitolo) >= 1);
-        QCOMPARE(QApplication::focusWidget(), f.lblTitolo);
     }
 
     void aBumpTellsThePatienceLeft()
@@ -110,6 +132,30 @@ private slots:
         QCOMPARE(bar->value.toDouble(), static_cast<double>(f.Shape2->area().height));
         QCOMPARE(accessible(f.Shape2)->valueInterface()->currentValue().toDouble(), bar->value.toDouble());
         QVERIFY(bar->value.toDouble() < f.level().barraPazienza.height);
+        // A bump takes 10 pixels off the bar; it empties on a bump with less than 10 left.
+        const int left = static_cast<int>((f.level().barraPazienza.height - 10) / 10);
+        QVERIFY(left > 1);
+        QTRY_COMPARE(announcedTimes(QStringLiteral("La pazienza di Brumilla regge ancora %1 urti").arg(left)), 1);
+    }
+
+    // W, whatever has the focus: the turtle's heading, cell and walls, and the way left along the
+    // best route, its fewest turns first (the first maze's: 10 turns and 60 steps from the start).
+    void whereAmITellsTheWayLeft()
+    {
+        MazeForm &f = open(1);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        maze::traceToExit(f);
+        f.cmdSound->setFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
+        const QString start = QStringLiteral("Tartaruga rivolta verso l'alto. Riga %1, colonna %2. ")
+                                  .arg(22).arg(17);
+        QCOMPARE(announcedTimes(start + QStringLiteral("Nessun muro davanti né ai lati. All'uscita mancano 60 passi "
+                                                        "lungo la strada migliore con 10 rotazioni.")),
+                 1);
+        QCOMPARE(QApplication::focusWidget(), f.cmdSound);
     }
 
     void aStepTellsHowFarTheExitIs()

@@ -890,6 +890,67 @@ Umgebung:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labyrinthe von GIROSFERA: ein Labyrinth zum Ändern und Weitergeben.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Das Spiel ist im Vollbild</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Das Spiel ist in einem Fenster</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Brumillas Geduld hält noch %n Stoß aus</numerusform>
+            <numerusform>Brumillas Geduld hält noch %n Stöße aus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>Die Schildkröte hat dir den Weg fertig gezeigt</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>Mauer vorne</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>Mauer links</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>Mauer rechts</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>keine Mauer vorne oder an den Seiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n Schritt bis zum Ausgang auf dem besten Weg</numerusform>
+            <numerusform>%n Schritte bis zum Ausgang auf dem besten Weg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>mit %n Drehung</numerusform>
+            <numerusform>mit %n Drehungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>von hier führt kein Weg zum Ausgang, ohne die Mauern zu berühren</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Wo bin ich</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

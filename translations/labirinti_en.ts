@@ -890,6 +890,67 @@ Environment:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>GIROSFERA&apos;s mazes: a maze to change and share.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>The game is full screen</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>The game is in a window</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Brumilla&apos;s patience lasts %n more bump</numerusform>
+            <numerusform>Brumilla&apos;s patience lasts %n more bumps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>The turtle has finished showing you the way</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>wall ahead</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>wall on the left</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>wall on the right</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>no wall ahead or at the sides</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n step to the exit along the best way</numerusform>
+            <numerusform>%n steps to the exit along the best way</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>with %n turn</numerusform>
+            <numerusform>with %n turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>from here no way leads to the exit without touching the walls</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Where am I</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

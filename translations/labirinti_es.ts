@@ -891,6 +891,67 @@ Entorno:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Laberintos de GIROSFERA: un laberinto para cambiar y compartir.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>El juego está en pantalla completa</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>El juego está en una ventana</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>La paciencia de Brumilla aguanta %n golpe más</numerusform>
+            <numerusform>La paciencia de Brumilla aguanta %n golpes más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>La tortuga ha terminado de mostrarte el camino</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>muro delante</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>muro a la izquierda</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>muro a la derecha</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>ningún muro delante ni a los lados</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n paso hasta la salida por el mejor camino</numerusform>
+            <numerusform>%n pasos hasta la salida por el mejor camino</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>con %n giro</numerusform>
+            <numerusform>con %n giros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>desde aquí ningún camino lleva a la salida sin tocar los muros</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Dónde estoy</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

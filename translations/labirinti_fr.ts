@@ -890,6 +890,67 @@ Environnement :
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labyrinthes de GIROSFERA : un labyrinthe à modifier et à partager.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Le jeu est en plein écran</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Le jeu est dans une fenêtre</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>La patience de Brumilla tient encore %n choc</numerusform>
+            <numerusform>La patience de Brumilla tient encore %n chocs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>La tortue a fini de te montrer le chemin</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>mur devant</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>mur à gauche</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>mur à droite</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>aucun mur devant ni sur les côtés</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n pas jusqu&apos;à la sortie par le meilleur chemin</numerusform>
+            <numerusform>%n pas jusqu&apos;à la sortie par le meilleur chemin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>avec %n rotation</numerusform>
+            <numerusform>avec %n rotations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>d&apos;ici aucun chemin ne mène à la sortie sans toucher les murs</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Où suis-je</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -80,6 +80,27 @@
             <numerusform>%1: gira a destra %n volte</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>La pazienza di Brumilla regge ancora %n urto</numerusform>
+            <numerusform>La pazienza di Brumilla regge ancora %n urti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>all&apos;uscita manca %n passo lungo la strada migliore</numerusform>
+            <numerusform>all&apos;uscita mancano %n passi lungo la strada migliore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>con %n rotazione</numerusform>
+            <numerusform>con %n rotazioni</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -901,6 +901,70 @@ Mediu:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labirinturile GIROSFERA: un labirint de schimbat și de împărțit cu alții.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Jocul este pe tot ecranul</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Jocul este într-o fereastră</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Răbdarea lui Brumilla mai rezistă la %n lovitură</numerusform>
+            <numerusform>Răbdarea lui Brumilla mai rezistă la %n lovituri</numerusform>
+            <numerusform>Răbdarea lui Brumilla mai rezistă la %n de lovituri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>Broasca țestoasă a terminat de arătat drumul</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>rândul %1, coloana %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>zid în față</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>zid la stânga</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>zid la dreapta</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>niciun zid în față sau în lateral</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n pas până la ieșire pe drumul cel mai bun</numerusform>
+            <numerusform>%n pași până la ieșire pe drumul cel mai bun</numerusform>
+            <numerusform>%n de pași până la ieșire pe drumul cel mai bun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>cu %n rotire</numerusform>
+            <numerusform>cu %n rotiri</numerusform>
+            <numerusform>cu %n de rotiri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>de aici niciun drum nu duce la ieșire fără să atingi zidurile</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Unde sunt</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -890,6 +890,67 @@ Mjedisi:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Labirintet e GIROSFERA: një labirint për ta ndryshuar dhe për ta ndarë me të tjerët.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Loja është në ekran të plotë</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Loja është në një dritare</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Durimi i Brumilla-s mban edhe %n përplasje</numerusform>
+            <numerusform>Durimi i Brumilla-s mban edhe %n përplasje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>Breshka mbaroi së të treguari rrugën</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>rreshti %1, kolona %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>mur përpara</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>mur majtas</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>mur djathtas</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>asnjë mur përpara apo anash</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n hap deri te dalja në rrugën më të mirë</numerusform>
+            <numerusform>%n hapa deri te dalja në rrugën më të mirë</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>me %n rrotullim</numerusform>
+            <numerusform>me %n rrotullime</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>nga këtu asnjë rrugë nuk të çon te dalja pa prekur muret</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Ku jam</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -901,38 +901,102 @@ Ambiente:
         <source>Labirinti di GIROSFERA: un labirinto da cambiare e condividere.</source>
         <translation>Лабіринти GIROSFERA: лабіринт, який можна змінити й передати іншим.</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translation>Гра на весь екран</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translation>Гра у вікні</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translation>
+            <numerusform>Терпіння Брумілли витримає ще %n удар</numerusform>
+            <numerusform>Терпіння Брумілли витримає ще %n удари</numerusform>
+            <numerusform>Терпіння Брумілли витримає ще %n ударів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translation>Черепаха закінчила показувати тобі шлях</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translation>стіна попереду</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translation>стіна ліворуч</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translation>стіна праворуч</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translation>жодної стіни попереду чи збоку</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translation>
+            <numerusform>%n крок до виходу найкращим шляхом</numerusform>
+            <numerusform>%n кроки до виходу найкращим шляхом</numerusform>
+            <numerusform>%n кроків до виходу найкращим шляхом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translation>
+            <numerusform>з %n поворотом</numerusform>
+            <numerusform>з %n поворотами</numerusform>
+            <numerusform>з %n поворотами</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translation>звідси жоден шлях не веде до виходу, не торкаючись стін</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translation>Де я</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
     <message>
         <source>Traccia la strada al cagnolino Arci, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-1</comment>
-        <translation>[[pVkaZ&apos;y]] дорогу [[tsutsin&apos;jati]] Арчі: [[vVn&apos;o]] не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]! [[jakS;&apos;o]] часто натикатимешся на стіни, у Брумілли увірветься [[tirp&apos;ets]]!</translation>
+        <translation>Покажи дорогу цуценяті Арчі: воно не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу! Якщо часто натикатимешся на стіни, у Брумілли увірветься терпець!</translation>
     </message>
     <message>
         <source>Traccia la strada al coniglio Tappo, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita!</source>
         <comment>istruzioni-2</comment>
-        <translation>[[pVkaZ&apos;y]] дорогу [[k@-r&apos;olikVvi]] Таппо: він не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]!</translation>
+        <translation>Покажи дорогу кроликові Таппо: він не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу!</translation>
     </message>
     <message>
         <source>Traccia la strada alla tartaruga Gigia, che non sa uscire dal labirinto! Aggancia con il maus la manina, e vai fino all&apos;uscita! Se vai a sbattere troppe volte, la pazienza di Brumilla si esaurirà!</source>
         <comment>istruzioni-3</comment>
-        <translation>[[pVkaZ&apos;y]] дорогу [[tS;irip&apos;Asi]] Джиджі: [[vVn&apos;A]] не знає, як вийти [[zlabir&apos;intu]]! [[vizm&apos;i]] долоньку [[m&apos;iSkVju]], і [[vid&apos;i]] її до [[v&apos;ixVdu]]! [[jakS;&apos;o]] часто натикатимешся на стіни, у Брумілли увірветься [[tirp&apos;ets]]!</translation>
+        <translation>Покажи дорогу черепасі Джиджі: вона не знає, як вийти з лабіринту! Візьми долоньку мишкою, і веди її до виходу! Якщо часто натикатимешся на стіни, у Брумілли увірветься терпець!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo dieci rotazioni.</source>
         <comment>bravissimo-1</comment>
-        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] десять поворотів!</translation>
+        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку поверни. На весь шлях вистачить лише десять поворотів!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo undici rotazioni.</source>
         <comment>bravissimo-2</comment>
-        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] одинадцять поворотів!</translation>
+        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку поверни. На весь шлях вистачить лише одинадцять поворотів!</translation>
     </message>
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo sedici rotazioni.</source>
         <comment>bravissimo-3</comment>
-        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. На весь шлях [[v&apos;istatS;it]] [[liS&apos;e]] шістнадцять поворотів!</translation>
+        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку поверни. На весь шлях вистачить лише шістнадцять поворотів!</translation>
     </message>
     <message>
         <source>Brruu! Hai bruciato!</source>
@@ -947,17 +1011,17 @@ Ambiente:
     <message>
         <source>Qui devi ruotare!</source>
         <comment>ruotare</comment>
-        <translation>Тут треба [[pVvirn&apos;uti]]!</translation>
+        <translation>Тут треба повернути!</translation>
     </message>
     <message>
         <source>Grazie! Sei stato bravissimo! Premi Aggiorna per giocare di nuovo con me.</source>
         <comment>grazie-bravissimo</comment>
-        <translation>[[dj&apos;akuju]]! Ти [[mVlVd&apos;ets]]! Натисни кнопку Знову, щоб зіграти зі мною ще раз.</translation>
+        <translation>Дякую! Ти молодець! Натисни кнопку Знову, щоб зіграти зі мною ще раз.</translation>
     </message>
     <message>
         <source>Grazie! Premi Aggiorna per giocare di nuovo con me. Forse diminuisci il numero di rotazioni!</source>
         <comment>grazie-riprova</comment>
-        <translation>[[dj&apos;akuju]]! Натисни кнопку Знову, щоб зіграти зі мною ще раз. Може, із [[m&apos;enSVju]] [[k&apos;ilkistju]] поворотів!</translation>
+        <translation>Дякую! Натисни кнопку Знову, щоб зіграти зі мною ще раз. Може, із меншою кількістю поворотів!</translation>
     </message>
     <message>
         <source>Primo labirinto</source>
@@ -982,7 +1046,7 @@ Ambiente:
     <message>
         <source>Puoi giocare anche con i tasti! Le frecce muovono la manina, e il tasto Invio la lascia. Poi, la freccia in su è Avanza, e le frecce a sinistra e a destra fanno ruotare.</source>
         <comment>tasti</comment>
-        <translation>Можна грати і [[kl&apos;AviSami]]! Стрілки [[@-r&apos;uxajut]] долоньку, а [[kl&apos;AviSa]] ентер її [[vidpusk&apos;Ai]]. Потім стрілка вгору — це вперед, а стрілки ліворуч і праворуч повертають.</translation>
+        <translation>Можна грати і клавішами! Стрілки рухають долоньку, а клавіша ентер її відпускає. Потім стрілка вгору — це вперед, а стрілки ліворуч і праворуч повертають.</translation>
     </message>
     <message>
         <source>Italiano</source>
@@ -992,14 +1056,14 @@ Ambiente:
     <message>
         <source>Bravissimo! Ora ripeti lo stesso percorso, cliccando sul pulsante Avanza. Per cambiare direzione, scegli il verso di rotazione, e poi premi il pulsante Ruota. Se sei bravo, riesci a fare tutto il percorso con solo</source>
         <comment>bravissimo-altri</comment>
-        <translation>[[mVlVd&apos;ets]]! [[tip&apos;er]] [[p@-rVjd&apos;i]] той самий шлях, натискаючи кнопку Вперед. Щоб змінити [[n&apos;Ap@-rjamVk]], [[v&apos;ibiri]], [[kud&apos;i]] [[pVvirt&apos;Ati]], і натисни кнопку [[pVvirn&apos;i]]. Весь шлях можна пройти [[liS&apos;e]] за</translation>
+        <translation>Молодець! Тепер пройди той самий шлях, натискаючи кнопку Вперед. Щоб змінити напрямок, вибери, куди повертати, і натисни кнопку поверни. Весь шлях можна пройти лише за</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni.</source>
         <comment>rotazioni</comment>
         <translation>
             <numerusform>%n поворот! Спробуй!</numerusform>
-            <numerusform>%n [[pVvVr&apos;oti]]! Спробуй!</numerusform>
+            <numerusform>%n повороти! Спробуй!</numerusform>
             <numerusform>%n поворотів! Спробуй!</numerusform>
         </translation>
     </message>
@@ -1011,27 +1075,27 @@ Ambiente:
     <message>
         <source>Porta la manina fino all&apos;uscita, senza toccare i muri!</source>
         <comment>guida-traccia</comment>
-        <translation>[[vid&apos;i]] долоньку до [[v&apos;ixVdu]], не торкаючись стін!</translation>
+        <translation>Веди долоньку до виходу, не торкаючись стін!</translation>
     </message>
     <message>
         <source>Adesso guida il cagnolino: premi Avanza!</source>
         <comment>guida-avanza-cagnolino</comment>
-        <translation>[[tip&apos;er]] [[vid&apos;i]] [[tsutsin&apos;ja]]: натисни Вперед!</translation>
+        <translation>Тепер веди цуценя: натисни Вперед!</translation>
     </message>
     <message>
         <source>Adesso guida il coniglio: premi Avanza!</source>
         <comment>guida-avanza-coniglio</comment>
-        <translation>[[tip&apos;er]] [[vid&apos;i]] [[k@-r&apos;olika]]: натисни Вперед!</translation>
+        <translation>Тепер веди кролика: натисни Вперед!</translation>
     </message>
     <message>
         <source>Adesso guida la tartaruga: premi Avanza!</source>
         <comment>guida-avanza-tartaruga</comment>
-        <translation>[[tip&apos;er]] [[vid&apos;i]] [[tS;irip&apos;Axu]]: натисни Вперед!</translation>
+        <translation>Тепер веди черепаху: натисни Вперед!</translation>
     </message>
     <message>
         <source>Per girare, scegli il verso qui sopra, poi premi Ruota!</source>
         <comment>guida-ruota</comment>
-        <translation>Щоб [[pVvirn&apos;uti]], [[v&apos;ibiri]] [[n&apos;Ap@-rjamVk]] тут [[uhVr&apos;i]], потім натисни [[pVvirn&apos;i]]!</translation>
+        <translation>Щоб повернути, вибери напрямок тут угорі, потім натисни поверни!</translation>
     </message>
     <message>
         <source>Premi Avanza!</source>
@@ -1041,37 +1105,37 @@ Ambiente:
     <message>
         <source>Scegli il verso e premi Ruota!</source>
         <comment>ricorda-ruota</comment>
-        <translation>[[v&apos;ibiri]] [[n&apos;Ap@-rjamVk]] і натисни [[pVvirn&apos;i]]!</translation>
+        <translation>Вибери напрямок і натисни поверни!</translation>
     </message>
     <message>
         <source>Avanza: un passo avanti.</source>
         <comment>dice-avanza</comment>
-        <translation>Вперед: [[Vd&apos;in]] крок уперед.</translation>
+        <translation>Вперед: один крок уперед.</translation>
     </message>
     <message>
         <source>Ruota: gira nel verso scelto.</source>
         <comment>dice-ruota</comment>
-        <translation>[[pVvirn&apos;i]]: [[pVvirt&apos;Ai]] у [[v&apos;ib@-ranij]] бік.</translation>
+        <translation>Поверни: повертає у вибраний бік.</translation>
     </message>
     <message>
         <source>Orario: gira come le lancette dell&apos;orologio.</source>
         <comment>dice-orario</comment>
-        <translation>За [[hVd&apos;innikVvVju]] [[st@-r&apos;ilkVju]]: [[pVvirt&apos;Ai]] так, як [[id&apos;ut]] стрілки годинника.</translation>
+        <translation>За годинниковою стрілкою: повертає так, як ідуть стрілки годинника.</translation>
     </message>
     <message>
         <source>Antiorario: gira al contrario delle lancette.</source>
         <comment>dice-antiorario</comment>
-        <translation>Проти [[hVd&apos;innikVvVi]] стрілки: [[pVvirt&apos;Ai]] проти [[st@-r&apos;ilVk]] годинника.</translation>
+        <translation>Проти годинникової стрілки: повертає проти стрілок годинника.</translation>
     </message>
     <message>
         <source>Aggiorna: ricomincia da capo.</source>
         <comment>dice-aggiorna</comment>
-        <translation>Знову: [[pVtS;in&apos;Ai]] все спочатку.</translation>
+        <translation>Знову: починає все спочатку.</translation>
     </message>
     <message>
         <source>Esci: chiude il gioco.</source>
         <comment>dice-esci</comment>
-        <translation>Закрити: [[kin&apos;ets]] гри.</translation>
+        <translation>Закрити: кінець гри.</translation>
     </message>
     <message>
         <source>Gioca a questo labirinto.</source>
@@ -1081,12 +1145,12 @@ Ambiente:
     <message>
         <source>Schermo intero: fa il gioco più grande, o più piccolo.</source>
         <comment>dice-schermo</comment>
-        <translation>Повний [[ik@-r&apos;An]]: робить гру [[b&apos;ilSVju]] або [[m&apos;enSVju]].</translation>
+        <translation>Повний екран: робить гру більшою або меншою.</translation>
     </message>
     <message>
         <source>Suono: accende e spegne la voce.</source>
         <comment>dice-suono</comment>
-        <translation>Звук: вмикає і [[vimik&apos;Ai]] голос.</translation>
+        <translation>Звук: вмикає і вимикає голос.</translation>
     </message>
     <message>
         <source>Il sito del gioco, per i grandi.</source>
@@ -1096,50 +1160,50 @@ Ambiente:
     <message>
         <source>Guarda: la tartaruga ti mostra la strada con meno rotazioni.</source>
         <comment>dice-guarda</comment>
-        <translation>[[div&apos;is]]: [[tS;irip&apos;Axa]] покаже [[tVb&apos;i]] шлях із найменшою [[k&apos;ilkistju]] поворотів.</translation>
+        <translation>Дивись: черепаха покаже тобі шлях із найменшою кількістю поворотів.</translation>
     </message>
     <message>
         <source>Bravissimo!</source>
         <comment>fine-bravissimo</comment>
-        <translation>[[mVlVd&apos;ets]]!</translation>
+        <translation>Молодець!</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni: proprio il minimo!</source>
         <comment>fine-minimo</comment>
         <translation>
             <numerusform>%n поворот: саме стільки і треба!</numerusform>
-            <numerusform>%n [[pVvVr&apos;oti]]: саме стільки і треба!</numerusform>
+            <numerusform>%n повороти: саме стільки і треба!</numerusform>
             <numerusform>%n поворотів: саме стільки і треба!</numerusform>
         </translation>
     </message>
     <message>
         <source>Hai usato</source>
         <comment>fine-hai-usato</comment>
-        <translation>У [[tib&apos;e]]</translation>
+        <translation>У тебе</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni. Si può fare con</source>
         <comment>fine-si-puo</comment>
         <translation>
             <numerusform>%n поворот. А можна і за</numerusform>
-            <numerusform>%n [[pVvVr&apos;oti]]. А можна і за</numerusform>
+            <numerusform>%n повороти. А можна і за</numerusform>
             <numerusform>%n поворотів. А можна і за</numerusform>
         </translation>
     </message>
     <message>
         <source>Guarda!</source>
         <comment>fine-guarda</comment>
-        <translation>[[div&apos;is]], як треба!</translation>
+        <translation>Дивись, як треба!</translation>
     </message>
     <message>
         <source>Brumilla è stanca: prova piano piano.</source>
         <comment>brumilla-stanca</comment>
-        <translation>Брумілла втомилася: спробуй [[pVtix&apos;enku]].</translation>
+        <translation>Брумілла втомилася: спробуй потихеньку.</translation>
     </message>
     <message>
         <source>un passo</source>
         <comment>un-passo</comment>
-        <translation>[[Vd&apos;in]] крок уперед</translation>
+        <translation>Один крок уперед</translation>
     </message>
     <message numerus="yes">
         <source>%n passi</source>
@@ -1153,26 +1217,26 @@ Ambiente:
     <message>
         <source>gira a destra</source>
         <comment>gira-destra</comment>
-        <translation>[[pVvirn&apos;i]] праворуч</translation>
+        <translation>Поверни праворуч</translation>
     </message>
     <message>
         <source>gira a sinistra</source>
         <comment>gira-sinistra</comment>
-        <translation>[[pVvirn&apos;i]] ліворуч</translation>
+        <translation>Поверни ліворуч</translation>
     </message>
     <message numerus="yes">
         <source>%n rotazioni, ma la tartaruga ha urtato un muro. Senza urti ne servono</source>
         <comment>fine-senza-urti</comment>
         <translation>
-            <numerusform>%n поворот. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
-            <numerusform>%n [[pVvVr&apos;oti]]. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
-            <numerusform>%n поворотів. Але [[tS;irip&apos;Axa]] [[vd&apos;Arilasja]] об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворот. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n повороти. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
+            <numerusform>%n поворотів. Але черепаха вдарилася об стіну. Без ударів треба</numerusform>
         </translation>
     </message>
     <message>
         <source>Premi ok!</source>
         <comment>ricorda-ok</comment>
-        <translation>Натисни [[Vk&apos;ej]]!</translation>
+        <translation>Натисни окей!</translation>
     </message>
     <message>
         <source>Avanza</source>
@@ -1182,17 +1246,17 @@ Ambiente:
     <message>
         <source>Ruota</source>
         <comment>nome-ruota</comment>
-        <translation>[[pVvirn&apos;i]]</translation>
+        <translation>Поверни</translation>
     </message>
     <message>
         <source>Orario</source>
         <comment>nome-orario</comment>
-        <translation>За [[hVd&apos;innikVvVju]] [[st@-r&apos;ilkVju]]</translation>
+        <translation>За годинниковою стрілкою</translation>
     </message>
     <message>
         <source>Antiorario</source>
         <comment>nome-antiorario</comment>
-        <translation>Проти [[hVd&apos;innikVvVi]] стрілки</translation>
+        <translation>Проти годинникової стрілки</translation>
     </message>
     <message>
         <source>Aggiorna</source>
@@ -1207,7 +1271,7 @@ Ambiente:
     <message>
         <source>Schermo intero</source>
         <comment>nome-schermo</comment>
-        <translation>Повний [[ik@-r&apos;An]]</translation>
+        <translation>Повний екран</translation>
     </message>
     <message>
         <source>Suono</source>

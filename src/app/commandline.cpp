@@ -279,8 +279,8 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
     if (const std::optional<Wrong> wrong = switchWithValue(arguments))
         return wrongUsage(*wrong);
     QCommandLineParser parser;
-    for (const OptionSpec &spec : commandLineOptions())
-        parser.addOption(QCommandLineOption(spec.names, QString(), spec.value));
+    for (const OptionSpec &known : commandLineOptions())
+        parser.addOption(QCommandLineOption(known.names, QString(), known.value));
     if (!parser.parse(arguments))
         return wrongUsage(parseFailure(parser, arguments));
     // The file to write, and what follows it, are checked even beside --help.

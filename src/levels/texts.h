@@ -238,9 +238,24 @@ enum class TextId {
     PlanCardWall,
     PlanCardRunning,
     PlanCardNotNeeded,
+    // Told to a screen reader: the window's mode, the patience and the best run.
+    FullScreenAnnounce,
+    WindowAnnounce,
+    PatienceLeft,  // %n: the bumps the patience still takes
+    WatchEnded,
+    // Where the turtle or the hand is: its cell, the walls around, the best way left.
+    PlaceCell,  // %1 the row, %2 the column
+    PlaceWallAhead,
+    PlaceWallLeft,
+    PlaceWallRight,
+    PlaceNoWalls,
+    PlaceStepsLeft,  // %n steps along the best way
+    PlaceTurnsLeft,  // %n turns on it
+    PlaceNoWay,
+    WhereAmI,  // the action's and the key's name
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::PlanCardNotNeeded) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::WhereAmI) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

@@ -11,6 +11,7 @@ namespace {
 const QString schermoIntero = QStringLiteral("schermoIntero");
 const QString suono = QStringLiteral("suono");
 const QString lingua = QStringLiteral("lingua");
+const QString voceIntera = QStringLiteral("voceIntera");
 
 // ~/.config/girosfera/labirinti.ini, where earlier versions kept the same keys. Without a home
 // there is no such folder: Qt would name one under /, which is no user's.
@@ -53,6 +54,8 @@ void setSoundPreferred(bool on) { setChoice(suono, on); }
 QString languagePreferred() { return settings().value(lingua).value_or(QString()); }
 
 void setLanguagePreferred(const QString &code) { settings().setValue(lingua, code); }
+
+bool fullVoicePreferred() { return choice(voceIntera, false); }
 
 bool soundOnAtStart()
 {

@@ -16,6 +16,10 @@ void setSoundPreferred(bool on);
 QString languagePreferred();
 void setLanguagePreferred(const QString &code);
 
+// Whether the game's own voice says, while a screen reader runs, what the screen reader says too
+// (the controls, the texts): `voceIntera=true`. Default: it steps aside.
+bool fullVoicePreferred();
+
 // Whether the sound starts on: the remembered choice, unless LABIRINTI_SOUND=0 asks for silence.
 bool soundOnAtStart();
 

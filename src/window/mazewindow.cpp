@@ -1,6 +1,7 @@
 #include "window/mazewindow.h"
 
 #include "window/access/accessibility.h"
+#include "window/access/herald.h"
 #include "window/voice/controlvoice.h"
 #include "window/end/ending.h"
 #include "window/voice/guide.h"
@@ -39,6 +40,8 @@ MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Des
     w.switches = new Switches(*w.form, sound, *w.tracing);
     w.siteLink = new SiteLink(*w.form);
     w.plan = new PlanMode(*w.form, *w.voice, *w.guide, *w.ending, *w.controlVoice);
+    w.herald = new Herald(*w.form, *w.voice, *w.tracing, *w.turtle, *w.ending);
+    QObject::connect(w.switches, &Switches::placeAsked, w.herald, &Herald::tellPlace);
     return w;
 }
 
@@ -56,6 +59,7 @@ MazeWindow MazeWindow::of(MazeForm &form)
     w.switches = form.findChild<Switches *>(QString(), Qt::FindDirectChildrenOnly);
     w.siteLink = form.findChild<SiteLink *>(QString(), Qt::FindDirectChildrenOnly);
     w.plan = form.findChild<PlanMode *>(QString(), Qt::FindDirectChildrenOnly);
+    w.herald = form.findChild<Herald *>(QString(), Qt::FindDirectChildrenOnly);
     return w;
 }
 

@@ -19,6 +19,7 @@ namespace window {
 class ControlVoice;
 class Ending;
 class Guide;
+class Herald;
 class MazeForm;
 class Narrator;
 class PlanMode;
@@ -42,6 +43,7 @@ struct MazeWindow {
     Switches *switches = nullptr;
     SiteLink *siteLink = nullptr;
     PlanMode *plan = nullptr;  // idle until entered
+    Herald *herald = nullptr;
 
     // `controls`: the table of the form's controls, the game's own unless another is given.
     static MazeWindow build(const levels::LevelDefinition &level, platform::Desktop &desktop,

@@ -50,10 +50,10 @@ void Narrator::speak(TextId id)
 {
     if (id == TextId::PraiseAnyMaze) {
         // The maze's own target between the words before it and after it.
-        m_voice.say(Utterance{id}.add(TextId::PraiseAnyMazeEnd, m_form.level().rotazioniObiettivo));
+        m_voice.echo(Utterance{id}.add(TextId::PraiseAnyMazeEnd, m_form.level().rotazioniObiettivo));
         return;
     }
-    m_voice.say(Utterance{id});
+    m_voice.echo(Utterance{id});
 }
 
 void Narrator::speakCounter()
@@ -85,7 +85,7 @@ void Narrator::readProgram(const std::vector<rules::Move> &moves)
 void Narrator::sayPhaseText()
 {
     // The instructions come back in their short form when something cuts them off.
-    m_voice.say(Utterance{m_form.title()}, Utterance{TextId::GuideTrace});
+    m_voice.echo(Utterance{m_form.title()}, Utterance{TextId::GuideTrace});
 }
 
 void Narrator::sayEnd()
@@ -102,7 +102,7 @@ void Narrator::sayEnd()
         const TextId can = turns < fewest ? TextId::EndBumpedCan : TextId::EndFewerCan;
         end.add(TextId::EndFewerUsed).add(can, turns).add(fewest).add(TextId::EndFewerWatch);
     }
-    m_voice.say(end, end);
+    m_voice.echo(end, end);
 }
 
 void Narrator::phaseBegan(Phase phase)
@@ -115,7 +115,10 @@ void Narrator::phaseBegan(Phase phase)
         break;
     case Phase::Replay:
         m_voice.play(platform::Effect::Chime);
-        m_guide.sayFirstStep();
+        // A screen reader reads the new instructions, which say the same: the guide's reminder
+        // comes after a while without input.
+        if (!m_voice.isAside())
+            m_guide.sayFirstStep();
         break;
     case Phase::Finished:
         sayEnd();
@@ -191,7 +194,7 @@ void Narrator::greet()
     }
     m_keysDue = false;
     m_keysTold = true;
-    m_voice.say(Utterance{m_form.title()}.add(TextId::KeysHint), Utterance{TextId::GuideTrace});
+    m_voice.echo(Utterance{m_form.title()}.add(TextId::KeysHint), Utterance{TextId::GuideTrace});
     emit keysTold();
 }
 

@@ -3,13 +3,15 @@
 # along the buttons and Orca says each one's name and role once, then its description (or, Orca 48,
 # judges it too like the name to say); the
 # instructions are read when the tour comes back round to them; the speech sounds on its own sink
-# while the game's voice is recorded beside it, and how much the two overlap is printed.
+# while the game's voice is recorded beside it. The game's voice steps aside for the screen reader:
+# it says none of the names Orca says. With fullvoice, the settings' voceIntera=true gives it back
+# its full voice, heard beside Orca's, and how much the two overlap is printed.
 #
-#   orca-tab.sh PROGRAM OUTPUT_DIR
+#   orca-tab.sh PROGRAM OUTPUT_DIR [fullvoice]
 #
 # Exits 77 (skipped) when Orca or what it needs is missing.
 set -euo pipefail
-program=$1 outdir=$2
+program=$1 outdir=$2 voice=${3:-aside}
 
 # shellcheck source=orca.sh
 source "$(dirname "$0")/orca.sh"
@@ -21,6 +23,10 @@ fail() {
 }
 
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+if [[ $voice == fullvoice ]]; then
+  mkdir -p "$XDG_CONFIG_HOME/girosfera"
+  echo "voceIntera=true" >"$XDG_CONFIG_HOME/girosfera/labirinti.ini"
+fi
 "$program" >"$tmp/program.log" 2>&1 &
 app=$!
 within 15 hasWindow "$first" || fail "no window captioned \"$first\""
@@ -76,6 +82,10 @@ orca_record_stop
 read -r game speech both < <(orca_sounding "$tmp/sound.wav")
 # The speech is heard (not only written to the debug file), and so is the game's own voice.
 awk -v s="$speech" 'BEGIN { exit !(s >= 3) }' || fail "Orca's speech sounded only ${speech} s"
-awk -v g="$game" 'BEGIN { exit !(g >= 1) }' || fail "the game's voice sounded only ${game} s"
+if [[ $voice == fullvoice ]]; then
+  awk -v g="$game" 'BEGIN { exit !(g >= 1) }' || fail "the game's full voice sounded only ${game} s"
+else
+  awk -v g="$game" 'BEGIN { exit !(g < 0.2) }' || fail "the game's voice said ${game} s of what Orca says"
+fi
 echo "sounding: the game ${game} s, Orca ${speech} s, both at once ${both} s ($(orca_overlap "$tmp/sound.wav")% of Orca's)"
-echo "PASS: Orca heard the Tab tour"
+echo "PASS: Orca heard the Tab tour ($voice)"

@@ -163,7 +163,9 @@ while IFS='|' read -r row saved lang args want; do
   run LANG="$lang" "${words[@]}"
   status=$?
   set -e
-  got=$(grep -v '^QStandardPaths:' "$work/err" | head -n1)
+  # Qt's own lines (its folders, and Qt 6.8's four about a C locale) are not the game's.
+  got=$(grep -v -e '^QStandardPaths:' -e '^Detected locale' -e '^Qt depends on a UTF-8 locale' \
+              -e '^If this causes problems, reconfigure your locale' -e '^for more information\.$' "$work/err" | head -n1)
   if [[ $got == "$want" ]]; then
     ok "terminal $row: $want"
   else

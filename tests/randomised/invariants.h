@@ -93,17 +93,23 @@ inline bool crossesWall(const MazeForm &f, QPointF from, QPointF to)
         if (picture->isVisible() && !picture->pixmap().isNull() && picture != f.Image1)
             covers.push_back(QRectF(picture->geometry()).adjusted(-2, -2, 2, 2));
     const int samples = static_cast<int>(std::ceil(4 * std::hypot(b.x() - a.x(), b.y() - a.y()))) + 1;
+    const QRectF exitZone(exit.left, exit.top, exit.width, exit.height);
+    std::vector<QRectF> cores;
     for (const levels::Wall &wall : f.level().muri) {
         const levels::RectF r = wall.rect();
         const QRectF core(r.left + 2, r.top + 2, r.width - 4, r.height - 4);
-        if (!core.intersects(span))
-            continue;
-        for (int k = 0; k <= samples; ++k) {
-            const QPointF p = a + (b - a) * (static_cast<qreal>(k) / samples);
+        if (core.intersects(span))
+            cores.push_back(core);
+    }
+    // Walked in the hand's order: the exit ends the drag, so a wall beyond it was never met.
+    for (int k = 0; k <= samples; ++k) {
+        const QPointF p = a + (b - a) * (static_cast<qreal>(k) / samples);
+        if (exitZone.contains(p))
+            return false;
+        for (const QRectF &core : cores)
             if (core.contains(p) &&
                 std::none_of(covers.begin(), covers.end(), [&](const QRectF &c) { return c.contains(p); }))
                 return true;
-        }
     }
     return false;
 }

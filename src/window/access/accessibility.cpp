@@ -169,10 +169,7 @@ void makeAccessible(MazeForm &form)
     QObject::connect(&form, &MazeForm::phaseChanged, &form, [&form] {
         describeHand(form);
         describeHeading(form);
-        // While a tool listens, the new instructions or the result take the focus: a screen
-        // reader reads the control that gets it, where a text changing aside goes unheard.
-        if (form.lblTitolo->focusPolicy() != Qt::NoFocus && form.isActiveWindow())
-            form.lblTitolo->setFocus(Qt::OtherFocusReason);
+        // The new text is announced (Herald), whatever has the focus, which stays where it is.
     });
     offerFocus(form, QAccessible::isActive());
 }

@@ -20,7 +20,8 @@ class MazeForm;
 class Tracing;
 
 // The language, full-screen and sound switches of the top-right strip, and the window's one
-// keymap: F11 toggles full screen, Esc leaves it, M switches the sound, each acting once when held
+// keymap: F11 toggles full screen, Esc leaves it, M switches the sound, W asks where the
+// hand or the turtle is, each acting once when held
 // down. While tracing, the arrows carry the hand (held down, they repeat) and Space or Enter lets it
 // go; in the replay, Up is AVANZA, Left and Right choose a direction and press RUOTA, once a press
 // however long it is held; after the end the arrows do nothing. These keys
@@ -50,6 +51,8 @@ signals:
     void languageListClosed();
     // A language was chosen in the list (the one in use too).
     void languageRequested(levels::Language language);
+    // W: where the hand or the turtle is.
+    void placeAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +63,7 @@ private:
     void screenToggled(bool on);
     void toggleFullScreen();
     void leaveFullScreen();
+    void askPlace() { emit placeAsked(); }
     bool gameKey(QObject *receiver, const QKeyEvent &key);  // true: the key was the game's
     bool tracingKey(QObject *receiver, const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);

@@ -59,7 +59,7 @@ bool ControlVoice::tabbed(QEvent *event) const
 
 void ControlVoice::say(QWidget *control, const Utterance &what)
 {
-    m_voice.say(what, std::nullopt, {control});
+    m_voice.echo(what, std::nullopt, {control});
     if (m_voice.isSpeaking()) {
         m_naming = control;
         m_namingSerial = m_voice.serial();

@@ -110,6 +110,9 @@ bool Guide::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
+    // A key reaches the focused control as a ShortcutOverride before the keymap or a shortcut
+    // takes it, and the game's keys never come here as a KeyPress.
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::Wheel:
         break;

@@ -30,6 +30,18 @@ public:
     // `highlight`: the controls framed while it is said.
     void say(const Utterance &what, std::optional<Utterance> resume = std::nullopt,
              const QList<QWidget *> &highlight = {});
+    // The same for words a screen reader says too (a control's name and use, the instructions,
+    // a message): nothing while the voice steps aside for a screen reader.
+    void echo(const Utterance &what, std::optional<Utterance> resume = std::nullopt,
+              const QList<QWidget *> &highlight = {})
+    {
+        if (!m_aside)
+            say(what, std::move(resume), highlight);
+    }
+    // While a screen reader runs, unless the settings ask for the full voice: the sounds and the
+    // guide's short steps stay.
+    void setAside(bool aside) { m_aside = aside; }
+    bool isAside() const { return m_aside; }
     // Cuts the speech; `resume`: then says a cut instruction again.
     void stop(bool resume = true);
     void play(platform::Effect effect) { m_sound.play(effect); }
@@ -55,6 +67,7 @@ private:
     QTimer m_clock{this};  // the speech's reckoned end, for a loudspeaker that cannot tell
     bool m_speaking = false;
     bool m_stopping = false;
+    bool m_aside = false;
     int m_serial = 0;
     // An instruction said again with the frames it had.
     struct Resumable {
