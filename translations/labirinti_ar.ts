@@ -1132,6 +1132,92 @@ Ambiente:
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>لا حاجة إليها</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اللعبة تملأ الشاشة كلها</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اللعبة في نافذة</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>لم يعد صبر بروميلا يتحمّل أي اصطدام</numerusform>
+            <numerusform>ما زال صبر بروميلا يتحمّل اصطدامًا واحدًا</numerusform>
+            <numerusform>ما زال صبر بروميلا يتحمّل اصطدامين</numerusform>
+            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدامات</numerusform>
+            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدامًا</numerusform>
+            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدام</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>انتهت السلحفاة من أن تريك الطريق</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الصف %1 من الأعلى، العمود %2 من اليسار</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جدار أمامها</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جدار على يسارها</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جدار على يمينها</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا جدار أمامها ولا على جانبيها</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>لم تبقَ أي خطوة حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>بقيت خطوة واحدة حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>بقيت خطوتان حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>بقيت %n خطوات حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>بقيت %n خطوة حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>بقيت %n خطوة حتى المخرج في أفضل طريق</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>دون أي دورة</numerusform>
+            <numerusform>بدورة واحدة</numerusform>
+            <numerusform>بدورتين</numerusform>
+            <numerusform>بـ%n دورات</numerusform>
+            <numerusform>بـ%n دورة</numerusform>
+            <numerusform>بـ%n دورة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>من هنا لا يوجد طريق إلى المخرج دون أن تلمس الجدران</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أين أنا</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

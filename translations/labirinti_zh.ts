@@ -1077,6 +1077,77 @@ Ambiente:
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>用不上</translation>
     </message>
+    <message>
+        <source>Il gioco è a schermo intero</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>游戏现在占满整个屏幕</translation>
+    </message>
+    <message>
+        <source>Il gioco è in una finestra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>游戏现在在窗口里</translation>
+    </message>
+    <message numerus="yes">
+        <source>La pazienza di Brumilla regge ancora %n urti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>布鲁米拉的耐心还能再碰%n次墙</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La tartaruga ha finito di mostrarti la strada</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>乌龟给你看完路了</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>第%1行，第%2列</translation>
+    </message>
+    <message>
+        <source>muro davanti</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>前面有墙</translation>
+    </message>
+    <message>
+        <source>muro a sinistra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>左边有墙</translation>
+    </message>
+    <message>
+        <source>muro a destra</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>右边有墙</translation>
+    </message>
+    <message>
+        <source>nessun muro davanti né ai lati</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>前面和两边都没有墙</translation>
+    </message>
+    <message numerus="yes">
+        <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>沿着最好的路，离出口还有%n步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con %n rotazioni</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>要转%n次弯</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>从这里没有不碰墙就能走到出口的路</translation>
+    </message>
+    <message>
+        <source>Dove sono</source>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>我在哪里</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
