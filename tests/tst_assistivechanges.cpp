@@ -152,11 +152,11 @@ private slots:
                                "All'uscita mancano 60 passi lungo la strada migliore con 10 rotazioni.";
         // The maze is not mirrored: the column is counted from the left, and said so.
         QTest::newRow("ar") << levels::Language::Arabic
-                            << QString::fromUtf8("السلحفاة متجهة إلى الأعلى. الصف 22 من الأعلى، العمود 17 من اليسار. "
-                                                 "لا جدار أمامها ولا على جانبيها. بقيت 60 خطوة حتى المخرج في أفضل طريق بـ10 دورات.");
+                            << QString::fromUtf8("السلحفاة مُتَّجِهَةٌ إلى الأعلى. الصف 22 من الأعلى، العمود 17 من اليسار. "
+                                                 "لا جدار أمامها ولا على جانبيها. بَقِيَتْ 60 خطوة حتى المَخْرَج في أفضل طريق بـ10 دورات.");
         // Chinese sentences end in the full-width stop, with no space after it.
         QTest::newRow("zh") << levels::Language::Chinese
-                            << QString::fromUtf8("乌龟朝上。第22行，第17列。前面和两边都没有墙。沿着最好的路，离出口还有60步，要转10次弯。");
+                            << QString::fromUtf8("乌龟朝上。第22排，第17列。前面和两边都没有墙。沿着最好的路，离出口还有60步，要转10次弯。");
     }
 
     // W, whatever has the focus: the turtle's heading, cell and walls, and the way left along the
@@ -186,11 +186,11 @@ private slots:
                                "Da qui nessuna strada porta all'uscita senza toccare i muri.";
         // The walls in a list with the comma of the language's script.
         QTest::newRow("ar") << levels::Language::Arabic
-                            << QString::fromUtf8("السلحفاة متجهة إلى الأعلى. الصف 13 من الأعلى، العمود 18 من اليسار. "
+                            << QString::fromUtf8("السلحفاة مُتَّجِهَةٌ إلى الأعلى. الصف 13 من الأعلى، العمود 18 من اليسار. "
                                                  "جدار أمامها، جدار على يسارها، جدار على يمينها. "
-                                                 "من هنا لا يوجد طريق إلى المخرج دون أن تلمس الجدران.");
+                                                 "من هنا لا يُوجَدُ طريق إلى المَخْرَج دون أَنْ تَلْمِسَ الجُدْران.");
         QTest::newRow("zh") << levels::Language::Chinese
-                            << QString::fromUtf8("乌龟朝上。第13行，第18列。前面有墙，左边有墙，右边有墙。从这里没有不碰墙就能走到出口的路。");
+                            << QString::fromUtf8("乌龟朝上。第13排，第18列。前面有墙，左边有墙，右边有墙。从这里没有不碰墙就能走到出口的路。");
     }
 
     // The first maze's right-hand corridor, from the start one step right and nine up, ends in
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("it") << levels::Language::Italian
                             << "Manina con la matita. Riga 23, colonna 17. All'uscita mancano 60 passi lungo la strada migliore.";
         QTest::newRow("zh") << levels::Language::Chinese
-                            << QString::fromUtf8("拿着铅笔的小手。第23行，第17列。沿着最好的路，离出口还有60步。");
+                            << QString::fromUtf8("拿着铅笔的小手。第23排，第17列。沿着最好的路，离出口还有60步。");
     }
 
     // W before the hand has moved, in the tracing phase: where the hand's picture is.

@@ -296,7 +296,7 @@
     <message>
         <source>Manina con la matita</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>يد صغيرة تمسك قلمًا</translation>
+        <translation>يد صغيرة تُمْسِكُ قلمًا</translation>
     </message>
     <message>
         <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
@@ -346,22 +346,22 @@
     <message>
         <source>Tartaruga rivolta verso l&apos;alto</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>السلحفاة متجهة إلى الأعلى</translation>
+        <translation>السلحفاة مُتَّجِهَةٌ إلى الأعلى</translation>
     </message>
     <message>
         <source>Tartaruga rivolta verso il basso</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>السلحفاة متجهة إلى الأسفل</translation>
+        <translation>السلحفاة مُتَّجِهَةٌ إلى الأسفل</translation>
     </message>
     <message>
         <source>Tartaruga rivolta verso destra</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>السلحفاة متجهة إلى اليمين</translation>
+        <translation>السلحفاة مُتَّجِهَةٌ إلى اليمين</translation>
     </message>
     <message>
         <source>Tartaruga rivolta verso sinistra</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>السلحفاة متجهة إلى اليسار</translation>
+        <translation>السلحفاة مُتَّجِهَةٌ إلى اليسار</translation>
     </message>
     <message>
         <source>AVANZA la porta di un passo in questa direzione</source>
@@ -1135,7 +1135,7 @@ Ambiente:
     <message>
         <source>Il gioco è a schermo intero</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>اللعبة تملأ الشاشة كلها</translation>
+        <translation>اللعبة تَمْلَأُ الشاشة كلها</translation>
     </message>
     <message>
         <source>Il gioco è in una finestra</source>
@@ -1146,18 +1146,18 @@ Ambiente:
         <source>La pazienza di Brumilla regge ancora %n urti</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>لم يعد صبر بروميلا يتحمّل أي اصطدام</numerusform>
-            <numerusform>ما زال صبر بروميلا يتحمّل اصطدامًا واحدًا</numerusform>
-            <numerusform>ما زال صبر بروميلا يتحمّل اصطدامين</numerusform>
-            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدامات</numerusform>
-            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدامًا</numerusform>
-            <numerusform>ما زال صبر بروميلا يتحمّل %n اصطدام</numerusform>
+            <numerusform>لم يَعُدْ صبر بروميلا يَتَحَمَّلُ أي اصطدام</numerusform>
+            <numerusform>ما زال صبر بروميلا يَتَحَمَّلُ اصطدامًا واحدًا</numerusform>
+            <numerusform>ما زال صبر بروميلا يَتَحَمَّلُ اصطدامين</numerusform>
+            <numerusform>ما زال صبر بروميلا يَتَحَمَّلُ %n اصطدامات</numerusform>
+            <numerusform>ما زال صبر بروميلا يَتَحَمَّلُ %n اصطدامًا</numerusform>
+            <numerusform>ما زال صبر بروميلا يَتَحَمَّلُ %n اصطدام</numerusform>
         </translation>
     </message>
     <message>
         <source>La tartaruga ha finito di mostrarti la strada</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>انتهت السلحفاة من أن تريك الطريق</translation>
+        <translation>انْتَهَتِ السلحفاة من أَنْ تُرِيَكَ الطريق</translation>
     </message>
     <message>
         <source>riga %1, colonna %2</source>
@@ -1188,12 +1188,12 @@ Ambiente:
         <source>all&apos;uscita mancano %n passi lungo la strada migliore</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>
-            <numerusform>لم تبقَ أي خطوة حتى المخرج في أفضل طريق</numerusform>
-            <numerusform>بقيت خطوة واحدة حتى المخرج في أفضل طريق</numerusform>
-            <numerusform>بقيت خطوتان حتى المخرج في أفضل طريق</numerusform>
-            <numerusform>بقيت %n خطوات حتى المخرج في أفضل طريق</numerusform>
-            <numerusform>بقيت %n خطوة حتى المخرج في أفضل طريق</numerusform>
-            <numerusform>بقيت %n خطوة حتى المخرج في أفضل طريق</numerusform>
+            <numerusform>لم تَبْقَ أي خطوة حتى المَخْرَج في أفضل طريق</numerusform>
+            <numerusform>بَقِيَتْ خطوة واحدة حتى المَخْرَج في أفضل طريق</numerusform>
+            <numerusform>بَقِيَتْ خطوتان حتى المَخْرَج في أفضل طريق</numerusform>
+            <numerusform>بَقِيَتْ %n خطوات حتى المَخْرَج في أفضل طريق</numerusform>
+            <numerusform>بَقِيَتْ %n خطوة حتى المَخْرَج في أفضل طريق</numerusform>
+            <numerusform>بَقِيَتْ %n خطوة حتى المَخْرَج في أفضل طريق</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1211,7 +1211,7 @@ Ambiente:
     <message>
         <source>da qui nessuna strada porta all&apos;uscita senza toccare i muri</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>من هنا لا يوجد طريق إلى المخرج دون أن تلمس الجدران</translation>
+        <translation>من هنا لا يُوجَدُ طريق إلى المَخْرَج دون أَنْ تَلْمِسَ الجُدْران</translation>
     </message>
     <message>
         <source>Dove sono</source>

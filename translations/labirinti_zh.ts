@@ -1102,7 +1102,7 @@ Ambiente:
     <message>
         <source>riga %1, colonna %2</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>第%1行，第%2列</translation>
+        <translation>第%1排，第%2列</translation>
     </message>
     <message>
         <source>muro davanti</source>
