@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +30,8 @@
 #include "fakes/recordingsound.h"
 #include "stderrcapture.h"
 #include "stripcontrol.h"
+#include "window/end/cards.h"
+#include "window/end/turntally.h"
 #include "window/form/languageswitch.h"
 #include "window/form/mazeform.h"
 #include "window/form/soundswitch.h"
@@ -104,6 +109,73 @@ private slots:
     {
         game.reset();
         levels::setLanguage(Language::Italian);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The styles paint a caption in the application's direction, whatever the button's own: the
+    // Arabic window's captions run right to left, and a "!" ends one at its left.
+    void captionsRunInTheLanguagesDirection()
+    {
+        window::MazeForm &italian = shown(1);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        window::MazeForm &arabic = choose(italian, 8);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        // "Go!", as the plan mode's button says it, on a button of the window, and the word alone:
+        // the caption is centred, so the mark at its left end moves the word to the right.
+        const auto rightmostInk = [&arabic](const QString &caption) {
+            QPushButton button(caption, &arabic);
+            button.setFont(arabic.Command1->font());
+            button.resize(120, 30);
+            const QImage image = button.grab().toImage();
+            int right = -1;
+            for (int x = 4; x < image.width() - 4; ++x)
+                for (int y = 4; y < image.height() - 4; ++y)
+                    if (qGray(image.pixel(x, y)) < 96)
+                        right = x;
+            return right;
+        };
+        const int word = rightmostInk(QString::fromUtf8("انطلق"));
+        QVERIFY(word > 0);
+        QVERIFY2(rightmostInk(QString::fromUtf8("انطلق!")) > word, qPrintable(QString::number(word)));
+        choose(arabic, 9);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // A program's card is a picture: right to left, its count still follows its arrow, "×6".
+    void cardsAreTheSameRightToLeft()
+    {
+        choose(shown(1), 8);
+        // Painted on a widget, as the strips paint them: a widget's painter takes the application's
+        // direction, an image's none.
+        struct CardView : QWidget {
+            void paintEvent(QPaintEvent *) override
+            {
+                QPainter p(this);
+                window::cards::paint(p, card, rect());
+            }
+            window::cards::Card card{rules::Move::Forward, 6};
+        };
+        const auto painted = [] {
+            CardView view;
+            view.resize(window::cards::width(view.card), window::cards::height);
+            return view.grab().toImage();
+        };
+        const QImage rightToLeft = painted();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(rightToLeft, painted());
+    }
+
+    // The end's tally of turns is a chart of cards too: its rows from the left, the numbers after.
+    void tallyIsTheSameRightToLeft()
+    {
+        window::MazeForm &arabic = choose(shown(1), 8);
+        const auto painted = [&arabic] {
+            window::TurnTally tally(&arabic, QRect(0, 0, 200, 50), 12, 10);
+            return tally.grab().toImage();
+        };
+        const QImage rightToLeft = painted();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(rightToLeft, painted());
     }
 
     // Against the same window without the globe: no other pixel changes.
