@@ -269,12 +269,12 @@ struct Text {
 // The languages, in the order of the globe's list (translations/languages, one line each). Italian
 // is the game's own and the default; a text that another language lacks is shown in Italian.
 enum class Language {
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) name,
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) name,
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
 };
 inline constexpr std::size_t languageCount = 0
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) +1
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) +1
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
     ;
@@ -283,6 +283,7 @@ struct LanguageInfo {
     const char *code;   // "it": the command line's and the settings' name of the language
     const char *voice;  // the voice's name for it
     const char *name;   // the language's name in itself
+    bool rightToLeft;   // its lines run from the right, and the window's controls mirror
 };
 const LanguageInfo &info(Language language);
 // The language of a code ("en", "EN"), none for a code that is not one of the table's.
