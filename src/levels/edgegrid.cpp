@@ -1,5 +1,8 @@
 #include "levels/edgegrid.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace levels {
 
 bool onGrid(Edge e)
@@ -10,6 +13,34 @@ bool onGrid(Edge e)
 }
 
 bool editable(Edge e) { return onGrid(e) && fitsGrid({e.horizontal, e.line, e.at, e.at + 1}); }
+
+std::optional<Edge> edgeAt(float x, float y, float reach)
+{
+    const float a = std::round((x - 7) / gridStep), b = std::round((y - 19) / gridStep);
+    const float toVertical = std::abs(x - (7 + gridStep * a)), toHorizontal = std::abs(y - (19 + gridStep * b));
+    if (std::min(toVertical, toHorizontal) > reach || toVertical == toHorizontal)
+        return std::nullopt;
+    const Edge e = toHorizontal < toVertical
+                       ? Edge{true, static_cast<int>(b), static_cast<int>(std::floor((x - 7) / gridStep))}
+                       : Edge{false, static_cast<int>(a), static_cast<int>(std::floor((y - 19) / gridStep))};
+    if (!onGrid(e))
+        return std::nullopt;
+    return e;
+}
+
+Edge moved(Edge e, int dc, int dr)
+{
+    const Edge next = e.horizontal ? Edge{true, e.line + dr, e.at + dc} : Edge{false, e.line + dc, e.at + dr};
+    return onGrid(next) ? next : e;
+}
+
+Edge turned(Edge e)
+{
+    // Across the edge's midpoint diagonally: a horizontal one's up and right, a vertical one's down and left.
+    if (e.horizontal)
+        return {false, std::clamp(e.at + 1, 1, gridColumns - 1), std::clamp(e.line - 1, 0, gridRows - 1)};
+    return {true, std::clamp(e.at + 1, 1, gridRows - 1), std::clamp(e.line - 1, 0, gridColumns - 1)};
+}
 
 EdgeGrid EdgeGrid::of(std::span<const GridWall> walls)
 {

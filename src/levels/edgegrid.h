@@ -5,6 +5,7 @@
 // edges, merged as a teacher's file is read, so that a maze saved and read back is the same.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct Edge {
 // and the hand, nor in the exit.
 bool onGrid(Edge edge);
 bool editable(Edge edge);
+
+// The edge nearest to a board point (board pixels), within `reach` pixels of its line; none
+// elsewhere, on the frame, or on a corner where two lines are as near.
+std::optional<Edge> edgeAt(float x, float y, float reach = 6);
+
+// A cursor on the edges: moved a cell along or across (columns dc, rows dr), staying where it is
+// at the frame; turned to the edge across its one end, so that turning twice comes back.
+Edge moved(Edge edge, int dc, int dr);
+Edge turned(Edge edge);
 
 class EdgeGrid {
 public:
