@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
         std::printf("status %s\n", status.toUtf8().constData());
         std::fflush(stdout);
     });
-    QObject::connect(page.editor(), &window::MazeEditor::saved, [](const QString &path) {
-        std::printf("saved %s\n", path.toUtf8().constData());
+    QObject::connect(page.editor(), &window::MazeEditor::answered, [](const QString &words) {
+        std::printf("answer %s\n", words.toUtf8().constData());
         std::fflush(stdout);
     });
     if (arguments.contains(QStringLiteral("--editor")))

@@ -42,12 +42,15 @@ QString writeFaultText(const platform::WriteFailure &failure)
     return QString::fromLocal8Bit(std::strerror(failure.error));
 }
 
-QLabel *wrapped(const QString &name, QWidget *parent)
+// A label of `lines` lines at the most: the controls below stay where they are as it changes.
+QLabel *wrapped(const QString &name, QWidget *parent, int lines)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFixedHeight(l->fontMetrics().lineSpacing() * lines + 2);
     return l;
 }
 
@@ -127,19 +130,15 @@ MazeEditor::MazeEditor(QString folder, QWidget *parent) : QWidget(parent), m_fol
             openFile(m_files->currentData().toString());
     });
 
-    m_status = wrapped(QStringLiteral("editorStatus"), this);
+    m_status = wrapped(QStringLiteral("editorStatus"), this, 2);
     QFont bold = m_status->font();
     bold.setBold(true);
     m_status->setFont(bold);
     side->addWidget(m_status);
-    m_walls = wrapped(QStringLiteral("editorWalls"), this);
+    m_walls = wrapped(QStringLiteral("editorWalls"), this, 1);
     side->addWidget(m_walls);
-    m_note = wrapped(QStringLiteral("editorNote"), this);
+    m_note = wrapped(QStringLiteral("editorNote"), this, 3);
     side->addWidget(m_note);
-    QLabel *keys = wrapped(QStringLiteral("editorKeys"), this);
-    keys->setText(text(TextId::EditorKeys));
-    side->addWidget(keys);
-    m_board->setAccessibleDescription(m_board->cursorWords());
 
     auto *naming = new QHBoxLayout;
     side->addLayout(naming);
@@ -151,7 +150,7 @@ MazeEditor::MazeEditor(QString folder, QWidget *parent) : QWidget(parent), m_fol
     m_save = button(TextId::EditorSave, QStringLiteral("editorSave"), this);
     naming->addWidget(m_save);
     connect(m_save, &QPushButton::clicked, this, &MazeEditor::save);
-    m_saved = wrapped(QStringLiteral("editorSaved"), this);
+    m_saved = wrapped(QStringLiteral("editorSaved"), this, 3);
     side->addWidget(m_saved);
     auto *last = new QHBoxLayout;
     side->addLayout(last);
@@ -162,6 +161,9 @@ MazeEditor::MazeEditor(QString folder, QWidget *parent) : QWidget(parent), m_fol
     last->addWidget(backButton);
     connect(backButton, &QPushButton::clicked, this, &MazeEditor::back);
     side->addStretch(1);
+    QLabel *keys = wrapped(QStringLiteral("editorKeys"), this, 4);
+    keys->setText(text(TextId::EditorKeys));
+    side->addWidget(keys);
 
     auto *undoKey = new QShortcut(QKeySequence::Undo, this);
     undoKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -206,6 +208,7 @@ bool MazeEditor::openFile(const QString &path)
     if (auto *problem = std::get_if<levels::FileProblem>(&opened)) {
         m_saved->setText(name + QStringLiteral(": ") +
                          QString::fromStdString(levels::reason(*problem, levels::language())));
+        emit answered(m_saved->text());
         return false;
     }
     begin(std::get<levels::EdgeGrid>(opened), name, 0);
@@ -265,6 +268,7 @@ bool MazeEditor::save()
         const QString said = text(TextId::EditorNotSaved).arg(shownName, why);
         m_saved->setText(said);
         platform::announce(this, said);
+        emit answered(said);
         return false;
     };
     if (!drawing)
@@ -280,6 +284,7 @@ bool MazeEditor::save()
     const QString said = text(TextId::EditorSaved).arg(path);
     m_saved->setText(said);
     platform::announce(this, said);
+    emit answered(said);
     listFiles();
     emit saved(path);
     return true;

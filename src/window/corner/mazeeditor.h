@@ -45,6 +45,8 @@ signals:
     // What the status says now: the fewest turns, or why the maze cannot be played yet.
     void proven(const QString &status);
     void saved(const QString &path);
+    // What a save, or a file that cannot be opened, answers: where it went, or why not.
+    void answered(const QString &words);
     void back();
 
 private:
