@@ -161,7 +161,7 @@ MazeEditor::MazeEditor(QString folder, QWidget *parent) : QWidget(parent), m_fol
     last->addWidget(backButton);
     connect(backButton, &QPushButton::clicked, this, &MazeEditor::back);
     side->addStretch(1);
-    QLabel *keys = wrapped(QStringLiteral("editorKeys"), this, 4);
+    QLabel *keys = wrapped(QStringLiteral("editorKeys"), this, 5);
     keys->setText(text(TextId::EditorKeys));
     side->addWidget(keys);
 
