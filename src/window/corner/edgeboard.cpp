@@ -1,6 +1,5 @@
 #include "window/corner/edgeboard.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,6 +54,7 @@ QSize EdgeBoard::sizeHint() const { return {levels::boardWidth, levels::boardHei
 void EdgeBoard::setGrid(const levels::EdgeGrid &grid)
 {
     m_grid = grid;
+    // Qt tells assistive technology of the new description itself.
     setAccessibleDescription(cursorWords());
     update();
 }
@@ -100,8 +100,6 @@ void EdgeBoard::tellCursor()
 {
     const QString words = cursorWords();
     setAccessibleDescription(words);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
     platform::announce(this, words);
 }
 
