@@ -17,6 +17,7 @@ using levels::Edge;
 using levels::EdgeGrid;
 
 Q_DECLARE_METATYPE(EdgeGrid)
+Q_DECLARE_METATYPE(std::optional<Edge>)
 
 namespace {
 
@@ -101,6 +102,9 @@ class MazeEditTest : public QObject {
 
 private slots:
     void wallsAreRunsOfClosedEdges();
+    void thePointFindsTheNearestLine_data();
+    void thePointFindsTheNearestLine();
+    void theCursorStaysOnTheGridAndTurnsBack();
     void keptFreeAndExitEdgesStayOpen_data();
     void keptFreeAndExitEdgesStayOpen();
     void aFixedMazeKeepsItsWallsOneForOne();
@@ -129,6 +133,42 @@ void MazeEditTest::wallsAreRunsOfClosedEdges()
     grid.set({false, 4, 1}, true);
     QCOMPARE(grid.walls(), (std::vector<levels::GridWall>{{true, 5, 3, 5}, {true, 5, 6, 8}, {false, 4, 0, 2}}));
     QCOMPARE(EdgeGrid::of(grid.walls()), grid);
+}
+
+void MazeEditTest::thePointFindsTheNearestLine_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<std::optional<Edge>>("edge");
+    // Vertical line a lies at x = 7 + 20 a, horizontal line b at y = 19 + 20 b.
+    QTest::newRow("on a vertical line") << 47.0f << 329.0f << std::optional<Edge>(Edge{false, 2, 15});
+    QTest::newRow("beside it") << 52.5f << 329.0f << std::optional<Edge>(Edge{false, 2, 15});
+    QTest::newRow("on a horizontal line") << 77.0f << 99.0f << std::optional<Edge>(Edge{true, 4, 3});
+    QTest::newRow("a cell's centre") << 37.0f << 49.0f << std::optional<Edge>();
+    QTest::newRow("too far") << 40.0f << 99.0f + 6.5f << std::optional<Edge>();
+    QTest::newRow("a corner") << 27.0f << 39.0f << std::optional<Edge>();
+    QTest::newRow("the frame") << 7.0f << 100.0f << std::optional<Edge>();
+    QTest::newRow("the frame's bottom") << 100.0f << 479.0f << std::optional<Edge>();
+}
+
+void MazeEditTest::thePointFindsTheNearestLine()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(std::optional<Edge>, edge);
+    QCOMPARE(levels::edgeAt(x, y), edge);
+}
+
+void MazeEditTest::theCursorStaysOnTheGridAndTurnsBack()
+{
+    QCOMPARE(levels::moved({true, 1, 5}, 0, -1), (Edge{true, 1, 5}));
+    QCOMPARE(levels::moved({true, 22, 17}, 1, 1), (Edge{true, 22, 17}));
+    QCOMPARE(levels::moved({false, 17, 3}, 0, 1), (Edge{false, 17, 4}));
+    QCOMPARE(levels::moved({false, 17, 3}, 1, 0), (Edge{false, 17, 3}));
+    for (const Edge e : {Edge{true, 5, 5}, Edge{false, 9, 10}, Edge{true, 1, 0}, Edge{false, 1, 0}})
+        QCOMPARE(levels::turned(levels::turned(e)), e);
+    QVERIFY(levels::onGrid(levels::turned({true, 22, 17})));
+    QVERIFY(levels::onGrid(levels::turned({false, 17, 22})));
 }
 
 void MazeEditTest::keptFreeAndExitEdgesStayOpen_data()

@@ -76,6 +76,7 @@ private slots:
     void everyFileSaysWhatTheGameMakesOfIt_data();
     void everyFileSaysWhatTheGameMakesOfIt();
     void theListSpeaksTheLanguageChosen();
+    void aFolderOfThousandsIsCut();
     void aDragIsOneStepForUndo();
     void theKeysMoveTheCursorAndSayWhereItIs();
     void aSavedMazeIsListedAndReadsBackTheSame();
@@ -142,6 +143,18 @@ void MazesPageTest::theListSpeaksTheLanguageChosen()
                               QStringLiteral("word.txt\nThe game does not open it: line 1, column 1: after "
                                              "“rotazioni:” there must be a number, for example “rotazioni: 12”."),
                           }));
+}
+
+void MazesPageTest::aFolderOfThousandsIsCut()
+{
+    QTemporaryDir folder;
+    for (int i = 0; i <= window::MazesPage::listed; ++i)
+        write(folder.filePath(QStringLiteral("m%1.txt").arg(i, 4, 10, QLatin1Char('0'))), "rotazioni: x\n");
+    window::MazesPage page(folder.path());
+    const QStringList rows = page.rows();
+    QCOMPARE(rows.size(), window::MazesPage::listed + 1);
+    QVERIFY(rows.at(window::MazesPage::listed - 1).startsWith(QStringLiteral("m0199.txt\n")));
+    QCOMPARE(rows.constLast(), QStringLiteral("e un altro file, non elencato"));
 }
 
 void MazesPageTest::aDragIsOneStepForUndo()
