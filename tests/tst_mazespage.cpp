@@ -80,6 +80,7 @@ private slots:
     void aDragIsOneStepForUndo();
     void theKeysMoveTheCursorAndSayWhereItIs();
     void aSavedMazeIsListedAndReadsBackTheSame();
+    void withoutAFolderNothingIsWrittenHere();
 };
 
 void MazesPageTest::everyFileSaysWhatTheGameMakesOfIt_data()
@@ -267,6 +268,22 @@ void MazesPageTest::aSavedMazeIsListedAndReadsBackTheSame()
     QVERIFY(!editor->findChild<QPushButton *>(QStringLiteral("editorSave"))->isEnabled());
     QVERIFY(!editor->save());
     QVERIFY(!QFile::exists(folder + QStringLiteral("/chiuso.txt")));
+}
+
+void MazesPageTest::withoutAFolderNothingIsWrittenHere()
+{
+    QTemporaryDir here;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    window::MazesPage page{QString()};
+    QCOMPARE(page.rows(), QStringList{});
+    page.editor()->open(rules::gridOfNumber(4711));
+    page.editor()->findChild<QLineEdit *>(QStringLiteral("editorName"))->setText(QStringLiteral("qui"));
+    QVERIFY(!page.editor()->save());
+    QDir::setCurrent(before);
+    QCOMPARE(QDir(here.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    QCOMPARE(page.editor()->findChild<QLabel *>(QStringLiteral("editorSaved"))->text(),
+             QStringLiteral("Non riesco a salvare qui.txt: la sua cartella non c'è."));
 }
 
 QTEST_MAIN(MazesPageTest)

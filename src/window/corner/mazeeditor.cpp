@@ -275,6 +275,10 @@ bool MazeEditor::save()
         return refuse(name, m_status->text());
     if (name.isEmpty())
         return refuse(m_name->text(), text(TextId::WriteNoName));
+    // Without a home for the game's data there is no teachers' folder, and nothing is written
+    // where the program happens to run.
+    if (m_folder.isEmpty())
+        return refuse(name, text(TextId::WriteNoFolder));
     // The folder is made on the first save; what stands in its way is said by the write.
     QDir().mkpath(m_folder);
     const QString path = QDir(m_folder).filePath(name);
