@@ -14,7 +14,7 @@
 
 #include "app/commandline.h"
 #include "app/mazeoutput.h"
-#include "app/mazeprint.h"
+#include "window/print/classprint.h"
 #include "stderrcapture.h"
 #include <csignal>
 #include <sys/resource.h>
@@ -156,7 +156,7 @@ void MazePrintTest::pageShowsTheWallsAndNoRed()
     const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
     QFile out(pdf);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(app::mazePage(level));
+    out.write(window::print::mazePage(level));
     out.close();
     QProcess convert;
     convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
