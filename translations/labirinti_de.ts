@@ -477,8 +477,8 @@
         <translation>labirinti: es gibt kein Labyrinth &apos;%3&apos;: wähle eine Zahl von 1 bis 999999 oder eine Datei.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

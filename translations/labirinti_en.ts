@@ -477,8 +477,8 @@
         <translation>labirinti: there is no maze &apos;%3&apos;: choose a number from 1 to 999999, or a file.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa and --esporta also need the name of the file to write.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

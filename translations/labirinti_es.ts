@@ -477,8 +477,8 @@
         <translation>labirinti: no hay ningún laberinto &apos;%3&apos;: elige un número de 1 a 999999 o un archivo.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa y --esporta necesitan también el nombre del archivo que escribir.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto y --esporta necesitan también el nombre del archivo que escribir.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

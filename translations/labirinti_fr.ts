@@ -477,8 +477,8 @@
         <translation>labirinti : il n&apos;y a pas de labyrinthe &apos;%3&apos; : choisis un nombre de 1 à 999999 ou un fichier.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti : --stampa et --esporta demandent aussi le nom du fichier à écrire.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti : --stampa, --stampa-tappeto et --esporta demandent aussi le nom du fichier à écrire.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

@@ -480,8 +480,8 @@
         <translation>labirinti: nu există labirintul &apos;%3&apos;: alege un număr de la 1 la 999999 sau un fișier.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa și --esporta cer și numele fișierului de scris.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto și --esporta cer și numele fișierului de scris.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

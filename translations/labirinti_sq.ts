@@ -477,8 +477,8 @@
         <translation>labirinti: nuk ka labirint &apos;%3&apos;: zgjidh një numër nga 1 deri në 999999 ose një skedar.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa dhe --esporta duan edhe emrin e skedarit që do të shkruhet.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto dhe --esporta duan edhe emrin e skedarit që do të shkruhet.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

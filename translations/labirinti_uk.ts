@@ -480,8 +480,8 @@
         <translation>labirinti: лабіринту &apos;%3&apos; немає: вибери число від 1 до 999999 або файл.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa і --esporta потребують ще й назви файлу, який треба записати.</translation>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto і --esporta потребують ще й назви файлу, який треба записати.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>

@@ -387,7 +387,7 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineCannotWrite,
          QT_TRANSLATE_NOOP("shown", "labirinti: non riesco a scrivere '%3': %5."), nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
-         QT_TRANSLATE_NOOP("shown", "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere."), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere."), nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          QT_TRANSLATE_NOOP("shown", "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'."), nullptr, nullptr},
     Text{TextId::WriteNoName,
