@@ -216,12 +216,14 @@ void ClassPrintTest::mazePageDotsAreTheTurtlesPlaces()
     const auto dot = [](QRgb c) {
         return qGray(c) > 110 && qGray(c) < 215 && std::abs(qRed(c) - qBlue(c)) < 10 && std::abs(qRed(c) - qGreen(c)) < 10;
     };
-    const QRect upper(frame.left(), frame.top() + 3, frame.width(), int(230 * scale));
+    const QRect upper(0, frame.top() + 3, page.width(), int(230 * scale));
     // Whole dots only, 2 board pixels across: one a wall's edge covers in part has its centre moved.
     const std::vector<QPointF> dots = blobs(page, dot, upper, int(3 * scale), int(1.5 * scale));
     // 18 columns by 11 rows of places lie there; walls cover some.
     QVERIFY2(dots.size() > 120, qPrintable(QString::number(dots.size())));
     for (const QPointF d : dots) {
+        // None beyond the frame, where the turtle never goes.
+        QVERIFY2(d.x() > frame.left() && d.x() < frame.right(), qPrintable(QStringLiteral("a dot at x %1").arg(d.x())));
         const double bx = 8 + (d.x() - frame.left() + 0.5) / scale, by = 8 + (d.y() - frame.top() + 0.5) / scale;
         const double ox = std::remainder(bx - start.x(), levels::gridStep), oy = std::remainder(by - start.y(), levels::gridStep);
         QVERIFY2(std::abs(ox) < 0.6 && std::abs(oy) < 0.6,

@@ -217,8 +217,14 @@ StepGrid stepGrid(const levels::LevelDefinition &level)
         return all;
     };
     const std::vector<int> xs = lattice(start.x, levels::boardWidth), ys = lattice(start.y, levels::boardHeight);
+    // Within the frame (the walls' bounds) and off every wall: a place beyond the frame, on the
+    // board's edge, is none of the maze's.
+    QRectF frame;
+    for (const levels::Wall &wall : level.muri)
+        if (wall.width > 0 && wall.height > 0)
+            frame |= QRectF(wall.left, wall.top, wall.width, wall.height);
     const auto free = [&](int x, int y) {
-        return !rules::onAnyWall(level.muri, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+        return frame.contains(x, y) && !rules::onAnyWall(level.muri, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     };
     int left = -1, right = -1, top = -1, bottom = -1;
     for (std::size_t i = 0; i < xs.size(); ++i)
