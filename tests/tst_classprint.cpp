@@ -303,6 +303,7 @@ void ClassPrintTest::pagesShownArePagesWritten()
     page.setMatSpans(columns, rows);
     QCOMPARE(page.pagesShown(), shown);
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("printPages"))->text(), shown);
+    QVERIFY(page.findChild<QPushButton *>(QStringLiteral("printSave"))->accessibleDescription().endsWith(shown));
     if (!havePoppler())
         QSKIP("poppler-utils is missing");
     QTemporaryDir dir;

@@ -226,6 +226,8 @@ void PrintPage::refresh()
                                  locale.toString(plan.heightMillimetres / 1000, 'f', 2)));
     }
     m_count->setText(countedText(TextId::PrintPages, pages()));
+    // Heard on the button itself: a screen reader reads no label that is not focused.
+    m_save->setAccessibleDescription(mat ? m_size->text() + u' ' + m_count->text() : m_count->text());
 }
 
 }  // namespace window

@@ -362,13 +362,16 @@ QByteArray floorMat(const levels::LevelDefinition &level, Span columns, Span row
                 for (int c = columns.first; c <= columns.last; ++c)
                     if (!rules::onAnyWall(level.muri, std::int16_t(grid.place(c, r).x()), std::int16_t(grid.place(c, r).y())))
                         p.drawEllipse(grid.place(c, r), 4 / boardToMat, 4 / boardToMat);
-            // The animal on the turtle's first place, one square large, where the robot starts facing up.
+            // The animal on the turtle's first place, one square large: the robot starts there, facing up.
             const assets::Picture animal = assets::animal(level.immagineAnimale);
             const QSizeF animalSize = QSizeF(assets::logicalSize(animal)).scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
             const rules::Pen start = rules::penStart(level);
             p.drawImage(QRectF(QPointF(start.x, start.y) - QPointF(animalSize.width(), animalSize.height()) / 2, animalSize), grey(animal));
-            const QSize face = assets::logicalSize(assets::Picture::Smile);
-            p.drawImage(QRectF(level.faccinaUscita.x, level.faccinaUscita.y, face.width(), face.height()), grey(assets::Picture::Smile));
+            // The face one square large too, where the board has its middle: the exit.
+            const QSizeF face = QSizeF(assets::logicalSize(assets::Picture::Smile));
+            const QPointF faceMiddle = QPointF(level.faccinaUscita.x, level.faccinaUscita.y) + QPointF(face.width(), face.height()) / 2;
+            const QSizeF faceSize = face.scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
+            p.drawImage(QRectF(faceMiddle - QPointF(faceSize.width(), faceSize.height()) / 2, faceSize), grey(assets::Picture::Smile));
             p.restore();
 
             // Marks at the tile's corners, in the margin, to cut along and to lay the next page to.
