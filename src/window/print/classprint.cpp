@@ -331,6 +331,18 @@ QByteArray floorMat(const levels::LevelDefinition &level, Span columns, Span row
     const QPointF corner = grid.place(columns.first, rows.first) - QPointF(levels::gridStep, levels::gridStep) / 2;
     const qreal boardToMat = matStepMillimetres / levels::gridStep;  // millimetres a board pixel
     const QRectF mat(0, 0, plan.widthMillimetres, plan.heightMillimetres);
+    // The animal on the turtle's first place, one square large: the robot starts there, facing
+    // up; the face one square large too, where the board has its middle: the exit. Each made grey
+    // once, so that the PDF holds it once.
+    const assets::Picture animal = assets::animal(level.immagineAnimale);
+    const QSizeF animalSize = QSizeF(assets::logicalSize(animal)).scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
+    const rules::Pen start = rules::penStart(level);
+    const QRectF animalAt(QPointF(start.x, start.y) - QPointF(animalSize.width(), animalSize.height()) / 2, animalSize);
+    const QSizeF face = QSizeF(assets::logicalSize(assets::Picture::Smile));
+    const QPointF faceMiddle = QPointF(level.faccinaUscita.x, level.faccinaUscita.y) + QPointF(face.width(), face.height()) / 2;
+    const QSizeF faceSize = face.scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
+    const QRectF faceAt(faceMiddle - QPointF(faceSize.width(), faceSize.height()) / 2, faceSize);
+    const QImage animalImage = grey(animal), faceImage = grey(assets::Picture::Smile);
     Pdf pdf(window::text(TextId::PrintMatChoice), plan.landscape);
     QPainter &p = pdf.painter;
     const auto number = [&](int across, int down) { return down * plan.pagesAcross + across + 1; };
@@ -341,6 +353,12 @@ QByteArray floorMat(const levels::LevelDefinition &level, Span columns, Span row
             const QPointF offset(across * tile.width(), down * tile.height());  // of this tile, on the mat
             const QRectF shown = QRectF(offset, tile).intersected(mat);
             // The mat, in board pixels, clipped to this page's part of it.
+            // What reaches this page, on the board: a PDF page keeps all that is drawn on it, clipped or not.
+            const QRectF reach = QRectF(offset / boardToMat + corner, tile / boardToMat);
+            const auto cellReaches = [&](int c, int r) {
+                return QRectF(grid.place(c, r) - QPointF(levels::gridStep, levels::gridStep) / 2, QSizeF(levels::gridStep, levels::gridStep))
+                    .intersects(reach);
+            };
             p.save();
             p.setClipRect(mm(matMargin, matMargin, shown.width(), shown.height()));
             p.translate(mm(matMargin, matMargin, 0, 0).topLeft());
@@ -351,27 +369,21 @@ QByteArray floorMat(const levels::LevelDefinition &level, Span columns, Span row
             p.setBrush(Qt::NoBrush);
             for (int r = rows.first; r <= rows.last; ++r)
                 for (int c = columns.first; c <= columns.last; ++c)
-                    p.drawRect(QRectF(grid.place(c, r) - QPointF(levels::gridStep, levels::gridStep) / 2,
-                                      QSizeF(levels::gridStep, levels::gridStep)));
+                    if (cellReaches(c, r))
+                        p.drawRect(QRectF(grid.place(c, r) - QPointF(levels::gridStep, levels::gridStep) / 2,
+                                          QSizeF(levels::gridStep, levels::gridStep)));
             for (const levels::Wall &wall : level.muri)
-                if (wall.width > 0 && wall.height > 0)
+                if (wall.width > 0 && wall.height > 0 && QRectF(wall.left, wall.top, wall.width, wall.height).intersects(reach))
                     hatchWall(p, QRectF(wall.left, wall.top, wall.width, wall.height), boardToMat);
             p.setPen(Qt::NoPen);
             p.setBrush(matDot);
             for (int r = rows.first; r <= rows.last; ++r)
                 for (int c = columns.first; c <= columns.last; ++c)
-                    if (!rules::onAnyWall(level.muri, std::int16_t(grid.place(c, r).x()), std::int16_t(grid.place(c, r).y())))
+                    if (cellReaches(c, r) && !rules::onAnyWall(level.muri, std::int16_t(grid.place(c, r).x()), std::int16_t(grid.place(c, r).y())))
                         p.drawEllipse(grid.place(c, r), 4 / boardToMat, 4 / boardToMat);
-            // The animal on the turtle's first place, one square large: the robot starts there, facing up.
-            const assets::Picture animal = assets::animal(level.immagineAnimale);
-            const QSizeF animalSize = QSizeF(assets::logicalSize(animal)).scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
-            const rules::Pen start = rules::penStart(level);
-            p.drawImage(QRectF(QPointF(start.x, start.y) - QPointF(animalSize.width(), animalSize.height()) / 2, animalSize), grey(animal));
-            // The face one square large too, where the board has its middle: the exit.
-            const QSizeF face = QSizeF(assets::logicalSize(assets::Picture::Smile));
-            const QPointF faceMiddle = QPointF(level.faccinaUscita.x, level.faccinaUscita.y) + QPointF(face.width(), face.height()) / 2;
-            const QSizeF faceSize = face.scaled(levels::gridStep, levels::gridStep, Qt::KeepAspectRatio);
-            p.drawImage(QRectF(faceMiddle - QPointF(faceSize.width(), faceSize.height()) / 2, faceSize), grey(assets::Picture::Smile));
+            for (const auto &[rect, image] : {std::pair{animalAt, &animalImage}, std::pair{faceAt, &faceImage}})
+                if (rect.intersects(reach))
+                    p.drawImage(rect, *image);
             p.restore();
 
             // Marks at the tile's corners, in the margin, to cut along and to lay the next page to.
