@@ -170,8 +170,15 @@ void Game::setPlanMode(bool on)
     if (on == m_plan)
         return;
     m_plan = on;
-    if (m_current)
-        show(m_ref, m_level);
+    if (!m_current)
+        return;
+    // The hand's trail of this maze, if the child traced it, stays as the plan mode's guide.
+    std::vector<platform::DrawingBoard::Dot> trail;
+    if (on && m_current->phase() != window::Phase::Tracing)
+        trail = m_current->Picture1->dots();
+    show(m_ref, m_level);
+    if (on)
+        window::MazeWindow::of(*m_current).plan->setTrail(std::move(trail));
 }
 
 void Game::setFullScreen(bool on)

@@ -17,8 +17,6 @@
 #include "window/end/cards.h"
 #include "window/end/bestrun.h"
 #include "window/end/ending.h"
-#include "window/end/programstrip.h"
-#include "window/end/turntally.h"
 #include "window/form/controls.h"
 #include "window/form/look.h"
 #include "window/form/mazeform.h"
@@ -166,6 +164,9 @@ void PlanMode::enter()
     // After the window's keymap: this filter sees the keys first.
     qApp->installEventFilter(this);
     m_guide.setQuiet(true);
+    // The end's own cards are the replay's moves: here the strip shows the cards, with the best
+    // program under them.
+    m_ending.showProgramElsewhere();
     build();
     m_form.showTracingPhase(TextId::PlanInstructions);
     connect(m_form.cmdGomma, &QPushButton::clicked, this, &PlanMode::clear);
@@ -424,9 +425,21 @@ void PlanMode::clear()
     showRunState();
 }
 
+void PlanMode::setTrail(std::vector<platform::DrawingBoard::Dot> trail)
+{
+    m_trail = std::move(trail);
+    if (!isRunning() && m_fresh && m_turns == 0)
+        resetTurtle();
+}
+
 void PlanMode::resetTurtle()
 {
     m_form.Picture1->clear();
+    // The trail first: the turtle's track is drawn over it, as in the replay.
+    for (const platform::DrawingBoard::Dot &dot : m_trail) {
+        m_form.Picture1->setDrawWidth(dot.width);
+        m_form.Picture1->point(static_cast<float>(dot.at.x()), static_cast<float>(dot.at.y()), dot.colour);
+    }
     m_form.placeMarkers();
     look::moveTo(m_form.imgTarta, m_form.level().tartaInizio);
     m_state = rules::planStart(m_form.level());
@@ -539,11 +552,6 @@ void PlanMode::finish(const rules::Command &c)
     m_strip->setUnneededFrom(c.leftInCard > 0 ? c.at.card + 1 : c.unneededFrom);
     m_form.imgTarta->move(m_form.Image2->pos());
     m_form.showFinishedPhase(rules::result(m_turns, m_form.level().rotazioniObiettivo));
-    // The end's own cards are the replay's moves: here the strip shows the cards, with the best
-    // program under them.
-    delete m_ending.strip();
-    delete m_ending.watchButton();
-    delete m_ending.tally();
     if (auto best = rules::fewestCards(m_form.level()))
         m_best = best->program;
     m_strip->setBest(m_best);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/drawingboard.h"
 #include "rules/plan.h"
 
 class QKeyEvent;
@@ -41,6 +42,9 @@ public:
     // The window becomes the plan mode's, for good: leaving it builds the window anew.
     void enter();
     bool isActive() const { return m_active; }
+
+    // The hand's trail that the child traced in this maze, drawn as a guide under every run.
+    void setTrail(std::vector<platform::DrawingBoard::Dot> trail);
 
     const rules::Program &program() const { return m_program; }
     int cursor() const { return m_cursor; }
@@ -107,6 +111,7 @@ private:
     int m_cursor = 0;
     std::optional<std::pair<rules::Program, int>> m_undoState;
     rules::Program m_best;
+    std::vector<platform::DrawingBoard::Dot> m_trail;
 
     // The run: where the turtle is and the command it goes on with.
     rules::TurtleState m_state;
