@@ -3,11 +3,14 @@
 // stops on itself before the wall with no message box and is mended; the end shows the cards.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/game.h"
+#include "assistivetool.h"
+#include "platform/drawingboard.h"
 #include "levels/leveldefinition.h"
 #include "mazedriver.h"
 #include "fakes/recordingdesktop.h"
@@ -15,6 +18,7 @@
 #include "turtlesearch.h"
 #include "rules/plan.h"
 #include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 #include "window/form/text.h"
 #include "window/mazewindow.h"
 #include "window/plan/planmode.h"
@@ -38,6 +42,22 @@ Qt::Key keyOf(CardKind kind)
     case CardKind::TurnRight: return Qt::Key_Right;
     }
     return Qt::Key_Up;
+}
+
+// The announcements a screen reader would hear, in order: Qt's event from 6.8, a notification
+// that starts showing before.
+QStringList announced;
+
+void record(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->role() == QAccessible::Notification)
+                announced << iface->text(QAccessible::Name);
 }
 
 }  // namespace
@@ -332,6 +352,71 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_Backspace);
         QCOMPARE(strip->childCount(), 2);
         QVERIFY(!strip->child(2));
+    }
+
+    // The running card is announced as it begins, once however many commands it has, and the
+    // card that meets a wall once, saying so, whatever has the focus.
+    void theRunningAndTheMarkedCardAreAnnouncedOnce()
+    {
+        QAccessible::installUpdateHandler(&record);
+        assistive::setListening(true);
+        open(1);
+        form().cmdSound->setFocus();
+        // A quarter turn and back, then up until a wall.
+        lay({{CardKind::TurnLeft, 2}, {CardKind::TurnRight, 2}, {CardKind::Forward, 30}});
+        announced.clear();
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        assistive::setListening(false);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(plan().strip()->wall(), 2);
+        QCOMPARE(announced.count(QStringLiteral("1: gira a sinistra 2 volte, in corsa")), 1);
+        QCOMPARE(announced.count(QStringLiteral("2: gira a destra 2 volte, in corsa")), 1);
+        QCOMPARE(announced.count(QStringLiteral("3: avanti per 30 passi, incontra un muro")), 1);
+        QCOMPARE(announced.last(), QStringLiteral("3: avanti per 30 passi, incontra un muro"));
+        QCOMPARE(QApplication::focusWidget(), form().cmdSound);
+    }
+
+    // The hand's trail of the first phase stays drawn under the plan mode's runs, from the end of
+    // the replay's "Programma"; a maze opened in the mode has none.
+    void theTrailStaysAsAGuide()
+    {
+        desktop = RecordingDesktop();
+        game = std::make_unique<app::Game>(desktop, sound);
+        game->open(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        maze::traceToExit(form());
+        const std::vector<platform::DrawingBoard::Dot> traced = form().Picture1->dots();
+        QVERIFY(traced.size() > 20);
+        const auto route = search::routeWithRotations(form().level(), form().level().rotazioniObiettivo, search::Bumps::Forbidden);
+        QVERIFY(route);
+        for (rules::Move m : route->moves)
+            search::play(form(), m);
+        QTest::mouseClick(plan().planButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plan().isActive());
+        plan().setCommandMillis(1);
+        // A dot of the trail away from the turtle's way: at a quarter and three quarters along.
+        const auto drawnAt = [this](const platform::DrawingBoard::Dot &d) {
+            return form().Picture1->drawnAt(static_cast<int>(d.at.x()), static_cast<int>(d.at.y()));
+        };
+        const platform::DrawingBoard::Dot quarter = traced[traced.size() / 4], late = traced[traced.size() * 3 / 4];
+        QCOMPARE(drawnAt(quarter), quarter.colour);
+        QCOMPARE(drawnAt(late), late.colour);
+        QCOMPARE(form().Picture1->dots().size(), traced.size());
+        // A run that meets a wall, and the run from the start after it, keep it.
+        lay({{CardKind::Forward, 30}});
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(drawnAt(late), late.colour);
+        QCOMPARE(form().Picture1->dots().size(), traced.size());
+        // Another maze in the mode: no trail.
+        QTest::mouseClick(form().Command3, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plan().isActive());
+        QVERIFY(form().Picture1->dots().empty());
     }
 
     // Cards after the exit are marked as not needed.

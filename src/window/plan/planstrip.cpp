@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include "platform/announcer.h"
 #include "window/form/text.h"
 #include "window/plan/planaccessible.h"
 
@@ -123,9 +124,11 @@ void PlanStrip::setProgram(const rules::Program &program, int cursor)
 
 void PlanStrip::tellCard(int index)
 {
-    // The card's new name and state, to whichever tool listens: the running card, the marked one.
+    // The card's new name and state, to whichever tool listens: the running card, the marked one,
+    // said once whatever has the focus.
     if (!QAccessible::isActive())
         return;
+    platform::announce(this, cardName(index));
     QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(this);
     QAccessibleInterface *card = strip ? strip->child(index) : nullptr;
     if (!card)
