@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "app/game.h"
 #include "assistivetool.h"
@@ -417,6 +419,114 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(plan().isActive());
         QVERIFY(form().Picture1->dots().empty());
+    }
+
+    // A card carried along the strip, by the pointer or a finger, goes to the place it is let go
+    // at; two cards of a kind that meet there become one; a card let go beside itself stays.
+    void aCardDraggedAlongTheStripMoves_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<Program>("laid");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");  // the place before that card; the number of cards: the end
+        QTest::addColumn<Program>("moved");
+        QTest::addColumn<int>("cursor");
+        const Program three{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::TurnRight, 1}};
+        for (bool touch : {false, true}) {
+            const char *by = touch ? "finger" : "pointer";
+            QTest::addRow("%s: the first to the end", by)
+                << touch << three << 0 << 3
+                << Program{{CardKind::TurnLeft, 1}, {CardKind::TurnRight, 1}, {CardKind::Forward, 2}} << 3;
+            QTest::addRow("%s: the last to the front", by)
+                << touch << three << 2 << 0
+                << Program{{CardKind::TurnRight, 1}, {CardKind::Forward, 2}, {CardKind::TurnLeft, 1}} << 1;
+        }
+        QTest::newRow("pointer: a turn out from between two runs joins them")
+            << false << Program{{CardKind::Forward, 1}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 3}} << 1 << 3
+            << Program{{CardKind::Forward, 4}, {CardKind::TurnLeft, 1}} << 2;
+        QTest::newRow("pointer: let go just after itself")
+            << false << three << 1 << 2 << three << 3;
+    }
+    void aCardDraggedAlongTheStripMoves()
+    {
+        QFETCH(bool, touch);
+        QFETCH(Program, laid);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(Program, moved);
+        QFETCH(int, cursor);
+        open(1);
+        lay(laid);
+        QCOMPARE(plan().program(), laid);
+        window::PlanStrip *strip = plan().strip();
+        const std::vector<QRect> places = strip->cardPlaces();
+        // Into the card's left half puts it before that card; past the last card, at the end.
+        const QPoint target = to < static_cast<int>(places.size())
+                                  ? QPoint(places[static_cast<std::size_t>(to)].left() + 3, places[static_cast<std::size_t>(to)].center().y())
+                                  : QPoint(places.back().right() + 8, places.back().center().y());
+        const QPoint start = places[static_cast<std::size_t>(from)].center();
+        const auto inWindow = [&](QPoint p) { return strip->mapTo(&form(), p); };
+        QWindow *w = form().windowHandle();
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        constexpr int moves = 8;
+        if (touch)
+            QTest::touchEvent(w, finger.get()).press(0, inWindow(start), w);
+        else
+            QTest::mousePress(w, Qt::LeftButton, {}, inWindow(start));
+        for (int i = 1; i <= moves; ++i) {
+            const QPoint p = start + (target - start) * i / moves;
+            if (touch)
+                QTest::touchEvent(w, finger.get()).move(0, inWindow(p), w);
+            else
+                QTest::mouseMove(w, inWindow(p));
+            if (i == moves / 2)
+                QCOMPARE(strip->dragged(), from);
+        }
+        if (touch)
+            QTest::touchEvent(w, finger.get()).release(0, inWindow(target), w);
+        else
+            QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(target));
+        QCOMPARE(strip->dragged(), -1);
+        QCOMPARE(plan().program(), moved);
+        QCOMPARE(plan().cursor(), cursor);
+        // A move is an edit like any other: Ctrl+Z takes it back.
+        if (moved != laid) {
+            QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(plan().program(), laid);
+        }
+    }
+
+    // A tap on a card shows its minus and plus, which change its count, not below one; the pad
+    // goes with the next other edit.
+    void aCardsPadSetsItsCount()
+    {
+        open(1);
+        lay({{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 1}});
+        window::PlanStrip *strip = plan().strip();
+        QCOMPARE(strip->pad(), -1);
+        QVERIFY(strip->plusPlace().isEmpty());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[1].center());
+        QCOMPARE(strip->pad(), 1);
+        QCOMPARE(plan().cursor(), 2);
+        const QRect plus = strip->plusPlace(), minus = strip->minusPlace();
+        QVERIFY(!plus.isEmpty() && !minus.isEmpty() && !plus.intersects(minus));
+        QVERIFY(strip->rect().contains(plus) && strip->rect().contains(minus));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, plus.center());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, plus.center());
+        QCOMPARE(plan().program()[1], (Card{CardKind::TurnLeft, 3}));
+        QCOMPARE(strip->pad(), 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(strip, Qt::LeftButton, {}, strip->minusPlace().center());
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 1}}));
+        // The first card's pad changes the first card, wherever the cursor went since.
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[0].center());
+        QTest::keyClick(&form(), Qt::Key_End);
+        QCOMPARE(strip->pad(), -1);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[0].center());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->plusPlace().center());
+        QCOMPARE(plan().program().front(), (Card{CardKind::Forward, 3}));
+        QTest::keyClick(&form(), Qt::Key_Right);
+        QCOMPARE(strip->pad(), -1);
     }
 
     // Cards after the exit are marked as not needed.

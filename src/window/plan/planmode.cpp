@@ -200,6 +200,12 @@ void PlanMode::build()
     });
     m_strip = new PlanStrip(&m_form, stripPlace);
     connect(m_strip, &PlanStrip::cursorChosen, this, &PlanMode::moveCursor);
+    connect(m_strip, &PlanStrip::cardChosen, this, [this](int card) {
+        moveCursor(card + 1);
+        m_strip->setPad(card);
+    });
+    connect(m_strip, &PlanStrip::countAsked, this, &PlanMode::changeCountOf);
+    connect(m_strip, &PlanStrip::cardMoved, this, &PlanMode::moveCard);
     // The Tab order: the palette, the strip, then the buttons.
     QWidget::setTabOrder(m_palette[2], m_strip);
     QWidget::setTabOrder(m_strip, m_go);
@@ -276,6 +282,8 @@ void PlanMode::normalise()
 
 void PlanMode::edited(rules::Program before, int cursorBefore)
 {
+    if (m_strip)
+        m_strip->setPad(-1);
     normalise();
     if (m_program == before) {
         m_cursor = std::clamp(m_cursor, 0, static_cast<int>(m_program.size()));
@@ -375,18 +383,48 @@ void PlanMode::takeStep()
 
 void PlanMode::changeCount(int by)
 {
-    if (m_cursor == 0 || m_form.phase() == Phase::Finished)
+    changeCountOf(m_cursor - 1, by);
+}
+
+void PlanMode::changeCountOf(int index, int by)
+{
+    if (index < 0 || index >= static_cast<int>(m_program.size()) || m_form.phase() == Phase::Finished)
         return;
     rules::Program before = m_program;
-    rules::Card &card = m_program[static_cast<std::size_t>(m_cursor - 1)];
+    const int cursorBefore = m_cursor;
+    rules::Card &card = m_program[static_cast<std::size_t>(index)];
     // Minus stops at one: Backspace takes the last command off.
-    card.count = std::clamp(card.count + by, 1, 99);
-    edited(std::move(before), m_cursor);
+    card.count = std::clamp(card.count + by, 1, maxCount);
+    // The pad stays on its card, which a change of count never joins to another.
+    const int pad = m_strip ? m_strip->pad() : -1;
+    edited(std::move(before), cursorBefore);
+    if (m_strip)
+        m_strip->setPad(pad);
+}
+
+void PlanMode::moveCard(int from, int to)
+{
+    const int size = static_cast<int>(m_program.size());
+    if (from < 0 || from >= size || to < 0 || to > size || m_form.phase() == Phase::Finished)
+        return;
+    rules::Program before = m_program;
+    const int cursorBefore = m_cursor;
+    // The places before and after a card are its own: a card dropped there stays.
+    if (to != from && to != from + 1) {
+        const rules::Card card = m_program[static_cast<std::size_t>(from)];
+        m_program.erase(m_program.begin() + from);
+        const int at = to > from ? to - 1 : to;
+        m_program.insert(m_program.begin() + at, card);
+        m_cursor = at + 1;
+    }
+    edited(std::move(before), cursorBefore);
 }
 
 void PlanMode::moveCursor(int to)
 {
     m_cursor = std::clamp(to, 0, static_cast<int>(m_program.size()));
+    if (m_strip)
+        m_strip->setPad(-1);
     showRunState();
 }
 
@@ -466,6 +504,7 @@ void PlanMode::go()
     if (m_program.empty() || m_form.phase() == Phase::Finished)
         return;
     // "Via!" always runs from the start.
+    m_strip->setPad(-1);
     resetTurtle();
     m_timer.start();
     showRunState();
@@ -478,6 +517,7 @@ void PlanMode::stepOnce()
     if (m_form.phase() == Phase::Finished || m_program.empty())
         return;
     stop();
+    m_strip->setPad(-1);
     if (m_over)
         resetTurtle();
     if (!tick())

@@ -32,6 +32,7 @@ class PlanMode : public QObject {
     Q_OBJECT
 public:
     static constexpr int commandMillis = 330;
+    static constexpr int maxCount = 99;  // commands a card holds
     // The guide: after this long without input a reminder, at most three in a row.
     static constexpr int idleMillis = 10'000;
     static constexpr int remindersInARow = 3;
@@ -52,7 +53,10 @@ public:
     // Editing, as the palette, the strip, the buttons and the keys do it.
     void add(rules::CardKind kind);
     void takeStep();  // one command off the card before the cursor; a card of one goes
-    void changeCount(int by);
+    void changeCount(int by);  // of the card before the cursor
+    void changeCountOf(int card, int by);
+    // The card to the place before card `to` (the number of cards: the end); the cursor after it.
+    void moveCard(int from, int to);
     void moveCursor(int to);
     void undo();
     void clear();  // AGGIORNA: no cards, the turtle at the start
