@@ -45,6 +45,9 @@ constexpr QRect undoPlace{611, 122, 70, 30};
 constexpr QRect leavePlace{536, 158, 145, 26};
 constexpr QRect stripPlace{416, 322, 266, 198};
 constexpr QRect planButtonPlace{416, 158, 112, 26};
+// A full-screen margin at least this wide takes the strip on, out of the window's right edge.
+constexpr int narrowestMargin = 100;
+constexpr int marginGap = 8;
 
 // A palette card: the card itself, drawn as the strip draws it, as large as the button.
 class CardButton : public TouchButton {
@@ -141,6 +144,26 @@ PlanMode::PlanMode(MazeForm &form, Voice &voice, Guide &guide, Ending &ending, C
 PlanMode::~PlanMode()
 {
     qApp->removeEventFilter(this);
+    // In a full-screen host the strip is the host's child; in the form, the form's to delete.
+    if (m_strip && m_strip->parentWidget() != &m_form)
+        delete m_strip.data();
+}
+
+void PlanMode::placeStrip()
+{
+    if (!m_strip)
+        return;
+    QWidget *host = m_form.parentWidget();
+    const int margin = host ? host->width() - m_form.geometry().right() - 1 : 0;
+    if (margin < narrowestMargin) {
+        m_strip->setArea(&m_form, stripPlace);
+    } else {
+        const QRect inHost = stripPlace.translated(m_form.pos());
+        m_strip->setArea(host, QRect(inHost.topLeft(), QPoint(host->width() - 1 - marginGap, inHost.bottom())));
+    }
+    // A new parent puts the strip last in the Tab order: back between the palette and the buttons.
+    QWidget::setTabOrder(m_palette[2], m_strip);
+    QWidget::setTabOrder(m_strip, m_go);
 }
 
 PlanStrip *PlanMode::strip() const { return m_strip; }
@@ -199,6 +222,7 @@ void PlanMode::build()
         emit modeRequested(false);
     });
     m_strip = new PlanStrip(&m_form, stripPlace);
+    placeStrip();
     connect(m_strip, &PlanStrip::cursorChosen, this, &PlanMode::moveCursor);
     connect(m_strip, &PlanStrip::cardChosen, this, [this](int card) {
         moveCursor(card + 1);
@@ -206,9 +230,6 @@ void PlanMode::build()
     });
     connect(m_strip, &PlanStrip::countAsked, this, &PlanMode::changeCountOf);
     connect(m_strip, &PlanStrip::cardMoved, this, &PlanMode::moveCard);
-    // The Tab order: the palette, the strip, then the buttons.
-    QWidget::setTabOrder(m_palette[2], m_strip);
-    QWidget::setTabOrder(m_strip, m_go);
     showRunState();
 }
 
@@ -253,7 +274,7 @@ void PlanMode::phaseBegan(Phase phase)
         if (m_strip) {
             m_strip->setBest({});
             m_strip->setUnneededFrom(-1);
-            m_strip->setGeometry(stripPlace);
+            placeStrip();
         }
         for (QPushButton *b : {m_go.data(), m_step.data(), m_delete.data(), m_undo.data()})
             if (b)
@@ -303,6 +324,11 @@ void PlanMode::edited(rules::Program before, int cursorBefore)
 
 bool PlanMode::eventFilter(QObject *watched, QEvent *event)
 {
+    // Full screen puts the form in a host and moves it to the host's middle.
+    if (watched == &m_form && (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)) {
+        placeStrip();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_form.window())

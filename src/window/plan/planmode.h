@@ -93,6 +93,8 @@ private:
     void phaseBegan(Phase phase);
     void build();
     void showLook();
+    // Under the counter in the form; in full screen, on into the margin beside it where it has room.
+    void placeStrip();
     void edited(rules::Program before, int cursorBefore);
     void normalise();
     void resetTurtle();

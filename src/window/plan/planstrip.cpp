@@ -113,6 +113,16 @@ std::vector<QRect> PlanStrip::bestPlaces() const
     return out;
 }
 
+void PlanStrip::setArea(QWidget *parent, QRect area)
+{
+    if (parent != parentWidget())
+        setParent(parent);
+    m_area = area;
+    refit();
+    raise();
+    show();
+}
+
 void PlanStrip::setProgram(const rules::Program &program, int cursor)
 {
     const bool relay = program != m_program;
@@ -197,9 +207,11 @@ void PlanStrip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
+    // A faint edge shows where the cards go while there are none.
+    p.setPen(QPen(QColor(190, 190, 190), 1));
     p.setBrush(paper);
-    p.drawRoundedRect(QRectF(rect()), 6, 6);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setPen(Qt::NoPen);
     if (!m_best.empty()) {
         p.setBrush(bestPaper);
         const qreal top = m_bestTop * m_scale;

@@ -17,6 +17,8 @@ class PlanStrip : public QWidget {
 public:
     PlanStrip(QWidget *parent, QRect area);
 
+    // Moves the strip to another place, under another parent if need be.
+    void setArea(QWidget *parent, QRect area);
     void setProgram(const rules::Program &program, int cursor);
     // The card running and the commands it has left; -1: none.
     void setLit(int card, int left);
