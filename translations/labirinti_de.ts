@@ -951,6 +951,10 @@ Umgebung:
         <source>Dove sono</source>
         <translation>Wo bin ich</translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, Enter lässt die Schildkröte loslaufen.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1278,6 +1282,11 @@ Umgebung:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, und die Eingabetaste lässt die Schildkröte loslaufen.</translation>
     </message>
 </context>
 </TS>

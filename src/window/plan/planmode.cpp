@@ -194,6 +194,7 @@ void PlanMode::enter()
     m_form.showTracingPhase(TextId::PlanInstructions);
     connect(m_form.cmdGomma, &QPushButton::clicked, this, &PlanMode::clear);
     m_idle.start();
+    emit entered();
 }
 
 void PlanMode::build()

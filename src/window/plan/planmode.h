@@ -83,6 +83,7 @@ public:
 signals:
     // The mode asked for (the end's button) or left (its own): the shell builds the maze anew.
     void modeRequested(bool plan);
+    void entered();
     void wallMet(int card);
     void commandRun(rules::Outcome outcome);
 
