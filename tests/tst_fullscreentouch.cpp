@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointingDevice>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -189,10 +190,23 @@ void FullScreenTouchTest::thePlanModesControlsAndCardsAreTouchTargets()
         big(QSizeF(sixty[i].size()), QStringLiteral("card %1 of 60").arg(i + 1));
         QVERIFY(strip->rect().contains(sixty[i]));
     }
-    // Out of full screen, back in the window.
+    // Out of full screen, back in the window, and in again.
     game->setFullScreen(false);
     QCOMPARE(strip->parentWidget(), &form);
     QVERIFY(form.rect().contains(strip->geometry()));
+    game->setFullScreen(true);
+    QCOMPARE(strip->parentWidget(), form.parentWidget());
+    QVERIFY(strip->isVisible());
+    // Another maze: the old strip goes from the margin with its maze, before that is deleted.
+    const QPointer<window::PlanStrip> old = strip;
+    form.Command3->click();
+    QVERIFY(game->current() != &form);
+    QVERIFY(!old || old->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    window::PlanMode &next = *window::MazeWindow::of(*game->current()).plan;
+    QVERIFY(next.strip()->isVisible());
+    QCOMPARE(next.strip()->parentWidget(), game->current()->parentWidget());
 }
 
 SCREENS_TEST_MAIN(FullScreenTouchTest)

@@ -330,6 +330,15 @@ bool PlanMode::eventFilter(QObject *watched, QEvent *event)
         placeStrip();
         return false;
     }
+    // A strip in the host's margin goes out of sight with its maze, which the next maze replaces
+    // before this one is deleted.
+    if (watched == &m_form && m_strip && m_strip->parentWidget() != &m_form) {
+        if (event->type() == QEvent::Hide)
+            m_strip->hide();
+        else if (event->type() == QEvent::Show)
+            m_strip->show();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_form.window())
