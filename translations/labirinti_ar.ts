@@ -1506,6 +1506,10 @@ Ambiente:
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1915,6 +1919,11 @@ Ambiente:
         <comment>ricorda-via</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>عِنْدَمَا تَكُونُ الْبِطَاقَاتُ جَاهِزَةً، اضْغَطِ انْطَلِقْ!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1191,6 +1191,10 @@ Umgebung:
             <numerusform>labirinti: Die Matte hat %n A4-Seiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, Enter lässt die Schildkröte loslaufen.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1518,6 +1522,11 @@ Umgebung:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, und die Eingabetaste lässt die Schildkröte loslaufen.</translation>
     </message>
 </context>
 </TS>

@@ -1192,6 +1192,10 @@ Environment:
             <numerusform>labirinti: the mat takes %n A4 pages.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>You can lay the cards with the keys too! The up arrow is forward, the left and right arrows turn, Enter starts the turtle.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1519,6 +1523,11 @@ Environment:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>You can lay the cards with the keys too! The up arrow is forward, the left and right arrows turn, and the Enter key starts the turtle.</translation>
     </message>
 </context>
 </TS>

@@ -1193,6 +1193,10 @@ Entorno:
             <numerusform>labirinti: el tapete ocupa %n páginas A4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, Intro pone en marcha la tortuga.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1520,6 +1524,11 @@ Entorno:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, y la tecla Intro pone en marcha la tortuga.</translation>
     </message>
 </context>
 </TS>

@@ -1190,6 +1190,10 @@ Environnement :
             <numerusform>labirinti : le tapis tient sur %n pages A4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, Entrée fait partir la tortue.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1517,6 +1521,11 @@ Environnement :
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, et la touche Entrée fait partir la tortue.</translation>
     </message>
 </context>
 </TS>

@@ -1211,6 +1211,10 @@ Mediu:
             <numerusform>labirinti: covorul are %n de pagini A4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, Enter pornește țestoasa.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1543,6 +1547,11 @@ Mediu:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, iar tasta Enter pornește țestoasa.</translation>
     </message>
 </context>
 </TS>

@@ -1192,6 +1192,10 @@ Mjedisi:
             <numerusform>labirinti: qilimi ka %n faqe A4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Mund t&apos;i vendosësh letrat edhe me tastet! Shigjeta lart është përpara, shigjetat majtas dhe djathtas rrotullojnë, Enter nis breshkën.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1519,6 +1523,11 @@ Mjedisi:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Kur kartat janë gati, shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Mund t&apos;i vendosësh letrat edhe me tastet! Shigjeta lart është përpara, shigjetat majtas dhe djathtas rrotullojnë, dhe tasti Enter nis breshkën.</translation>
     </message>
 </context>
 </TS>

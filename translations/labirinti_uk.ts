@@ -1209,6 +1209,10 @@ Ambiente:
             <numerusform>labirinti: килимок займає %n сторінок A4.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Картки можна класти й клавішами! Стрілка вгору — це вперед, стрілки ліворуч і праворуч повертають, Enter запускає черепаху.</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1541,6 +1545,11 @@ Ambiente:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Коли картки готові, натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Картки можна класти й клавішами! Стрілка вгору — це вперед, стрілки ліворуч і праворуч повертають, а клавіша ентер запускає черепаху.</translation>
     </message>
 </context>
 </TS>

@@ -1411,6 +1411,10 @@ Ambiente:
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
@@ -1795,6 +1799,11 @@ Ambiente:
         <comment>ricorda-via</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>Kǎpiàn pái hǎo le, jiù àn chūfā!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -112,9 +112,10 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     // never goes to a window that full screen has just taken in or given back.
     connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen, Qt::QueuedConnection);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
-    if (m_keysTold)
+    // The plan mode's keys are others: told once in it too.
+    if (m_plan ? m_planKeysTold : m_keysTold)
         built.narrator->keysAlreadyTold();
-    connect(built.narrator, &window::Narrator::keysTold, this, [this] { m_keysTold = true; });
+    connect(built.narrator, &window::Narrator::keysTold, this, [this] { (m_plan ? m_planKeysTold : m_keysTold) = true; });
     connect(built.switches, &window::Switches::languagePointed, this, [this](levels::Language language) {
         speakIn(m_sound, language);
         m_sound.speak({QString::fromUtf8(levels::clip(levels::TextId::LanguageName))});
@@ -170,8 +171,15 @@ void Game::setPlanMode(bool on)
     if (on == m_plan)
         return;
     m_plan = on;
-    if (m_current)
-        show(m_ref, m_level);
+    if (!m_current)
+        return;
+    // The hand's trail of this maze, if the child traced it, stays as the plan mode's guide.
+    std::vector<platform::DrawingBoard::Dot> trail;
+    if (on && m_current->phase() != window::Phase::Tracing)
+        trail = m_current->Picture1->dots();
+    show(m_ref, m_level);
+    if (on)
+        window::MazeWindow::of(*m_current).plan->setTrail(std::move(trail));
 }
 
 void Game::setFullScreen(bool on)

@@ -93,6 +93,7 @@ private:
     bool m_fullScreen = false;
     bool m_plan = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window
+    bool m_planKeysTold = false;  // and the plan mode's
     qreal m_zoom = 1;
     std::function<void(bool)> m_restart;
     QPointer<QScreen> m_scaled;  // the screen full screen scaled, until it is given back

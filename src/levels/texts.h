@@ -238,6 +238,7 @@ enum class TextId {
     PlanCardWall,
     PlanCardRunning,
     PlanCardNotNeeded,
+    PlanKeysHint,
     // Told to a screen reader: the window's mode, the patience and the best run.
     FullScreenAnnounce,
     WindowAnnounce,

@@ -632,6 +632,12 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "in corsa"), nullptr, nullptr},
     Text{TextId::PlanCardNotNeeded,
          QT_TRANSLATE_NOOP("shown", "non serve"), nullptr, nullptr},
+    Text{TextId::PlanKeysHint,
+         QT_TRANSLATE_NOOP("shown", "Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a "
+             "sinistra e a destra girano, Invio fa partire la tartaruga."),
+         QT_TRANSLATE_NOOP3("spoken", "Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a "
+             "sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.",
+             "tasti-programma"), "tasti-programma"},
     Text{TextId::FullScreenAnnounce,
          QT_TRANSLATE_NOOP("shown", "Il gioco è a schermo intero"), nullptr, nullptr},
     Text{TextId::WindowAnnounce,
