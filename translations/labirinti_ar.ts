@@ -1226,7 +1226,7 @@ Ambiente:
     <message>
         <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>متاهات المعلّم، في المجلد %1</translation>
+        <translation>متاهات المعلّم، في المجلد ‪%1‬</translation>
     </message>
     <message>
         <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
@@ -1337,12 +1337,12 @@ Ambiente:
     <message>
         <source>Salvato in %1: è nella fila dei labirinti.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>حُفظ في %1: صار في قائمة المتاهات.</translation>
+        <translation>حُفظ في ‪%1‬: صار في قائمة المتاهات.</translation>
     </message>
     <message>
         <source>Non riesco a salvare %1: %2.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>لا أستطيع حفظ %1: %2.</translation>
+        <translation>لا أستطيع حفظ ‪%1‬: %2.</translation>
     </message>
     <message>
         <source>Torna all&apos;elenco</source>
