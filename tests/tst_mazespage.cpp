@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QFile>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,11 +74,17 @@ class MazesPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { levels::setLanguage(levels::Language::Italian); }
+    void init()
+    {
+        levels::setLanguage(levels::Language::Italian);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
     void everyFileSaysWhatTheGameMakesOfIt_data();
     void everyFileSaysWhatTheGameMakesOfIt();
     void theListSpeaksTheLanguageChosen();
     void aFolderOfThousandsIsCut();
+    void aFileNameStandsAtTheLeadingEdge_data();
+    void aFileNameStandsAtTheLeadingEdge();
     void aDragIsOneStepForUndo();
     void theKeysMoveTheCursorAndSayWhereItIs();
     void aSavedMazeIsListedAndReadsBackTheSame();
@@ -156,6 +164,55 @@ void MazesPageTest::aFolderOfThousandsIsCut()
     QCOMPARE(rows.size(), window::MazesPage::listed + 1);
     QVERIFY(rows.at(window::MazesPage::listed - 1).startsWith(QStringLiteral("m0199.txt\n")));
     QCOMPARE(rows.constLast(), QStringLiteral("e un altro file, non elencato"));
+}
+
+void MazesPageTest::aFileNameStandsAtTheLeadingEdge_data()
+{
+    QTest::addColumn<levels::Language>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Italian, from the left") << levels::Language::Italian << Qt::LeftToRight;
+    QTest::newRow("Arabic, from the right") << levels::Language::Arabic << Qt::RightToLeft;
+}
+
+// A Latin file name in an Arabic page starts at the row's right edge, not in its middle.
+void MazesPageTest::aFileNameStandsAtTheLeadingEdge()
+{
+    QFETCH(levels::Language, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QTemporaryDir folder;
+    write(folder.filePath(QStringLiteral("esempio.txt")), example());
+    levels::setLanguage(language);
+    QGuiApplication::setLayoutDirection(direction);
+    window::MazesPage page(folder.path());
+    page.resize(690, 527);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWidget *row = page.findChild<QWidget *>(QStringLiteral("mazesRow0"));
+    QVERIFY(row);
+    QLabel *name = nullptr;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("esempio.txt"))
+            name = label;
+    QVERIFY(name);
+    // The columns where the name's letters are drawn, in the row's pixels.
+    const QImage picture = name->grab().toImage();
+    const QColor paper = picture.pixelColor(0, 0);
+    int first = picture.width(), last = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(x, y) != paper) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+    QVERIFY(last >= 0);
+    const int from = name->mapTo(row, QPoint(first, 0)).x();
+    const int to = name->mapTo(row, QPoint(last, 0)).x();
+    const int slack = 8;
+    if (direction == Qt::RightToLeft)
+        QVERIFY2(to >= row->width() - slack, qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(from).arg(to).arg(row->width())));
+    else
+        QVERIFY2(from < slack, qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(from).arg(to).arg(row->width())));
 }
 
 void MazesPageTest::aDragIsOneStepForUndo()
