@@ -1269,136 +1269,136 @@ Ambiente:
     </message>
     <message>
         <source>Labirinti</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاهات</translation>
     </message>
     <message>
         <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متاهات المعلّم، في المجلد ‪%1‬</translation>
     </message>
     <message>
         <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد ليس فيه أي متاهة بعد (ملفات .txt).</translation>
     </message>
     <message>
         <source>Il gioco non lo apre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة لا تفتحه: %1</translation>
     </message>
     <message>
         <source>riga %2, colonna %3: </source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %2، العمود %3: </translation>
     </message>
     <message numerus="yes">
         <source>e altri %n file, non elencati</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n ملف آخر، غير معروض</numerusform>
+            <numerusform>وملف آخر، غير معروض</numerusform>
+            <numerusform>وملفان آخران، غير معروضين</numerusform>
+            <numerusform>و%n ملفات أخرى، غير معروضة</numerusform>
+            <numerusform>و%n ملفًا آخر، غير معروضة</numerusform>
+            <numerusform>و%n ملف آخر، غير معروضة</numerusform>
         </translation>
     </message>
     <message>
         <source>Cambia</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل</translation>
     </message>
     <message>
         <source>Disegna un labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم متاهة</translation>
     </message>
     <message>
         <source>Comincia da:</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ من:</translation>
     </message>
     <message>
         <source>Vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Numero</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>File dell&apos;insegnante</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المعلّم</translation>
     </message>
     <message>
         <source>Apri</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
     <message>
         <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا طريق للخروج: السلحفاة لا تستطيع الوصول من الانطلاق إلى المخرج.</translation>
     </message>
     <message numerus="yes">
         <source>%n tratti di muro diritti, al massimo 19</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n جدار مستقيم، 19 على الأكثر</numerusform>
+            <numerusform>جدار مستقيم واحد، 19 على الأكثر</numerusform>
+            <numerusform>جداران مستقيمان، 19 على الأكثر</numerusform>
+            <numerusform>%n جدران مستقيمة، 19 على الأكثر</numerusform>
+            <numerusform>%n جدارًا مستقيمًا، 19 على الأكثر</numerusform>
+            <numerusform>%n جدار مستقيم، 19 على الأكثر</numerusform>
         </translation>
     </message>
     <message>
         <source>Non si può ancora salvare: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الحفظ بعد: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>قطعة جدار واحدة لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>قطعتا جدار لا مكان لهما في الشبكة (مكان الحيوان والمخرج)، فأُزيلتا.</numerusform>
+            <numerusform>%n قطع جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nome del file</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>Salvato in %1: è nella fila dei labirinti.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ في ‪%1‬: صار في قائمة المتاهات.</translation>
     </message>
     <message>
         <source>Non riesco a salvare %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أستطيع حفظ ‪%1‬: %2.</translation>
     </message>
     <message>
         <source>Torna all&apos;elenco</source>
-        <translation type="unfinished"></translation>
+        <translation>عودة إلى القائمة</translation>
     </message>
     <message>
         <source>Griglia del labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المتاهة</translation>
     </message>
     <message>
         <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالفأرة: انقر أو اسحب على خط بين مربعين. بالمفاتيح: الأسهم تحرّك المؤشر، ومفتاح R يديره، ومفتاح المسافة يضع الجدار أو يزيله، وCtrl+Z يتراجع.</translation>
     </message>
     <message>
         <source>fra la riga %1 e la riga %2, colonna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>بين الصف %1 والصف %2 من الأعلى، العمود %3 من اليسار</translation>
     </message>
     <message>
         <source>fra la colonna %1 e la colonna %2, riga %3</source>
-        <translation type="unfinished"></translation>
+        <translation>بين العمود %1 والعمود %2 من اليسار، الصف %3 من الأعلى</translation>
     </message>
     <message>
         <source>muro</source>
-        <translation type="unfinished"></translation>
+        <translation>جدار</translation>
     </message>
     <message>
         <source>libero</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوح</translation>
     </message>
     <message>
         <source>Carte da ritagliare</source>

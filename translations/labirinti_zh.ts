@@ -1199,121 +1199,121 @@ Ambiente:
     </message>
     <message>
         <source>Labirinti</source>
-        <translation type="unfinished"></translation>
+        <translation>迷宫</translation>
     </message>
     <message>
         <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
-        <translation type="unfinished"></translation>
+        <translation>老师的迷宫，在文件夹 %1 里</translation>
     </message>
     <message>
         <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹里还没有迷宫（.txt 文件）。</translation>
     </message>
     <message>
         <source>Il gioco non lo apre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏打不开它：%1</translation>
     </message>
     <message>
         <source>riga %2, colonna %3: </source>
-        <translation type="unfinished"></translation>
+        <translation>第%2行，第%3列：</translation>
     </message>
     <message numerus="yes">
         <source>e altri %n file, non elencati</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还有%n个文件没有列出来</numerusform>
         </translation>
     </message>
     <message>
         <source>Cambia</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Disegna un labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>画一个迷宫</translation>
     </message>
     <message>
         <source>Comincia da:</source>
-        <translation type="unfinished"></translation>
+        <translation>从以下开始：</translation>
     </message>
     <message>
         <source>Vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>Numero</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>File dell&apos;insegnante</source>
-        <translation type="unfinished"></translation>
+        <translation>老师的文件</translation>
     </message>
     <message>
         <source>Apri</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>走不出去：乌龟没法从起点走到出口。</translation>
     </message>
     <message numerus="yes">
         <source>%n tratti di muro diritti, al massimo 19</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n段直墙，最多19段</numerusform>
         </translation>
     </message>
     <message>
         <source>Non si può ancora salvare: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>还不能保存：%1</translation>
     </message>
     <message numerus="yes">
         <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有%n段墙放不进网格（那是小动物和出口的位置），已经拿掉了。</numerusform>
         </translation>
     </message>
     <message>
         <source>Nome del file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Salvato in %1: è nella fila dei labirinti.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 %1：它已经在迷宫列表里了。</translation>
     </message>
     <message>
         <source>Non riesco a salvare %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存不了 %1：%2。</translation>
     </message>
     <message>
         <source>Torna all&apos;elenco</source>
-        <translation type="unfinished"></translation>
+        <translation>回到列表</translation>
     </message>
     <message>
         <source>Griglia del labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>迷宫的网格</translation>
     </message>
     <message>
         <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标：在两个格子之间的线上点一下或拖动。用键盘：方向键移动光标，R 键转动光标，空格键放上或拿掉墙，Ctrl+Z 撤销。</translation>
     </message>
     <message>
         <source>fra la riga %1 e la riga %2, colonna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1排和第%2排之间，第%3列</translation>
     </message>
     <message>
         <source>fra la colonna %1 e la colonna %2, riga %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1列和第%2列之间，第%3排</translation>
     </message>
     <message>
         <source>muro</source>
-        <translation type="unfinished"></translation>
+        <translation>墙</translation>
     </message>
     <message>
         <source>libero</source>
-        <translation type="unfinished"></translation>
+        <translation>没有墙</translation>
     </message>
     <message>
         <source>Carte da ritagliare</source>
