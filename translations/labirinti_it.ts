@@ -101,6 +101,13 @@
             <numerusform>con %n rotazioni</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>regge ancora un urto</numerusform>
+            <numerusform>regge ancora %n urti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

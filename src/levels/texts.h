@@ -253,9 +253,13 @@ enum class TextId {
     PlaceTurnsLeft,  // %n turns on it
     PlaceNoWay,
     WhereAmI,  // the action's and the key's name
+    // What a screen reader is told beside the shown texts: the keys beside the mouse, the
+    // patience left in words.
+    TitleTracingDescription,
+    MeterLeft,  // %n: the bumps the patience still takes
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::WhereAmI) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::MeterLeft) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.
