@@ -110,21 +110,32 @@ n=$(orca_count "$praise")
 ((n == 1)) || fail "Orca said the end's text $n times, not once"
 if [[ $mode == guarda ]]; then
   # Tab, each once Orca has spoken, to each of the end's parts in turn.
+  saidAny() { [[ -n $(orca_said) ]]; }
   tabTo() {
     local i
     for ((i = 0; i < 25; i++)); do
       orca_mark
       xdotool key Tab
-      orca_wait_said 5 "$1" && return 0
+      within 5 saidAny || true
+      sleep 1
+      orca_saidContains "$1" && return 0
     done
     return 1
   }
+  tour=$(wc -l <"$tmp/orca.debug")
+  # The last turn was anticlockwise: Tab comes to that option, chosen, and never to the other.
+  tabTo "Verso antiorario" || fail "Tab never came to the direction chosen"
+  orca_saidContains "selected radio button" || fail "Orca did not hear the direction chosen as selected"
   tabTo "Il tuo programma" || fail "Tab never came to the program's cards"
-  sleep 3
+  sleep 1
+  orca_saidContains "23 items" || fail "Orca did not hear the program as a list of its 23 cards"
+  sleep 2
   tabTo "Le tue rotazioni, e le meno possibili: 12, 10" || fail "Tab never came to the tally with its numbers"
   sleep 3
   tabTo "Guarda" || fail "Tab never came to Guarda"
   sleep 3
+  tail -n +"$((tour + 1))" "$tmp/orca.debug" | grep -qF "SPEECH OUTPUT: 'Verso orario" &&
+    fail "Tab came to the direction not chosen"
   orca_mark
   xdotool key space
   orca_wait_said 10 "Guarda: la tartaruga ti mostra la strada con meno rotazioni" || fail "Orca did not hear Guarda start"
