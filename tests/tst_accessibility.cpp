@@ -255,6 +255,10 @@ private slots:
         QCOMPARE(desktop.messages, QStringList{QStringLiteral("BRRRR! hai bruciato!")});
         QCOMPARE(form.Shape2->area().height, 103.0f);
         QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("Pazienza di Brumilla: regge ancora 10 urti"));
+        // Its text is its name: what flat review shows of it, where a bar shows its value alone.
+        QAccessibleTextInterface *words = meter->textInterface();
+        QVERIFY(words);
+        QCOMPARE(words->text(0, words->characterCount()), meter->text(QAccessible::Name));
         // Nothing else names it: not the exit, nor any label beside it.
         QVERIFY(meter->relations(QAccessible::Label).isEmpty());
     }

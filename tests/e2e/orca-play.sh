@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The first maze played by the arrows alone, never Tab, heard through Orca (see orca.sh): Orca
 # says the replay's instructions once as the hand reaches the exit, each turn's count, where the
-# turtle is with the steps left along the best way when W asks, and the end's text once; the
+# turtle is with the steps left along the best way when W asks, and the end's text once; in the
+# window, before the hand moves, flat review names the patience bar with its bumps left; the
 # game's voice, stepping aside for the screen reader, speaks over Orca for at most a tenth of
 # Orca's speech.
 #
-#   orca-play.sh PROGRAM OUTPUT_DIR [full]
+#   orca-play.sh PROGRAM OUTPUT_DIR [full|guarda]
 #
 # full: the game goes full screen first (F11) and plays there, then comes back (F11): Orca hears
 # each once, and the focus never moves to ESCI.
@@ -60,6 +61,23 @@ press() {
   done
   xdotool key --delay 8 "${keys[@]}"
 }
+
+if [[ $mode == window ]]; then
+  # Flat review (the keypad, with Num Lock off: Orca takes those keys), line by line from the
+  # focus: the patience bar on the exit's line is named with the bumps it takes, never a bare
+  # percentage.
+  orca_mark
+  xdotool key KP_Up
+  sleep 1.5
+  for ((i = 0; i < 8; i++)); do
+    orca_saidContains "Pazienza di Brumilla: regge ancora 11 urti" && break
+    xdotool key KP_Prior
+    sleep 1.5
+  done
+  orca_saidContains "Pazienza di Brumilla: regge ancora 11 urti" ||
+    fail "flat review did not name the patience bar with the bumps it still takes"
+  orca_count "percent" | grep -qx 0 || fail "flat review read the patience bar as a percentage"
+fi
 
 # The hand, from its start to the exit, 4 pixels a press, clear of every wall.
 orca_mark

@@ -140,9 +140,10 @@ public:
 };
 
 // The patience bar: a progress bar whose value is said in words, the bumps it still takes, in its
-// name; it offers no number, which a screen reader would read as a bare percentage. Only bumps
-// shrink it: it offers nothing to do.
-class MeterAccessible final : public QAccessibleWidget {
+// name; it offers no number, which a screen reader would read as a bare percentage. Its name is
+// its text too: a screen reader's flat review shows a bar by its value alone, and without a text
+// it showed nothing beside the exit on its line. Only bumps shrink it: it offers nothing to do.
+class MeterAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MeterAccessible(ShapeControl *bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
@@ -150,6 +151,8 @@ public:
     {
         if (t == QAccessible::ValueInterface || t == QAccessible::ActionInterface)
             return nullptr;
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override
@@ -160,6 +163,32 @@ public:
         const int left = static_cast<int>(height / rules::patienceStep);
         return widget()->accessibleName() + QStringLiteral(": ") + countedText(TextId::MeterLeft, left);
     }
+
+    // The text: its name, read only, every character over the whole bar.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return words().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(words().size()); }
+    QRect characterRect(int) const override { return ScreenAccessible::onScreen(widget()); }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString words() const { return text(QAccessible::Name); }
 };
 
 // A control whose one action does what the pointer does on it: the site link opens the site as a
