@@ -206,7 +206,7 @@
     <message>
         <source>RUOTA gira la tartaruga in senso orario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>زر استدر يدير السلحفاة مع عقارب الساعة</translation>
+        <translation type="vanished">زر استدر يدير السلحفاة مع عقارب الساعة</translation>
     </message>
     <message>
         <source>Verso antiorario</source>
@@ -216,7 +216,7 @@
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>زر استدر يدير السلحفاة عكس عقارب الساعة</translation>
+        <translation type="vanished">زر استدر يدير السلحفاة عكس عقارب الساعة</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>اضغط عليها بالفأرة واذهب بها حتى المخرج</translation>
+        <translation type="vanished">اضغط عليها بالفأرة واذهب بها حتى المخرج</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1509,6 +1509,33 @@ Ambiente:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,8 @@
         <translation>Rechtsherum</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>DREHEN dreht die Schildkröte im Uhrzeigersinn</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Linksherum</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>DREHEN dreht die Schildkröte gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Kleine Hand mit Stift</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Halte sie mit der Maus gedrückt und bring sie bis zum Ausgang</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1194,6 +1182,29 @@ Umgebung:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, Enter lässt die Schildkröte loslaufen.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Halte sie mit der Maus gedrückt, oder bring sie mit den Pfeilen, bis zum Ausgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>hält noch %n Stoß aus</numerusform>
+            <numerusform>hält noch %n Stöße aus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>DREHEN dreht die Schildkröte im Uhrzeigersinn. Die Pfeile bleiben die des Spiels: nach oben ist VOR, links und rechts drehen; nach unten geht zur anderen Richtung, und die Leertaste wählt sie.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>DREHEN dreht die Schildkröte gegen den Uhrzeigersinn. Die Pfeile bleiben die des Spiels: nach oben ist VOR, links und rechts drehen; nach unten geht zur anderen Richtung, und die Leertaste wählt sie.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Was jetzt zu tun ist: bring die kleine Hand mit der Maus oder mit den Pfeilen, und Enter lässt sie los.</translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,8 @@
         <translation>Clockwise</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>TURN turns the turtle clockwise</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Anticlockwise</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>TURN turns the turtle anticlockwise</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Little hand with a pencil</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Hold it with the mouse button and take it to the exit</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1195,6 +1183,29 @@ Environment:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>You can lay the cards with the keys too! The up arrow is forward, the left and right arrows turn, Enter starts the turtle.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Hold it with the mouse button, or carry it with the arrows, to the exit</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>lasts %n more bump</numerusform>
+            <numerusform>lasts %n more bumps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TURN turns the turtle clockwise. The arrows stay the game&apos;s: up is FORWARD, left and right turn; down goes to the other direction and Space chooses it.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TURN turns the turtle anticlockwise. The arrows stay the game&apos;s: up is FORWARD, left and right turn; down goes to the other direction and Space chooses it.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>What to do now: carry the little hand with the mouse or with the arrows, and Enter lets it go.</translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,8 @@
         <translation>Sentido horario</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>GIRAR hace girar a la tortuga en sentido horario</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sentido antihorario</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>GIRAR hace girar a la tortuga en sentido antihorario</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Manita con el lápiz</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Mantenla pulsada con el ratón y llévala hasta la salida</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1196,6 +1184,29 @@ Entorno:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, Intro pone en marcha la tortuga.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Mantenla pulsada con el ratón, o llévala con las flechas, hasta la salida</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>aguanta %n golpe más</numerusform>
+            <numerusform>aguanta %n golpes más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>GIRAR hace girar a la tortuga en sentido horario. Las flechas siguen siendo las del juego: arriba es AVANZAR, izquierda y derecha hacen girar; abajo pasa al otro sentido y Espacio lo elige.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>GIRAR hace girar a la tortuga en sentido antihorario. Las flechas siguen siendo las del juego: arriba es AVANZAR, izquierda y derecha hacen girar; abajo pasa al otro sentido y Espacio lo elige.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Qué hacer ahora: lleva la manita con el ratón o con las flechas, e Intro la suelta.</translation>
     </message>
 </context>
 <context>

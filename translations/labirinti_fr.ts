@@ -164,16 +164,8 @@
         <translation>Sens horaire</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>TOURNE fait tourner la tortue dans le sens horaire</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sens antihoraire</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>TOURNE fait tourner la tortue dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Petite main avec un crayon</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Garde-la appuyée avec la souris et emmène-la jusqu&apos;à la sortie</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1193,6 +1181,29 @@ Environnement :
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, Entrée fait partir la tortue.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Garde-la appuyée avec la souris, ou emmène-la avec les flèches, jusqu&apos;à la sortie</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>tient encore %n choc</numerusform>
+            <numerusform>tient encore %n chocs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TOURNE fait tourner la tortue dans le sens horaire. Les flèches restent celles du jeu&#xa0;: haut, c&apos;est AVANCE, gauche et droite font tourner&#xa0;; bas passe à l&apos;autre sens et Espace le choisit.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TOURNE fait tourner la tortue dans le sens antihoraire. Les flèches restent celles du jeu&#xa0;: haut, c&apos;est AVANCE, gauche et droite font tourner&#xa0;; bas passe à l&apos;autre sens et Espace le choisit.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Que faire maintenant&#xa0;: emmène la petite main avec la souris ou avec les flèches, et Entrée la lâche.</translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,8 @@
         <translation>Sens orar</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>ROTEȘTE întoarce broasca țestoasă în sens orar</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sens antiorar</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>ROTEȘTE întoarce broasca țestoasă în sens antiorar</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Mânuță cu creion</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Ține-o apăsată cu mouse-ul și du-o până la ieșire</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1214,6 +1202,30 @@ Mediu:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, Enter pornește țestoasa.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Ține-o apăsată cu mouse-ul, sau du-o cu săgețile, până la ieșire</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>mai rezistă la %n lovitură</numerusform>
+            <numerusform>mai rezistă la %n lovituri</numerusform>
+            <numerusform>mai rezistă la %n de lovituri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens orar. Săgețile rămân ale jocului: sus este ÎNAINTE, stânga și dreapta rotesc; jos trece la celălalt sens, iar Spațiu îl alege.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens antiorar. Săgețile rămân ale jocului: sus este ÎNAINTE, stânga și dreapta rotesc; jos trece la celălalt sens, iar Spațiu îl alege.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Ce faci acum: du mânuța cu mouse-ul sau cu săgețile, iar Enter o lasă.</translation>
     </message>
 </context>
 <context>

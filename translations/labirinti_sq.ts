@@ -164,16 +164,8 @@
         <translation>Kahu orar</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>RROTULLO kthen breshkën në kahun orar</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Kahu kundërorar</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>RROTULLO kthen breshkën në kahun kundërorar</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Dorë e vogël me laps</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Mbaje të shtypur me miun dhe çoje deri te dalja</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1195,6 +1183,29 @@ Mjedisi:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>Mund t&apos;i vendosësh letrat edhe me tastet! Shigjeta lart është përpara, shigjetat majtas dhe djathtas rrotullojnë, Enter nis breshkën.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Mbaje të shtypur me miun, ose çoje me shigjetat, deri te dalja</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>mban edhe %n përplasje</numerusform>
+            <numerusform>mban edhe %n përplasje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>RROTULLO kthen breshkën në kahun orar. Shigjetat mbeten ato të lojës: lart është PARA, majtas e djathtas rrotullojnë; poshtë kalon te kahu tjetër dhe Hapësira e zgjedh.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>RROTULLO kthen breshkën në kahun kundërorar. Shigjetat mbeten ato të lojës: lart është PARA, majtas e djathtas rrotullojnë; poshtë kalon te kahu tjetër dhe Hapësira e zgjedh.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Çfarë të bësh tani: çoje dorën e vogël me miun ose me shigjetat, dhe Enter e lëshon.</translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,8 @@
         <translation>За годинниковою стрілкою</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>ПОВЕРНИ повертає черепаху за годинниковою стрілкою</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Проти годинникової стрілки</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>ПОВЕРНИ повертає черепаху проти годинникової стрілки</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Долонька з олівцем</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Тримай її натиснутою мишкою і веди до виходу</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1212,6 +1200,30 @@ Ambiente:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
         <translation>Картки можна класти й клавішами! Стрілка вгору — це вперед, стрілки ліворуч і праворуч повертають, Enter запускає черепаху.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Тримай її натиснутою мишкою або веди стрілками до виходу</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>витримає ще %n удар</numerusform>
+            <numerusform>витримає ще %n удари</numerusform>
+            <numerusform>витримає ще %n ударів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ПОВЕРНИ повертає черепаху за годинниковою стрілкою. Стрілки лишаються ігровими: вгору — це ВПЕРЕД, ліворуч і праворуч повертають; вниз переходить до іншого напрямку, а Пробіл його вибирає.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ПОВЕРНИ повертає черепаху проти годинникової стрілки. Стрілки лишаються ігровими: вгору — це ВПЕРЕД, ліворуч і праворуч повертають; вниз переходить до іншого напрямку, а Пробіл його вибирає.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Що робити зараз: веди долоньку мишкою або стрілками, а Enter її відпускає.</translation>
     </message>
 </context>
 <context>

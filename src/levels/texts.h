@@ -308,9 +308,13 @@ enum class TextId {
     CommandLineRangeOutside,    // %3 what was written, %5 the last row or column
     CommandLineRangeWithoutMat, // %3 the option
     CommandLineMatPages,        // %n the pages written
+    // What a screen reader is told beside the shown texts: the keys beside the mouse, the
+    // patience left in words.
+    TitleTracingDescription,
+    MeterLeft,  // %n: the bumps the patience still takes
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineMatPages) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::MeterLeft) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

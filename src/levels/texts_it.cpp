@@ -168,11 +168,15 @@ constexpr Text rows[] = {
     Text{TextId::ClockwiseName,
          QT_TRANSLATE_NOOP("shown", "Verso orario"), nullptr, nullptr},
     Text{TextId::ClockwiseDescription,
-         QT_TRANSLATE_NOOP("shown", "RUOTA gira la tartaruga in senso orario"), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: "
+             "su è AVANZA, sinistra e destra fanno ruotare; giù passa all'altro verso e Spazio lo sceglie."),
+         nullptr, nullptr},
     Text{TextId::CounterClockwiseName,
          QT_TRANSLATE_NOOP("shown", "Verso antiorario"), nullptr, nullptr},
     Text{TextId::CounterClockwiseDescription,
-         QT_TRANSLATE_NOOP("shown", "RUOTA gira la tartaruga in senso antiorario"), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: "
+             "su è AVANZA, sinistra e destra fanno ruotare; giù passa all'altro verso e Spazio lo sceglie."),
+         nullptr, nullptr},
     Text{TextId::ClockwiseArrowName,
          QT_TRANSLATE_NOOP("shown", "Freccia oraria"), nullptr, nullptr},
     Text{TextId::ClockwiseArrowDescription,
@@ -206,7 +210,7 @@ constexpr Text rows[] = {
     Text{TextId::HandName,
          QT_TRANSLATE_NOOP("shown", "Manina con la matita"), nullptr, nullptr},
     Text{TextId::HandDescription,
-         QT_TRANSLATE_NOOP("shown", "Tienila premuta con il mouse e portala fino all'uscita"), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "Tienila premuta con il mouse, o portala con le frecce, fino all'uscita"), nullptr, nullptr},
     Text{TextId::SmileName,
          QT_TRANSLATE_NOOP("shown", "Faccina sorridente"), nullptr, nullptr},
     Text{TextId::SmileDescription,
@@ -771,6 +775,11 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "labirinti: %3 vale solo con --stampa-tappeto."), nullptr, nullptr},
     Text{TextId::CommandLineMatPages,
          QT_TRANSLATE_N_NOOP("shown", "labirinti: il tappeto è di %n pagine A4."), nullptr, nullptr},
+    Text{TextId::TitleTracingDescription,
+         QT_TRANSLATE_NOOP("shown", "Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la "
+             "lascia."), nullptr, nullptr},
+    Text{TextId::MeterLeft,
+         QT_TRANSLATE_N_NOOP("shown", "regge ancora %n urti"), nullptr, nullptr},
 };
 
 constexpr bool everyIdInOrder()
