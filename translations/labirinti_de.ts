@@ -656,6 +656,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -664,6 +665,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -688,6 +690,7 @@ Ambiente:
         <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
         labirinti --stampa N|DATEI SEITE.pdf
         labirinti --esporta N DATEI.txt
+     labirinti --grandi
         labirinti --help | --version
 Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
 
@@ -696,6 +699,7 @@ Optionen:
   -v, --version    Zeigt die Version und endet.
   --fullscreen     Startet im Vollbild.
   --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
+  --grandi         Öffnet die Ecke für die Großen: die eigene Stimme aufnehmen und mehr.
   --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
   --lingua CODE    Startet in dieser Sprache: %4.
   --labirinto N|DATEI
@@ -950,6 +954,78 @@ Umgebung:
     <message>
         <source>Dove sono</source>
         <translation>Wo bin ich</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach 20 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1354,91 @@ Umgebung:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach zwanzig Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
     </message>
 </context>
 </TS>

@@ -656,6 +656,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -664,6 +665,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -688,6 +690,7 @@ Ambiente:
         <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
        labirinti --stampa N|FILE PAGE.pdf
        labirinti --esporta N FILE.txt
+     labirinti --grandi
        labirinti --help | --version
 Mazes for young children: trace the way out, then steer the turtle along it.
 
@@ -696,6 +699,7 @@ Options:
   -v, --version    Shows the version and ends.
   --fullscreen     Starts in full screen.
   --programma      Starts in the plan mode: cards first, then the turtle follows them.
+  --grandi         Opens the grown-ups&apos; corner: record your own voice, and more.
   --livello N      Opens maze N first (%1 to %2).
   --lingua CODE    Starts in this language: %4.
   --labirinto N|FILE
@@ -950,6 +954,78 @@ Environment:
     <message>
         <source>Dove sono</source>
         <translation>Where am I</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Your voice</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Every phrase of the game, in the game&apos;s voice and in yours. Record close to the microphone, somewhere quiet: the recording stops when you fall silent, or after 20 seconds.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Listen to the recording</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Keep it anyway</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Recording: speak now.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Recording saved: the game says this phrase in your voice.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nothing can be heard: the recording is not kept. Move closer to the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>The recording is too loud and crackles: it is not kept. Move a little away from the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>The recording cannot be saved in the voice folder.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Recording is not possible: there is no microphone or no sound server.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Microphone level</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Full voice even with the screen reader</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1354,91 @@ Environment:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Your voice</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Every phrase of the game, in the game&apos;s voice and in yours. Record close to the microphone, somewhere quiet: the recording stops when you fall silent, or after twenty seconds.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Listen to the recording</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Keep it anyway</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Recording: speak now.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Recording saved: the game says this phrase in your voice.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nothing can be heard: the recording is not kept. Move closer to the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>The recording is too loud and crackles: it is not kept. Move a little away from the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>The recording cannot be saved in the voice folder.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Recording is not possible: there is no microphone or no sound server.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Full voice even with the screen reader</translation>
     </message>
 </context>
 </TS>

@@ -656,6 +656,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -664,6 +665,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -688,6 +690,7 @@ Ambiente:
         <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
      labirinti --stampa N|ARCHIVO PÁGINA.pdf
      labirinti --esporta N ARCHIVO.txt
+     labirinti --grandi
      labirinti --help | --version
 Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
 
@@ -696,6 +699,7 @@ Opciones:
   -v, --version    Muestra la versión y termina.
   --fullscreen     Empieza a pantalla completa.
   --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
+  --grandi         Abre el rincón de los mayores: grabar la propia voz, y más.
   --livello N      Abre primero el laberinto N (de %1 a %2).
   --lingua CÓDIGO  Empieza en este idioma: %4.
   --labirinto N|ARCHIVO
@@ -951,6 +955,78 @@ Entorno:
     <message>
         <source>Dove sono</source>
         <translation>Dónde estoy</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras 20 segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voz completa también con el lector de pantalla</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1355,91 @@ Entorno:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras veinte segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voz completa también con el lector de pantalla</translation>
     </message>
 </context>
 </TS>

@@ -656,6 +656,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -664,6 +665,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -688,6 +690,7 @@ Ambiente:
         <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
               labirinti --stampa N|FICHIER PAGE.pdf
               labirinti --esporta N FICHIER.txt
+     labirinti --grandi
               labirinti --help | --version
 Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
 
@@ -696,6 +699,7 @@ Options :
   -v, --version    Affiche la version et s&apos;arrête.
   --fullscreen     Démarre en plein écran.
   --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
+  --grandi         Ouvre le coin des grands : enregistrer sa propre voix, et plus.
   --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
   --lingua CODE    Démarre dans cette langue : %4.
   --labirinto N|FICHIER
@@ -950,6 +954,78 @@ Environnement :
     <message>
         <source>Dove sono</source>
         <translation>Où suis-je</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après 20 secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Niveau du micro</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1354,91 @@ Environnement :
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après vingt secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
     </message>
 </context>
 </TS>

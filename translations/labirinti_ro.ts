@@ -663,6 +663,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -671,6 +672,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -695,6 +697,7 @@ Ambiente:
         <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
           labirinti --stampa N|FIȘIER PAGINĂ.pdf
           labirinti --esporta N FIȘIER.txt
+     labirinti --grandi
           labirinti --help | --version
 Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
 
@@ -703,6 +706,7 @@ Opțiuni:
   -v, --version    Arată versiunea și se oprește.
   --fullscreen     Pornește pe ecran complet.
   --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --grandi         Deschide colțul celor mari: înregistrarea propriei voci și altele.
   --livello N      Deschide întâi labirintul N (de la %1 la %2).
   --lingua COD     Pornește în această limbă: %4.
   --labirinto N|FIȘIER
@@ -964,6 +968,78 @@ Mediu:
     <message>
         <source>Dove sono</source>
         <translation>Unde sunt</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după 20 de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivelul microfonului</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1373,91 @@ Mediu:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după douăzeci de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
     </message>
 </context>
 </TS>

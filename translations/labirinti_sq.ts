@@ -656,6 +656,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -664,6 +665,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -688,6 +690,7 @@ Ambiente:
         <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
            labirinti --stampa N|SKEDAR FAQJA.pdf
            labirinti --esporta N SKEDAR.txt
+     labirinti --grandi
            labirinti --help | --version
 Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
 
@@ -696,6 +699,7 @@ Mundësitë:
   -v, --version    Tregon versionin dhe mbaron.
   --fullscreen     Nis në ekran të plotë.
   --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
+  --grandi         Hap këndin e të rriturve: regjistro zërin tënd, e të tjera.
   --livello N      Hap së pari labirintin N (nga %1 deri në %2).
   --lingua KODI    Nis në këtë gjuhë: %4.
   --labirinto N|SKEDAR
@@ -950,6 +954,78 @@ Mjedisi:
     <message>
         <source>Dove sono</source>
         <translation>Ku jam</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Për të rriturit</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Kthehu te loja</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Zëri juaj</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Çdo fjali e lojës, me zërin e lojës dhe me tuajin. Regjistroni afër mikrofonit, në një vend të qetë: regjistrimi ndalet kur heshtni, ose pas 20 sekondash.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Dëgjo</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Regjistro</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Ndalo</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Dëgjo regjistrimin</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Fshi</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Mbaje gjithsesi</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Po regjistrohet: flisni tani.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Regjistrimi u ruajt: loja e thotë këtë fjali me zërin tuaj.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nuk dëgjohet asgjë: regjistrimi nuk mbahet. Afrohuni te mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Regjistrimi është shumë i fortë dhe kërcet: nuk mbahet. Largohuni pak nga mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Regjistrimi nuk mund të ruhet në dosjen e zërit.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Nuk mund të regjistrohet: mungon një mikrofon ose serveri i zërit.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Niveli i mikrofonit</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Zë i plotë edhe me lexuesin e ekranit</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1354,91 @@ Mjedisi:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Kur kartat janë gati, shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Për të rriturit</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Kthehu te loja</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Zëri juaj</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Çdo fjali e lojës, me zërin e lojës dhe me tuajin. Regjistroni afër mikrofonit, në një vend të qetë: regjistrimi ndalet kur heshtni, ose pas njëzet sekondash.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Dëgjo</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Regjistro</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Ndalo</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Dëgjo regjistrimin</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Fshi</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Mbaje gjithsesi</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Po regjistrohet: flisni tani.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Regjistrimi u ruajt: loja e thotë këtë fjali me zërin tuaj.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nuk dëgjohet asgjë: regjistrimi nuk mbahet. Afrohuni te mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Regjistrimi është shumë i fortë dhe kërcet: nuk mbahet. Largohuni pak nga mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Regjistrimi nuk mund të ruhet në dosjen e zërit.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Nuk mund të regjistrohet: mungon një mikrofon ose serveri i zërit.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Zë i plotë edhe me lexuesin e ekranit</translation>
     </message>
 </context>
 </TS>

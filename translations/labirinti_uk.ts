@@ -663,6 +663,7 @@
         <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
+     labirinti --grandi
      labirinti --help | --version
 Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
 
@@ -671,6 +672,7 @@ Opzioni:
   -v, --version    Mostra la versione ed esce.
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -695,6 +697,7 @@ Ambiente:
         <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
               labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
               labirinti --esporta N ФАЙЛ.txt
+     labirinti --grandi
               labirinti --help | --version
 Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
 
@@ -703,6 +706,7 @@ Ambiente:
   -v, --version    Показує версію і завершує роботу.
   --fullscreen     Запускає гру на весь екран.
   --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
+  --grandi         Відкриває куточок для дорослих: запис власного голосу та інше.
   --livello N      Спершу відкриває лабіринт N (від %1 до %2).
   --lingua КОД     Запускає гру цією мовою: %4.
   --labirinto N|ФАЙЛ
@@ -964,6 +968,78 @@ Ambiente:
     <message>
         <source>Dove sono</source>
         <translation>Де я</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Для дорослих</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Назад до гри</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Кожна фраза гри, голосом гри і вашим. Записуйте біля мікрофона, у тихому місці: запис зупиняється, коли ви замовкаєте, або через 20 секунд.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Слухати</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Слухати запис</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Усе одно зберегти</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Іде запис: говоріть зараз.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Запис збережено: гра каже цю фразу вашим голосом.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Нічого не чути: запис не збережено. Підійдіть ближче до мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Запис надто гучний і тріщить: його не збережено. Відійдіть трохи від мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Запис не можна зберегти в теці голосу.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Записати не можна: немає мікрофона або звукового сервера.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Рівень мікрофона</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Повний голос навіть з екранним читачем</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1373,91 @@ Ambiente:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Коли картки готові, натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Для дорослих</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Назад до гри</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Кожна фраза гри, голосом гри і вашим. Записуйте біля мікрофона, у тихому місці: запис зупиняється, коли ви замовкаєте, або через двадцять секунд.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Слухати</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Слухати запис</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Усе одно зберегти</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Іде запис: говоріть зараз.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Запис збережено: гра каже цю фразу вашим голосом.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Нічого не чути: запис не збережено. Підійдіть ближче до мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Запис надто гучний і тріщить: його не збережено. Відійдіть трохи від мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Запис не можна зберегти в теці голосу.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Записати не можна: немає мікрофона або звукового сервера.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Повний голос навіть з екранним читачем</translation>
     </message>
 </context>
 </TS>
