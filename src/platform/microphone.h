@@ -48,6 +48,9 @@ public:
     // The loudest sample since the last call, full scale 1: the level meter.
     virtual double takePeak() = 0;
     virtual double seconds() const = 0;
+    // Where in the take the last sample as loud as a voice is, in seconds; negative before one. A
+    // source may hand its sound over in blocks: the silence is read from the sound, not the clock.
+    virtual double lastVoiceAt() const = 0;
     // The take so far, judged and levelled.
     virtual Take take() const = 0;
 };

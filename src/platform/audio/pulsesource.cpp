@@ -53,6 +53,7 @@ void PulseSource::start()
         const std::lock_guard guard(m_lock);
         m_samples.clear();
         m_peak = 0;
+        m_lastVoice = 0;
     }
     if (!m_loop)
         return fail(State::NoServer);
@@ -93,6 +94,12 @@ double PulseSource::seconds() const
 {
     const std::lock_guard guard(m_lock);
     return double(m_samples.size()) / m_rate;
+}
+
+double PulseSource::lastVoiceAt() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_lastVoice ? double(m_lastVoice - 1) / m_rate : -1.0;
 }
 
 Take PulseSource::take() const
@@ -190,6 +197,8 @@ void PulseSource::onRead(pa_stream *stream, std::size_t, void *self)
                 std::memcpy(&sample, static_cast<const char *>(data) + 2 * i, 2);
             source->m_samples.push_back(sample);
             source->m_peak = std::max(source->m_peak, std::abs(int(sample)));
+            if (std::abs(int(sample)) >= silentPeak * 32768.0)
+                source->m_lastVoice = source->m_samples.size();
         }
         pa_stream_drop(stream);
     }

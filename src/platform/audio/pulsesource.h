@@ -29,6 +29,7 @@ public:
     State state() const override { return m_state.load(); }
     double takePeak() override;
     double seconds() const override;
+    double lastVoiceAt() const override;
     Take take() const override;
 
 private:
@@ -51,6 +52,7 @@ private:
     mutable std::mutex m_lock;  // the samples and the peak
     std::vector<std::int16_t> m_samples;
     int m_peak = 0;
+    std::size_t m_lastVoice = 0;  // one past the last sample as loud as a voice, 0 before one
 };
 
 }  // namespace platform

@@ -25,10 +25,22 @@ QString shownText(TextId id)
     return QString::fromUtf8(levels::shown(id));
 }
 
+// A phrase as listed: a counted one ("%n rotazioni.", said after the number the game's voice says)
+// with its number left out.
+QString phraseText(TextId id)
+{
+    return shownText(id).replace(QStringLiteral("%n"), QStringLiteral("…"));
+}
+
+QString phraseWords(TextId id)
+{
+    return QString::fromUtf8(levels::spoken(id)).remove(QStringLiteral("%n")).trimmed();
+}
+
 // "Registra: BRRRR! hai bruciato!": the action and the phrase it acts on.
 QString actionOn(TextId action, TextId phrase)
 {
-    return shownText(action) + QStringLiteral(": ") + shownText(phrase);
+    return shownText(action) + QStringLiteral(": ") + phraseText(phrase);
 }
 
 constexpr int pollMillis = 50;
@@ -40,8 +52,7 @@ QList<TextId> VoicePage::phrases()
     QList<TextId> ids;
     QSet<QString> clips;
     for (const levels::Text &t : levels::allTexts()) {
-        // A counted text is spoken from its words for each number: no recording stands for it.
-        if (!t.clip || !t.spoken || levels::isCounted(t.id))
+        if (!t.clip || !t.spoken)
             continue;
         const QString clip = QString::fromUtf8(t.clip);
         if (clips.contains(clip))
@@ -97,7 +108,7 @@ VoicePage::VoicePage(Corner &corner, QString folder) : QWidget(&corner), m_corne
     const QList<TextId> ids = phrases();
     for (int i = 0; i < ids.size(); ++i) {
         Row row{ids[i], QString::fromUtf8(levels::clip(ids[i]))};
-        auto *text = new QLabel(shownText(row.id), list);
+        auto *text = new QLabel(phraseText(row.id), list);
         text->setWordWrap(true);
         grid->addWidget(text, i, 0);
         const auto button = [&](TextId action, int column, const QString &name) {
@@ -115,7 +126,7 @@ VoicePage::VoicePage(Corner &corner, QString folder) : QWidget(&corner), m_corne
         const int at = i;
         connect(row.listen, &QPushButton::clicked, this, [this, at] {
             // The game's own voice, whatever is recorded: the words, not the clip.
-            m_corner.voice().say(Corner::wordsOf(QString::fromUtf8(levels::spoken(m_rows[at].id))));
+            m_corner.voice().say(Corner::wordsOf(phraseWords(m_rows[at].id)));
         });
         connect(row.record, &QPushButton::clicked, this, [this, at] {
             if (m_recording == at)
@@ -188,12 +199,10 @@ void VoicePage::record(int row)
     m_wasAside = voice.isAside();
     voice.setAside(true);
     m_recording = row;
-    m_heard = false;
     m_rows[row].record->setText(shownText(TextId::CornerStop));
     m_rows[row].record->setAccessibleName(actionOn(TextId::CornerStop, m_rows[row].id));
     m_microphone->start();
     m_since.start();
-    m_quiet.start();
     m_line->setText(shownText(TextId::CornerRecording));
     m_poll.start();
 }
@@ -213,13 +222,10 @@ void VoicePage::poll()
     }
     if (state != platform::Microphone::State::Recording)
         return;
-    const double peak = m_microphone->takePeak();
-    m_meter->setValue(int(std::min(1.0, peak) * 100));
-    if (peak >= platform::silentPeak) {
-        m_heard = true;
-        m_quiet.start();
-    }
-    if ((m_heard && m_quiet.elapsed() >= silenceMillis) || m_microphone->seconds() >= platform::Microphone::maxSeconds)
+    m_meter->setValue(int(std::min(1.0, m_microphone->takePeak()) * 100));
+    const double voiceAt = m_microphone->lastVoiceAt();
+    const double seconds = m_microphone->seconds();
+    if ((voiceAt >= 0 && seconds - voiceAt >= silenceMillis / 1000.0) || seconds >= platform::Microphone::maxSeconds)
         stopRecording();
 }
 

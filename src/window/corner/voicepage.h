@@ -30,7 +30,7 @@ class VoicePage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int rate = 22'050;
-    // The silence after the voice that ends a take.
+    // The silence after the voice that ends a take, in the take's own sound.
     static constexpr int silenceMillis = 1'500;
     // How long the sound server has to let the recording begin.
     static constexpr int answerMillis = 3'000;
@@ -38,7 +38,7 @@ public:
     VoicePage(Corner &corner, QString folder);
     ~VoicePage() override;
 
-    // The phrases listed: every spoken text of its own clip that a recording can replace.
+    // The phrases listed: every spoken text, once for each clip (texts spoken alike share one).
     static QList<levels::TextId> phrases();
     // The line the page shows now (a take's fate, no microphone), empty when none.
     QString line() const;
@@ -69,10 +69,8 @@ private:
     QPushButton *m_keep = nullptr;
     std::unique_ptr<platform::Microphone> m_microphone;
     int m_recording = -1;  // the row being recorded
-    bool m_heard = false;   // the take holds some voice already
     bool m_wasAside = false;
     QElapsedTimer m_since;  // the take's start
-    QElapsedTimer m_quiet;  // the silence since the voice
     QTimer m_poll{this};
     std::optional<platform::Take> m_doubtful;  // silent or clipped, kept only if asked
     int m_doubtfulRow = -1;
