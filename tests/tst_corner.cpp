@@ -1,8 +1,11 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -56,6 +59,7 @@ private slots:
     void eachPhraseHasItsButtonsNamedWithIt_data();
     void eachPhraseHasItsButtonsNamedWithIt();
     void withoutAMicrophoneOneLineAndNoFile();
+    void aHiddenPhraseListAnswersAStaleChildCount();
     void theFullVoiceChoiceIsSaved();
 
 private:
@@ -309,6 +313,28 @@ void CornerTest::withoutAMicrophoneOneLineAndNoFile()
     QCOMPARE(page->line(), QStringLiteral("Non si può registrare: manca un microfono o il server del suono."));
     QVERIFY(!page->isRecording());
     QVERIFY(!QFile::exists(app::voiceFolder() + QStringLiteral("/bruciato.wav")));
+}
+
+void CornerTest::aHiddenPhraseListAnswersAStaleChildCount()
+{
+    start();
+    Corner *corner = openCorner();
+    QVERIFY(corner);
+    auto *page = corner->findChild<window::VoicePage *>();
+    corner->pages()->setCurrentWidget(page);
+    auto *scroll = corner->findChild<QScrollArea *>(QStringLiteral("elencoFrasi"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(scroll);
+    QVERIFY(list);
+    // The count a screen reader read while the page was shown, asked for once it is hidden.
+    const int count = list->childCount();
+    QVERIFY(count >= 2);
+    corner->showList();
+    QVERIFY(!scroll->isVisible());
+    for (int i = 0; i < count + 1; ++i)
+        if (QAccessibleInterface *child = list->child(i))
+            QVERIFY(child->isValid() && child->parent() && child->object()->parent() == scroll);
 }
 
 void CornerTest::theFullVoiceChoiceIsSaved()

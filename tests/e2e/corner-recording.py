@@ -108,4 +108,7 @@ if said != "Registrazione salvata: il gioco dice questa frase con la vostra voce
     fail(f"after the take the page says {said!r}")
 if not within(5, lambda: named("Cancella: " + phrase).getState().contains(pyatspi.STATE_ENABLED)):
     fail("the recording cannot be deleted")
+# Back to the list and to the game at once, the tree walked as the page goes.
+press("Per i grandi")
+press("Torna al gioco")
 print("saved " + said)

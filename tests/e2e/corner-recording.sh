@@ -87,13 +87,6 @@ app=$!
 "$python" "$here/corner-recording.py" record "$voiceFile" >"$tmp/client.log" 2>&1 || fail "the recording"
 cat "$tmp/client.log"
 listened=$(awk '$1 == "listen" { print $2 }' "$tmp/client.log")
-# Back to the list, then to the game, with the keyboard.
-corner=$(visibleWindow "Per i grandi")
-[[ -n $corner ]] || fail "no corner window"
-timeout 5 xdotool windowfocus --sync "$corner" || true
-xdotool key Escape
-sleep 0.3
-hasWindow "Per i grandi" && xdotool key Escape
 within 10 hasWindow "$first" || fail "closing the corner gave no maze window back"
 win=$(visibleWindow "$first")
 sleep 1

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "platform/announcer.h"
 #include "platform/voicerecording.h"
 #include "window/corner/corner.h"
+#include "window/corner/phrasescroll.h"
 #include "window/voice/voice.h"
 
 namespace window {
@@ -101,7 +101,7 @@ VoicePage::VoicePage(Corner &corner, QString folder) : QWidget(&corner), m_corne
     meterRow->addWidget(m_keep);
     layout->addLayout(meterRow);
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new PhraseScroll(this);
     scroll->setWidgetResizable(true);
     auto *list = new QWidget(scroll);
     auto *grid = new QGridLayout(list);
