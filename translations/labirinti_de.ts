@@ -995,93 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
-        labirinti --stampa N|DATEI SEITE.pdf
-        labirinti --esporta N DATEI.txt
-        labirinti --stampa-carte KARTEN.pdf
-        labirinti --stampa-tappeto N|DATEI [--colonne VON-BIS] [--righe VON-BIS] MATTE.pdf
-        labirinti --help | --version
-Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
-
-Optionen:
-  -h, --help       Zeigt diese Hilfe und endet.
-  -v, --version    Zeigt die Version und endet.
-  --fullscreen     Startet im Vollbild.
-  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
-  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
-  --lingua CODE    Startet in dieser Sprache: %4.
-  --labirinto N|DATEI
-                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
-  --stampa N|DATEI SEITE.pdf
-                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
-  --esporta N DATEI.txt
-                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
-  --stampa-carte KARTEN.pdf
-                   Schreibt ein Blatt Karten zum Ausschneiden (vorwärts, nach links
-                   drehen, nach rechts drehen) und endet.
-  --stampa-tappeto N|DATEI MATTE.pdf
-                   Schreibt das Labyrinth als Bodenmatte, 15 cm je Schritt, auf
-                   nummerierte A4-Seiten zum Zusammenfügen und endet.
-  --colonne VON-BIS
-                   Mit --stampa-tappeto: nur diese Spalten, zum Beispiel 1-6.
-  --righe VON-BIS  Mit --stampa-tappeto: nur diese Reihen, zum Beispiel 15-23.
-
-Tasten:
-  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
-  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
-  hoch             Im zweiten Teil: VOR.
-  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
-  F11              Vollbild an und aus.
-  Esc              Verlässt das Vollbild.
-  M                Stimme und Töne aus und an.
-
-Umgebung:
-  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Karten zum Ausschneiden</translation>
     </message>
@@ -1205,6 +1118,169 @@ Umgebung:
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
         <translation>Was jetzt zu tun ist: bring die kleine Hand mit der Maus oder mit den Pfeilen, und Enter lässt sie los.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach 20 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        labirinti --stampa N|DATEI SEITE.pdf
+        labirinti --esporta N DATEI.txt
+        labirinti --stampa-carte KARTEN.pdf
+        labirinti --stampa-tappeto N|DATEI [--colonne VON-BIS] [--righe VON-BIS] MATTE.pdf
+        labirinti --grandi
+        labirinti --help | --version
+Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --fullscreen     Startet im Vollbild.
+  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
+  --grandi         Öffnet die Ecke für die Großen: die eigene Stimme aufnehmen und mehr.
+  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
+  --lingua CODE    Startet in dieser Sprache: %4.
+  --labirinto N|DATEI
+                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
+  --stampa N|DATEI SEITE.pdf
+                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
+  --esporta N DATEI.txt
+                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
+  --stampa-carte KARTEN.pdf
+                   Schreibt ein Blatt Karten zum Ausschneiden (vorwärts, nach links
+                   drehen, nach rechts drehen) und endet.
+  --stampa-tappeto N|DATEI MATTE.pdf
+                   Schreibt das Labyrinth als Bodenmatte, 15 cm je Schritt, auf
+                   nummerierte A4-Seiten zum Zusammenfügen und endet.
+  --colonne VON-BIS
+                   Mit --stampa-tappeto: nur diese Spalten, zum Beispiel 1-6.
+  --righe VON-BIS  Mit --stampa-tappeto: nur diese Reihen, zum Beispiel 15-23.
+
+Tasten:
+  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
+  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
+  hoch             Im zweiten Teil: VOR.
+  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
+  F11              Vollbild an und aus.
+  Esc              Verlässt das Vollbild.
+  M                Stimme und Töne aus und an.
+
+Umgebung:
+  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
+</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1614,91 @@ Umgebung:
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
         <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, und die Eingabetaste lässt die Schildkröte loslaufen.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach zwanzig Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
     </message>
 </context>
 </TS>

@@ -995,95 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto y --esporta necesitan también el nombre del archivo que escribir.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
-     labirinti --stampa N|ARCHIVO PÁGINA.pdf
-     labirinti --esporta N ARCHIVO.txt
-     labirinti --stampa-carte CARTAS.pdf
-     labirinti --stampa-tappeto N|ARCHIVO [--colonne DESDE-HASTA] [--righe DESDE-HASTA] TAPETE.pdf
-     labirinti --help | --version
-Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --fullscreen     Empieza a pantalla completa.
-  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
-  --livello N      Abre primero el laberinto N (de %1 a %2).
-  --lingua CÓDIGO  Empieza en este idioma: %4.
-  --labirinto N|ARCHIVO
-                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
-  --stampa N|ARCHIVO PÁGINA.pdf
-                   Escribe el laberinto en una página A4 para imprimir, y termina.
-  --esporta N ARCHIVO.txt
-                   Escribe el laberinto nuevo N como archivo de docente, y termina.
-  --stampa-carte CARTAS.pdf
-                   Escribe una hoja de cartas para recortar (adelante, gira a la
-                   izquierda, gira a la derecha), y termina.
-  --stampa-tappeto N|ARCHIVO TAPETE.pdf
-                   Escribe el laberinto como tapete para el suelo, 15 cm por paso, en
-                   páginas A4 numeradas para unir, y termina.
-  --colonne DESDE-HASTA
-                   Con --stampa-tappeto: solo estas columnas, por ejemplo 1-6.
-  --righe DESDE-HASTA
-                   Con --stampa-tappeto: solo estas filas, por ejemplo 15-23.
-
-Teclas:
-  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
-  Espacio, Intro   Sueltan la manita donde está.
-  arriba           En la segunda parte: AVANZAR.
-  izquierda, derecha
-                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
-  F11              Pone y quita la pantalla completa.
-  Esc              Sale de la pantalla completa.
-  M                Apaga y enciende la voz y los sonidos.
-
-Entorno:
-  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartas para recortar</translation>
     </message>
@@ -1207,6 +1118,171 @@ Entorno:
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
         <translation>Qué hacer ahora: lleva la manita con el ratón o con las flechas, e Intro la suelta.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras 20 segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voz completa también con el lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+     labirinti --stampa N|ARCHIVO PÁGINA.pdf
+     labirinti --esporta N ARCHIVO.txt
+     labirinti --stampa-carte CARTAS.pdf
+     labirinti --stampa-tappeto N|ARCHIVO [--colonne DESDE-HASTA] [--righe DESDE-HASTA] TAPETE.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
+  --grandi         Abre el rincón de los mayores: grabar la propia voz, y más.
+  --livello N      Abre primero el laberinto N (de %1 a %2).
+  --lingua CÓDIGO  Empieza en este idioma: %4.
+  --labirinto N|ARCHIVO
+                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
+  --stampa N|ARCHIVO PÁGINA.pdf
+                   Escribe el laberinto en una página A4 para imprimir, y termina.
+  --esporta N ARCHIVO.txt
+                   Escribe el laberinto nuevo N como archivo de docente, y termina.
+  --stampa-carte CARTAS.pdf
+                   Escribe una hoja de cartas para recortar (adelante, gira a la
+                   izquierda, gira a la derecha), y termina.
+  --stampa-tappeto N|ARCHIVO TAPETE.pdf
+                   Escribe el laberinto como tapete para el suelo, 15 cm por paso, en
+                   páginas A4 numeradas para unir, y termina.
+  --colonne DESDE-HASTA
+                   Con --stampa-tappeto: solo estas columnas, por ejemplo 1-6.
+  --righe DESDE-HASTA
+                   Con --stampa-tappeto: solo estas filas, por ejemplo 15-23.
+
+Teclas:
+  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
+  Espacio, Intro   Sueltan la manita donde está.
+  arriba           En la segunda parte: AVANZAR.
+  izquierda, derecha
+                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
+  F11              Pone y quita la pantalla completa.
+  Esc              Sale de la pantalla completa.
+  M                Apaga y enciende la voz y los sonidos.
+
+Entorno:
+  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
+</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1616,91 @@ Entorno:
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
         <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, y la tecla Intro pone en marcha la tortuga.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras veinte segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voz completa también con el lector de pantalla</translation>
     </message>
 </context>
 </TS>

@@ -995,92 +995,6 @@
         <translation>labirinti : --stampa, --stampa-tappeto et --esporta demandent aussi le nom du fichier à écrire.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
-              labirinti --stampa N|FICHIER PAGE.pdf
-              labirinti --esporta N FICHIER.txt
-              labirinti --stampa-carte CARTES.pdf
-              labirinti --stampa-tappeto N|FICHIER [--colonne DE-À] [--righe DE-À] TAPIS.pdf
-              labirinti --help | --version
-Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --fullscreen     Démarre en plein écran.
-  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
-  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
-  --lingua CODE    Démarre dans cette langue : %4.
-  --labirinto N|FICHIER
-                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
-  --stampa N|FICHIER PAGE.pdf
-                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
-  --esporta N FICHIER.txt
-                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
-  --stampa-carte CARTES.pdf
-                   Écrit une feuille de cartes à découper (avance, tourne à gauche,
-                   tourne à droite), et s&apos;arrête.
-  --stampa-tappeto N|FICHIER TAPIS.pdf
-                   Écrit le labyrinthe comme tapis de sol, 15 cm par pas, sur des pages
-                   A4 numérotées à assembler, et s&apos;arrête.
-  --colonne DE-À   Avec --stampa-tappeto : seulement ces colonnes, par exemple 1-6.
-  --righe DE-À     Avec --stampa-tappeto : seulement ces rangées, par exemple 15-23.
-
-Touches :
-  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
-  Espace, Entrée   Lâchent la petite main là où elle est.
-  haut             Dans la deuxième partie : AVANCE.
-  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
-  F11              Passe au plein écran, et en revient.
-  Échap            Quitte le plein écran.
-  M                Coupe et remet la voix et les sons.
-
-Environnement :
-  LABIRINTI_SOUND=0  Démarre avec le son coupé.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartes à découper</translation>
     </message>
@@ -1204,6 +1118,168 @@ Environnement :
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
         <translation>Que faire maintenant&#xa0;: emmène la petite main avec la souris ou avec les flèches, et Entrée la lâche.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après 20 secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Niveau du micro</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+              labirinti --stampa N|FICHIER PAGE.pdf
+              labirinti --esporta N FICHIER.txt
+              labirinti --stampa-carte CARTES.pdf
+              labirinti --stampa-tappeto N|FICHIER [--colonne DE-À] [--righe DE-À] TAPIS.pdf
+              labirinti --grandi
+              labirinti --help | --version
+Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
+  --grandi         Ouvre le coin des grands : enregistrer sa propre voix, et plus.
+  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
+  --lingua CODE    Démarre dans cette langue : %4.
+  --labirinto N|FICHIER
+                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
+  --stampa N|FICHIER PAGE.pdf
+                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
+  --esporta N FICHIER.txt
+                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
+  --stampa-carte CARTES.pdf
+                   Écrit une feuille de cartes à découper (avance, tourne à gauche,
+                   tourne à droite), et s&apos;arrête.
+  --stampa-tappeto N|FICHIER TAPIS.pdf
+                   Écrit le labyrinthe comme tapis de sol, 15 cm par pas, sur des pages
+                   A4 numérotées à assembler, et s&apos;arrête.
+  --colonne DE-À   Avec --stampa-tappeto : seulement ces colonnes, par exemple 1-6.
+  --righe DE-À     Avec --stampa-tappeto : seulement ces rangées, par exemple 15-23.
+
+Touches :
+  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
+  Espace, Entrée   Lâchent la petite main là où elle est.
+  haut             Dans la deuxième partie : AVANCE.
+  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
+  F11              Passe au plein écran, et en revient.
+  Échap            Quitte le plein écran.
+  M                Coupe et remet la voix et les sons.
+
+Environnement :
+  LABIRINTI_SOUND=0  Démarre avec le son coupé.
+</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1613,91 @@ Environnement :
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
         <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, et la touche Entrée fait partir la tortue.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après vingt secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
     </message>
 </context>
 </TS>

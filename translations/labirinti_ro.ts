@@ -1012,94 +1012,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto și --esporta cer și numele fișierului de scris.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
-          labirinti --stampa N|FIȘIER PAGINĂ.pdf
-          labirinti --esporta N FIȘIER.txt
-          labirinti --stampa-carte CARTONAȘE.pdf
-          labirinti --stampa-tappeto N|FIȘIER [--colonne PRIMA-ULTIMA] [--righe PRIMUL-ULTIMUL] COVOR.pdf
-          labirinti --help | --version
-Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
-
-Opțiuni:
-  -h, --help       Arată acest ajutor și se oprește.
-  -v, --version    Arată versiunea și se oprește.
-  --fullscreen     Pornește pe ecran complet.
-  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
-  --livello N      Deschide întâi labirintul N (de la %1 la %2).
-  --lingua COD     Pornește în această limbă: %4.
-  --labirinto N|FIȘIER
-                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
-  --stampa N|FIȘIER PAGINĂ.pdf
-                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
-  --esporta N FIȘIER.txt
-                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
-  --stampa-carte CARTONAȘE.pdf
-                   Scrie o foaie de cartonașe de decupat (înainte, rotește la stânga,
-                   rotește la dreapta) și se oprește.
-  --stampa-tappeto N|FIȘIER COVOR.pdf
-                   Scrie labirintul ca un covor pentru podea, 15 cm un pas, pe pagini A4
-                   numerotate de unit, și se oprește.
-  --colonne PRIMA-ULTIMA
-                   Cu --stampa-tappeto: doar aceste coloane, de exemplu 1-6.
-  --righe PRIMUL-ULTIMUL
-                   Cu --stampa-tappeto: doar aceste rânduri, de exemplu 15-23.
-
-Taste:
-  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
-  Spațiu, Enter    Lasă mânuța acolo unde este.
-  sus              În partea a doua: ÎNAINTE.
-  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
-  F11              Pornește și oprește ecranul complet.
-  Esc              Iese din ecranul complet.
-  M                Oprește și pornește vocea și sunetele.
-
-Mediu:
-  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartonașe de decupat</translation>
     </message>
@@ -1226,6 +1138,170 @@ Mediu:
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
         <translation>Ce faci acum: du mânuța cu mouse-ul sau cu săgețile, iar Enter o lasă.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după 20 de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivelul microfonului</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+          labirinti --stampa N|FIȘIER PAGINĂ.pdf
+          labirinti --esporta N FIȘIER.txt
+          labirinti --stampa-carte CARTONAȘE.pdf
+          labirinti --stampa-tappeto N|FIȘIER [--colonne PRIMA-ULTIMA] [--righe PRIMUL-ULTIMUL] COVOR.pdf
+          labirinti --grandi
+          labirinti --help | --version
+Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
+
+Opțiuni:
+  -h, --help       Arată acest ajutor și se oprește.
+  -v, --version    Arată versiunea și se oprește.
+  --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --grandi         Deschide colțul celor mari: înregistrarea propriei voci și altele.
+  --livello N      Deschide întâi labirintul N (de la %1 la %2).
+  --lingua COD     Pornește în această limbă: %4.
+  --labirinto N|FIȘIER
+                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
+  --stampa N|FIȘIER PAGINĂ.pdf
+                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
+  --esporta N FIȘIER.txt
+                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
+  --stampa-carte CARTONAȘE.pdf
+                   Scrie o foaie de cartonașe de decupat (înainte, rotește la stânga,
+                   rotește la dreapta) și se oprește.
+  --stampa-tappeto N|FIȘIER COVOR.pdf
+                   Scrie labirintul ca un covor pentru podea, 15 cm un pas, pe pagini A4
+                   numerotate de unit, și se oprește.
+  --colonne PRIMA-ULTIMA
+                   Cu --stampa-tappeto: doar aceste coloane, de exemplu 1-6.
+  --righe PRIMUL-ULTIMUL
+                   Cu --stampa-tappeto: doar aceste rânduri, de exemplu 15-23.
+
+Taste:
+  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
+  Spațiu, Enter    Lasă mânuța acolo unde este.
+  sus              În partea a doua: ÎNAINTE.
+  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
+  F11              Pornește și oprește ecranul complet.
+  Esc              Iese din ecranul complet.
+  M                Oprește și pornește vocea și sunetele.
+
+Mediu:
+  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
+</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1640,91 @@ Mediu:
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
         <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, iar tasta Enter pornește țestoasa.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după douăzeci de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
     </message>
 </context>
 </TS>

@@ -1149,51 +1149,6 @@ Ambiente:
         <translation>我在哪里</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,6 +1391,125 @@ Ambiente:
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1899,91 @@ Ambiente:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

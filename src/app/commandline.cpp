@@ -255,6 +255,7 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
             return *wrong;
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
     options.plan = parser.isSet(QStringLiteral("programma"));
+    options.corner = parser.isSet(QStringLiteral("grandi"));
     return options;
 }
 
@@ -267,6 +268,7 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("v"), QStringLiteral("version")}, {}},
         {{QStringLiteral("fullscreen")}, {}},
         {{QStringLiteral("programma")}, {}},
+        {{QStringLiteral("grandi")}, {}},
         {{QStringLiteral("livello")}, QStringLiteral("N")},
         {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},

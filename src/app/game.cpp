@@ -12,6 +12,9 @@
 #include "platform/sound.h"
 #include "app/application.h"
 #include "app/fullscreen.h"
+#include "window/corner/corner.h"
+#include "window/corner/cornergesture.h"
+#include "window/corner/voicepage.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
 #include "window/plan/planmode.h"
@@ -38,6 +41,7 @@ Game::Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent)
 
 Game::~Game()
 {
+    delete m_corner.data();
     delete m_current.data();
     delete m_host.data();
     if (m_scaled)
@@ -122,6 +126,7 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     });
     connect(built.switches, &window::Switches::languageListClosed, this, [this] { speakIn(m_sound, levels::language()); });
     connect(built.switches, &window::Switches::languageRequested, this, &Game::languageChosen);
+    connect(new window::CornerGesture(*form), &window::CornerGesture::asked, this, &Game::openCorner);
     if (m_plan)
         built.plan->enter();
     connect(built.plan, &window::PlanMode::modeRequested, this, &Game::setPlanMode);
@@ -135,6 +140,18 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     } else {
         form->show();
     }
+}
+
+void Game::openCorner()
+{
+    if (!m_current || m_corner)
+        return;
+    window::Corner *corner = window::Corner::open(*m_current);
+    if (!corner)
+        return;
+    m_corner = corner;
+    // The corner's pages, in the order listed.
+    corner->addPage(levels::TextId::CornerVoicePage, new window::VoicePage(*corner, voiceFolder(levels::language())));
 }
 
 void Game::chosen(bool on)
@@ -246,13 +263,14 @@ bool startsFullScreen(bool asked)
     return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan, bool corner)
 {
     game.setPlanMode(plan);
     game.setFullScreen(startsFullScreen(fullScreenAsked));
-    if (!file.isEmpty() && game.openFile(file))
-        return;
-    game.open(numeroLivello);
+    if (file.isEmpty() || !game.openFile(file))
+        game.open(numeroLivello);
+    if (corner)
+        game.openCorner();
 }
 
 }  // namespace app

@@ -66,8 +66,12 @@ int main(int argc, char *argv[])
         });
     }
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
-    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan);
-    // Audio opens once the first frame is out: the start-up never waits for it.
-    sound.openAfterFirstFrame(game.current());
+    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan, options.corner);
+    // Audio opens once the first frame is out: the start-up never waits for it. The corner hides
+    // the maze before its first frame, and a grown-up waits for nothing.
+    if (game.corner())
+        sound.open();
+    else
+        sound.openAfterFirstFrame(game.current());
     return QApplication::exec();
 }

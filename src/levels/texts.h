@@ -312,9 +312,29 @@ enum class TextId {
     // patience left in words.
     TitleTracingDescription,
     MeterLeft,  // %n: the bumps the patience still takes
+    // The grown-ups' corner: its title and its way back, the voice page's buttons (each named
+    // with the phrase it acts on), what the page tells of a take, and the full-voice choice.
+    CornerTitle,
+    CornerBack,
+    CornerVoicePage,
+    CornerVoiceHow,
+    CornerListen,
+    CornerRecord,
+    CornerStop,
+    CornerHear,
+    CornerDelete,
+    CornerKeep,
+    CornerRecording,
+    CornerSaved,
+    CornerSilent,
+    CornerClipped,
+    CornerNotSaved,
+    CornerNoMicrophone,
+    CornerMeter,
+    CornerFullVoice,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::MeterLeft) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CornerFullVoice) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

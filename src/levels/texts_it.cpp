@@ -259,6 +259,7 @@ constexpr Text rows[] = {
              "     labirinti --esporta N FILE.txt\n"
              "     labirinti --stampa-carte CARTE.pdf\n"
              "     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf\n"
+             "     labirinti --grandi\n"
              "     labirinti --help | --version\n"
              "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
              "\n"
@@ -267,6 +268,7 @@ constexpr Text rows[] = {
              "  -v, --version    Mostra la versione ed esce.\n"
              "  --fullscreen     Parte a schermo intero.\n"
              "  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.\n"
+             "  --grandi         Apre l'angolo per i grandi: registrare la propria voce, e altro.\n"
              "  --livello N      Apre per primo il labirinto N (da %1 a %2).\n"
              "  --lingua CODICE  Parte in questa lingua: %4.\n"
              "  --labirinto N|FILE\n"
@@ -780,6 +782,76 @@ constexpr Text rows[] = {
              "lascia."), nullptr, nullptr},
     Text{TextId::MeterLeft,
          QT_TRANSLATE_N_NOOP("shown", "regge ancora %n urti"), nullptr, nullptr},
+    Text{TextId::CornerTitle,
+         QT_TRANSLATE_NOOP("shown", "Per i grandi"),
+         QT_TRANSLATE_NOOP3("spoken", "Per i grandi",
+             "per-i-grandi"), "per-i-grandi"},
+    Text{TextId::CornerBack,
+         QT_TRANSLATE_NOOP("shown", "Torna al gioco"),
+         QT_TRANSLATE_NOOP3("spoken", "Torna al gioco",
+             "torna-al-gioco"), "torna-al-gioco"},
+    Text{TextId::CornerVoicePage,
+         QT_TRANSLATE_NOOP("shown", "La vostra voce"),
+         QT_TRANSLATE_NOOP3("spoken", "La vostra voce",
+             "la-vostra-voce"), "la-vostra-voce"},
+    Text{TextId::CornerVoiceHow,
+         QT_TRANSLATE_NOOP("shown", "Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi."),
+         QT_TRANSLATE_NOOP3("spoken", "Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.",
+             "come-registrare"), "come-registrare"},
+    Text{TextId::CornerListen,
+         QT_TRANSLATE_NOOP("shown", "Ascolta"),
+         QT_TRANSLATE_NOOP3("spoken", "Ascolta",
+             "ascolta"), "ascolta"},
+    Text{TextId::CornerRecord,
+         QT_TRANSLATE_NOOP("shown", "Registra"),
+         QT_TRANSLATE_NOOP3("spoken", "Registra",
+             "registra"), "registra"},
+    Text{TextId::CornerStop,
+         QT_TRANSLATE_NOOP("shown", "Ferma"),
+         QT_TRANSLATE_NOOP3("spoken", "Ferma",
+             "ferma"), "ferma"},
+    Text{TextId::CornerHear,
+         QT_TRANSLATE_NOOP("shown", "Ascolta la registrazione"),
+         QT_TRANSLATE_NOOP3("spoken", "Ascolta la registrazione",
+             "ascolta-registrazione"), "ascolta-registrazione"},
+    Text{TextId::CornerDelete,
+         QT_TRANSLATE_NOOP("shown", "Cancella"),
+         QT_TRANSLATE_NOOP3("spoken", "Cancella",
+             "cancella"), "cancella"},
+    Text{TextId::CornerKeep,
+         QT_TRANSLATE_NOOP("shown", "Tienila lo stesso"),
+         QT_TRANSLATE_NOOP3("spoken", "Tienila lo stesso",
+             "tienila"), "tienila"},
+    Text{TextId::CornerRecording,
+         QT_TRANSLATE_NOOP("shown", "Registrazione in corso: parlate ora."),
+         QT_TRANSLATE_NOOP3("spoken", "Registrazione in corso: parlate ora.",
+             "registrazione-in-corso"), "registrazione-in-corso"},
+    Text{TextId::CornerSaved,
+         QT_TRANSLATE_NOOP("shown", "Registrazione salvata: il gioco dice questa frase con la vostra voce."),
+         QT_TRANSLATE_NOOP3("spoken", "Registrazione salvata: il gioco dice questa frase con la vostra voce.",
+             "registrazione-salvata"), "registrazione-salvata"},
+    Text{TextId::CornerSilent,
+         QT_TRANSLATE_NOOP("shown", "Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate."),
+         QT_TRANSLATE_NOOP3("spoken", "Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.",
+             "registrazione-muta"), "registrazione-muta"},
+    Text{TextId::CornerClipped,
+         QT_TRANSLATE_NOOP("shown", "La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po' dal microfono e riprovate."),
+         QT_TRANSLATE_NOOP3("spoken", "La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po' dal microfono e riprovate.",
+             "registrazione-gracchia"), "registrazione-gracchia"},
+    Text{TextId::CornerNotSaved,
+         QT_TRANSLATE_NOOP("shown", "La registrazione non si può salvare nella cartella della voce."),
+         QT_TRANSLATE_NOOP3("spoken", "La registrazione non si può salvare nella cartella della voce.",
+             "registrazione-non-salvata"), "registrazione-non-salvata"},
+    Text{TextId::CornerNoMicrophone,
+         QT_TRANSLATE_NOOP("shown", "Non si può registrare: manca un microfono o il server del suono."),
+         QT_TRANSLATE_NOOP3("spoken", "Non si può registrare: manca un microfono o il server del suono.",
+             "nessun-microfono"), "nessun-microfono"},
+    Text{TextId::CornerMeter,
+         QT_TRANSLATE_NOOP("shown", "Livello del microfono"), nullptr, nullptr},
+    Text{TextId::CornerFullVoice,
+         QT_TRANSLATE_NOOP("shown", "Voce intera anche con il lettore di schermo"),
+         QT_TRANSLATE_NOOP3("spoken", "Voce intera anche con il lettore di schermo",
+             "voce-intera"), "voce-intera"},
 };
 
 constexpr bool everyIdInOrder()
