@@ -55,6 +55,7 @@ private slots:
     void theGestureOpensTheCornerOnlyWhenHeld_data();
     void theGestureOpensTheCornerOnlyWhenHeld();
     void escGoesBackAPageThenToTheGame();
+    void aClickGoesBackFromEveryPage();
     void thePhrasesAreTheRecordableOnes();
     void eachPhraseHasItsButtonsNamedWithIt_data();
     void eachPhraseHasItsButtonsNamedWithIt();
@@ -243,6 +244,28 @@ void CornerTest::escGoesBackAPageThenToTheGame()
     QTest::keyClick(corner->focusWidget() ? corner->focusWidget() : corner, Qt::Key_Escape);
     QTRY_VERIFY(!watched);
     QVERIFY(form.isVisible());
+}
+
+// Every page, the corner's own and the others, has a way back to the list for a pointer or a finger.
+void CornerTest::aClickGoesBackFromEveryPage()
+{
+    start();
+    Corner *corner = openCorner();
+    QVERIFY(corner);
+    auto *toList = corner->findChild<QPushButton *>(QStringLiteral("cmdPerIGrandi"));
+    QVERIFY(toList);
+    const QWidget *list = corner->pages()->currentWidget();
+    QVERIFY(!toList->isVisible());
+    for (int i = 0; i < corner->pages()->count(); ++i) {
+        QWidget *page = corner->pages()->widget(i);
+        if (page == list)
+            continue;
+        corner->pages()->setCurrentWidget(page);
+        QVERIFY(toList->isVisible());
+        QTest::mouseClick(toList, Qt::LeftButton);
+        QCOMPARE(corner->pages()->currentWidget(), list);
+        QVERIFY(!toList->isVisible());
+    }
 }
 
 void CornerTest::thePhrasesAreTheRecordableOnes()

@@ -14,11 +14,16 @@
 #include "app/fullscreen.h"
 #include "window/corner/corner.h"
 #include "window/corner/cornergesture.h"
+#include "window/corner/mazeeditor.h"
+#include "window/corner/mazespage.h"
+#include "window/corner/printpage.h"
 #include "window/corner/voicepage.h"
+#include "window/end/ending.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
 #include "window/plan/planmode.h"
 #include "window/form/screenfit.h"
+#include "window/form/text.h"
 #include "window/play/switches.h"
 
 namespace app {
@@ -152,6 +157,17 @@ void Game::openCorner()
     m_corner = corner;
     // The corner's pages, in the order listed.
     corner->addPage(levels::TextId::CornerVoicePage, new window::VoicePage(*corner, voiceFolder(levels::language())));
+    auto *mazes = new window::MazesPage(teachersFolder());
+    corner->addPage(window::text(levels::TextId::MazesPageName), mazes);
+    // A maze saved joins the line of mazes at once.
+    connect(mazes->editor(), &window::MazeEditor::saved, this,
+            [this] { setTeacherFiles(MazeLine::teacherFilesIn(teachersFolder())); });
+    // The child's last program, from memory: the end's, or the plan mode's cards.
+    const window::MazeWindow parts = window::MazeWindow::of(*m_current);
+    std::vector<rules::Move> last = parts.ending ? parts.ending->program() : std::vector<rules::Move>{};
+    if (last.empty() && parts.plan)
+        last = rules::movesOf(parts.plan->program());
+    corner->addPage(window::text(levels::TextId::PrintPageName), new window::PrintPage(m_current->level(), std::move(last)));
 }
 
 void Game::chosen(bool on)

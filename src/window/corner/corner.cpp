@@ -75,8 +75,18 @@ Corner::Corner(MazeForm &form, QWidget *parent) : QWidget(parent), m_form(&form)
     }
 
     auto *layout = new QVBoxLayout(this);
+    // Every page's way back to the list, for a pointer or a finger as Esc is for the keys.
+    auto *toList = new QPushButton(shownText(TextId::CornerTitle), this);
+    toList->setObjectName(QStringLiteral("cmdPerIGrandi"));
+    toList->setAccessibleName(toList->text());
+    toList->setMinimumHeight(pageButtonHeight);
+    toList->hide();
+    connect(toList, &QPushButton::clicked, this, &Corner::showList);
+    watch(toList, Utterance{TextId::CornerTitle});
+    layout->addWidget(toList);
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages);
+    connect(m_pages, &QStackedWidget::currentChanged, toList, [this, toList] { toList->setVisible(m_pages->currentWidget() != m_list); });
 
     m_list = new QWidget(m_pages);
     auto *list = new QVBoxLayout(m_list);

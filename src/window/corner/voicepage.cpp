@@ -68,12 +68,6 @@ VoicePage::VoicePage(Corner &corner, QString folder) : QWidget(&corner), m_corne
     setObjectName(QStringLiteral("laVostraVoce"));
     setAccessibleName(shownText(TextId::CornerVoicePage));
     auto *layout = new QVBoxLayout(this);
-    auto *back = new QPushButton(shownText(TextId::CornerTitle), this);
-    back->setObjectName(QStringLiteral("cmdPerIGrandi"));
-    back->setAccessibleName(back->text());
-    connect(back, &QPushButton::clicked, &m_corner, &Corner::showList);
-    m_corner.watch(back, Utterance{TextId::CornerTitle});
-    layout->addWidget(back);
     auto *how = new QLabel(shownText(TextId::CornerVoiceHow), this);
     how->setWordWrap(true);
     layout->addWidget(how);
