@@ -71,8 +71,11 @@ void ClassSessionTest::theTurnGoesRoundThoseWhoArePresent()
     for (int child : absent)
         session.setAbsent(child, true);
     std::vector<int> seen;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        seen.push_back(session.passOn().value_or(-1));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::optional<int> next = session.following();
+        QCOMPARE(session.passOn(), next);
+        seen.push_back(next.value_or(-1));
+    }
     QCOMPARE(seen, order);
 }
 
@@ -101,10 +104,11 @@ void ClassSessionTest::eachTurnAddsToItsOwnChildOnly()
 {
     ClassSession session = classOf(3);
     session.passOn();
-    QCOMPARE(session.record(finished(10, 10, 0, true)), std::optional<int>(1));
-    QCOMPARE(session.record(finished(14, 11, 2, false)), std::optional<int>(2));
-    QCOMPARE(session.record(finished(16, 16, 1, false)), std::optional<int>(0));
-    QCOMPARE(session.record(finished(12, 10, 0, false)), std::optional<int>(1));
+    for (const TurnResult &result : {finished(10, 10, 0, true), finished(14, 11, 2, false), finished(16, 16, 1, false),
+                                     finished(12, 10, 0, false)}) {
+        QVERIFY(session.record(result));
+        session.passOn();
+    }
 
     const rules::Tally first = session.tally(0);
     QCOMPARE(first.mazes, 2);
@@ -128,7 +132,7 @@ void ClassSessionTest::anUnfinishedTurnCountsItsBumpsButNoMaze()
 {
     ClassSession session = classOf(1);
     session.passOn();
-    session.record(TurnResult{0, "1", false, 3, 10, 2, false});
+    QVERIFY(session.record(TurnResult{0, "1", false, 3, 10, 2, false}));
     const rules::Tally tally = session.tally(0);
     QCOMPARE(tally.mazes, 0);
     QCOMPARE(tally.turnsTaken, 1);
@@ -139,7 +143,7 @@ void ClassSessionTest::anUnfinishedTurnCountsItsBumpsButNoMaze()
 void ClassSessionTest::noTurnIsRecordedBeforeTheFirst()
 {
     ClassSession session = classOf(2);
-    QCOMPARE(session.record(finished(10, 10, 0, true)), std::nullopt);
+    QVERIFY(!session.record(finished(10, 10, 0, true)));
     QVERIFY(session.turns().empty());
     QCOMPARE(session.tally(0).turnsTaken, 0);
 }
@@ -170,7 +174,8 @@ void ClassSessionTest::theSequenceNamesEachTurnsMaze()
     std::optional<int> child = session.passOn();
     for (std::size_t i = 0; i < mazes.size(); ++i) {
         seen.push_back(session.nextMaze(*child));
-        child = session.record(finished(10, 10, 0, true));
+        session.record(finished(10, 10, 0, true));
+        child = session.passOn();
     }
     QCOMPARE(seen, mazes);
 }

@@ -211,6 +211,7 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
             return *wrong;
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
     options.plan = parser.isSet(QStringLiteral("programma"));
+    options.classMode = parser.isSet(QStringLiteral("classe"));
     return options;
 }
 
@@ -223,6 +224,7 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("v"), QStringLiteral("version")}, {}},
         {{QStringLiteral("fullscreen")}, {}},
         {{QStringLiteral("programma")}, {}},
+        {{QStringLiteral("classe")}, {}},
         {{QStringLiteral("livello")}, QStringLiteral("N")},
         {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},

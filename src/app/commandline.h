@@ -16,6 +16,7 @@ struct Options {
     QString mazeFile;  // a teacher's file opened first instead, when set
     bool fullscreen = false;
     bool plan = false;  // --programma: the maze opens in the plan mode
+    bool classMode = false;  // --classe: the teacher's page of a class opens first
     std::optional<levels::Language> language;  // --lingua; none: the remembered one, else Italian
     // The game, or a maze written out (level or mazeFile) to `output`, and the program ends.
     enum class Task { Play, Print, Export };

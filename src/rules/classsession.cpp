@@ -37,25 +37,28 @@ void ClassSession::setLanguage(int child, int language)
         m_children[static_cast<std::size_t>(child)].language = language;
 }
 
-std::optional<int> ClassSession::passOn()
+std::optional<int> ClassSession::following() const
 {
     const int count = static_cast<int>(m_children.size());
     const int from = m_current ? *m_current + 1 : 0;
     for (int i = 0; i < count; ++i) {
         const int next = (from + i) % count;
-        if (!m_children[static_cast<std::size_t>(next)].absent) {
-            m_current = next;
-            return m_current;
-        }
+        if (!m_children[static_cast<std::size_t>(next)].absent)
+            return next;
     }
-    m_current.reset();
     return std::nullopt;
 }
 
-std::optional<int> ClassSession::record(TurnResult result)
+std::optional<int> ClassSession::passOn()
+{
+    m_current = following();
+    return m_current;
+}
+
+bool ClassSession::record(TurnResult result)
 {
     if (!m_current)
-        return std::nullopt;
+        return false;
     result.child = *m_current;
     Tally &tally = m_tallies[static_cast<std::size_t>(result.child)];
     ++tally.turnsTaken;
@@ -69,7 +72,7 @@ std::optional<int> ClassSession::record(TurnResult result)
     m_turns.push_back(std::move(result));
     if (m_sequence == Sequence::NextNew)
         ++m_newMazes;
-    return passOn();
+    return true;
 }
 
 Tally ClassSession::tally(int child) const

@@ -62,10 +62,13 @@ public:
     // The turn goes to the next child present after the current one, round the list; the
     // first call gives it to the first present child. Returns the child, none if none is present.
     std::optional<int> passOn();
+    // The child passOn() would give the turn to now.
+    std::optional<int> following() const;
     // The current child is passed over without a turn recorded.
     std::optional<int> skip() { return passOn(); }
-    // The turn ends: its result is kept for the current child, and the turn passes on.
-    std::optional<int> record(TurnResult result);
+    // The current child's turn gave this: kept for that child (the turn passes on by passOn).
+    // False before the first turn.
+    bool record(TurnResult result);
 
     const std::vector<TurnResult> &turns() const { return m_turns; }
     Tally tally(int child) const;
