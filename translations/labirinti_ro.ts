@@ -660,72 +660,6 @@
         <translation>Stea</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
-          labirinti --stampa N|FIȘIER PAGINĂ.pdf
-          labirinti --esporta N FIȘIER.txt
-          labirinti --help | --version
-Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
-
-Opțiuni:
-  -h, --help       Arată acest ajutor și se oprește.
-  -v, --version    Arată versiunea și se oprește.
-  --fullscreen     Pornește pe ecran complet.
-  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
-  --livello N      Deschide întâi labirintul N (de la %1 la %2).
-  --lingua COD     Pornește în această limbă: %4.
-  --labirinto N|FIȘIER
-                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
-  --stampa N|FIȘIER PAGINĂ.pdf
-                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
-  --esporta N FIȘIER.txt
-                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
-
-Taste:
-  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
-  Spațiu, Enter    Lasă mânuța acolo unde este.
-  sus              În partea a doua: ÎNAINTE.
-  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
-  F11              Pornește și oprește ecranul complet.
-  Esc              Iese din ecranul complet.
-  M                Oprește și pornește vocea și sunetele.
-
-Mediu:
-  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
-</translation>
-    </message>
-    <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
         <translation>labirinti: nu se poate scrie &apos;%3&apos;: %5.</translation>
     </message>
@@ -964,6 +898,284 @@ Mediu:
     <message>
         <source>Dove sono</source>
         <translation>Unde sunt</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+          labirinti --stampa N|FIȘIER PAGINĂ.pdf
+          labirinti --esporta N FIȘIER.txt
+          labirinti --help | --version
+Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
+
+Opțiuni:
+  -h, --help       Arată acest ajutor și se oprește.
+  -v, --version    Arată versiunea și se oprește.
+  --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --classe         Pornește cu pagina clasei: copiii joacă pe rând.
+  --livello N      Deschide întâi labirintul N (de la %1 la %2).
+  --lingua COD     Pornește în această limbă: %4.
+  --labirinto N|FIȘIER
+                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
+  --stampa N|FIȘIER PAGINĂ.pdf
+                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
+  --esporta N FIȘIER.txt
+                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
+
+Taste:
+  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
+  Spațiu, Enter    Lasă mânuța acolo unde este.
+  sus              În partea a doua: ÎNAINTE.
+  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
+  F11              Pornește și oprește ecranul complet.
+  Esc              Iese din ecranul complet.
+  M                Oprește și pornește vocea și sunetele.
+  Ctrl+Alt+C       În modul clasă: pagina învățătorului.
+
+Mediu:
+  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
+</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>E rândul tău, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Acum e rândul lui: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Niciun copil prezent</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clasa</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Câte un copil la tablă. Numele rămân doar în memoria jocului: după ce jocul se închide, nu rămâne nicio urmă a lor.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Limba de acasă</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>ca a clasei</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Sari peste</translation>
+    </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Labirinturi</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>cele trei labirinturi</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>toți la același număr</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>toți la fișierul învățătoarei</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un labirint nou de fiecare dată, de la numărul</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Începe</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Dă rândul mai departe</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Încheie lecția</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Citește tabelul</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Tabelul clasei</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Copil</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotații</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minim</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Loviri</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Stele</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labirint</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Terminat</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Rândul nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>încă nu</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: labirinturi %2, rotații %3, minim %4, loviri %5, stele %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Scrise: %1 și %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un nume care începe cu = + - @ este scris în CSV cu un apostrof în față, ca foaia de calcul să nu-l ia drept formulă.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Nu se poate scrie %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Încheiați lecția? Tabelul nu rămâne nicăieri: îl exportați întâi?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Încheie fără export</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labirinturi: clasa din %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 cu fundița %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>roșie</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>portocalie</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>galbenă</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde ca frunza</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>albastră</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>roz</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>maro</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Înapoi la clasă</translation>
     </message>
 </context>
 <context>
