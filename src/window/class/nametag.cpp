@@ -43,20 +43,20 @@ void NameTag::paintEvent(QPaintEvent *)
     // Waiting to be pressed, it looks like the game's yellow buttons; otherwise a card.
     p.setPen(QPen(m_next ? QColor(120, 100, 0) : QColor(150, 150, 150), m_next ? 2 : 1));
     p.setBrush(m_next ? (isDown() ? QColor(230, 210, 0) : QColor(255, 240, 60)) : QColor(255, 255, 245));
-    p.drawRoundedRect(frame, 8, 8);
-    constexpr int badgeSize = 56;
-    p.drawPixmap(QPoint((width() - badgeSize) / 2, 6), badgePixmap(m_badge, badgeSize, devicePixelRatioF()));
+    p.drawRoundedRect(frame, 6, 6);
+    const int badgeSize = height() - 4;
+    p.drawPixmap(QPoint(4, 2), badgePixmap(m_badge, badgeSize, devicePixelRatioF()));
     QFont font = p.font();
-    font.setPixelSize(m_caption.size() > 18 ? 12 : 16);
+    font.setPixelSize(13);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRect(4, badgeSize + 8, width() - 8, height() - badgeSize - 10), Qt::AlignCenter | Qt::TextWordWrap,
-               m_caption);
+    const QRect words(badgeSize + 8, 0, width() - badgeSize - 12, height());
+    p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_caption, Qt::ElideRight, words.width()));
     if (hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 6, 6);
+        p.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 4, 4);
     }
 }
 

@@ -4,13 +4,14 @@
 
 namespace window {
 
-// Whose turn it is, on the board beside the buttons: the child's badge and name. At the maze's
-// end it becomes the button that gives the turn to the next child, with that child's badge.
+// Whose turn it is, in the window's top bar between the site's line and the strip, where every
+// phase leaves room: the child's badge and name. At the maze's end it becomes the button that
+// gives the turn to the next child, with that child's badge.
 class NameTag : public QAbstractButton {
     Q_OBJECT
 public:
     explicit NameTag(QWidget *parent);
-    static constexpr QRect place{540, 34, 144, 118};
+    static constexpr QRect place{322, 1, 196, 30};
 
     void showTurn(int badge, const QString &name);
     void showNext(int badge, const QString &name);
