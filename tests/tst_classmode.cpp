@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/classgame.h"
@@ -37,6 +40,43 @@ struct Play {
     bool leave = false;
 };
 
+// A CSV file read back as a spreadsheet reads it: fields split at commas outside quotes, a
+// doubled quote inside quotes one quote, lines ended by CR LF.
+QList<QStringList> readCsv(QString text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 class ClassModeTest : public QObject {
@@ -51,6 +91,8 @@ private slots:
     void theTeachersPageTypesNamesAndShowsTheTally();
     void endingForgetsTheClass();
     void aNameTypedInTheMazesWindowKeepsEveryKey();
+    void theExportHoldsEveryTurn();
+    void theExportIsRefusedThroughALink();
 
 private:
     window::MazeForm &form() { return *game->current(); }
@@ -280,6 +322,67 @@ void ClassModeTest::aNameTypedInTheMazesWindowKeepsEveryKey()
     QCOMPARE(sound.isEnabled(), soundOn);
     QVERIFY(!f.drag().isActive());
     QCOMPARE(f.Image1->pos(), hand);
+}
+
+void ClassModeTest::theExportHoldsEveryTurn()
+{
+    addChild("Rossi, Anna", 0);
+    addChild("Bea \"la Bella\"", 1);
+    addChild("=HYPERLINK(\"http://x\")", 2);
+    addChild("", 7);
+    QVERIFY(mode->begin());
+    const Play plays[] = {{0, false}, {2, false}, {0, true}, {0, false}};
+    for (const Play &play : plays) {
+        playTurn(play);
+        if (!play.leave)
+            mode->endTurn();
+    }
+    QTemporaryDir folder;
+    const window::ExportResult written = window::exportTally(mode->session(), folder.path(), QDate(2027, 1, 2));
+    QVERIFY2(written.written, qPrintable(written.said));
+    QCOMPARE(written.csv, folder.filePath(QStringLiteral("labirinti-classe-2027-01-02.csv")));
+    QVERIFY(written.said.contains(window::text(levels::TextId::ClassFormulaNote)));
+
+    QFile csv(written.csv);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = readCsv(QString::fromUtf8(bytes.mid(3)));
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.at(0), (QStringList{"Turno n.", "Bambino", "Labirinto", "Finito", "Rotazioni", "Minimo", "Urti", "Stelle"}));
+    QCOMPARE(rows.at(1), (QStringList{"1", "Rossi, Anna", "1", "sì", "10", "10", "0", "1"}));
+    QCOMPARE(rows.at(2), (QStringList{"2", "Bea \"la Bella\"", "1", "sì", "12", "10", "0", "0"}));
+    QCOMPARE(rows.at(3), (QStringList{"3", "'=HYPERLINK(\"http://x\")", "1", "non ancora", "", "10", "0", "0"}));
+    QCOMPARE(rows.at(4), (QStringList{"4", "Il coniglio con il fiocco giallo", "1", "sì", "10", "10", "0", "1"}));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is missing (Debian: poppler-utils)");
+    QProcess read;
+    read.start(pdftotext, {QStringLiteral("-layout"), written.pdf, QStringLiteral("-")});
+    QVERIFY(read.waitForFinished(20000));
+    // pdftotext writes the font's ligatures as they are drawn.
+    const QString page = QString::fromUtf8(read.readAllStandardOutput()).replace(QChar(0xFB01), QLatin1String("fi"));
+    QVERIFY2(page.contains(QStringLiteral("Labirinti: la classe del sabato 2 gennaio 2027")), qPrintable(page));
+    for (const QString &name : {QStringLiteral("Rossi, Anna"), QStringLiteral("Bea \"la Bella\""),
+                                QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("Il coniglio con il fiocco giallo")})
+        QVERIFY2(page.contains(name), qPrintable(name));
+    for (const QString &turn : {QStringLiteral("1. Rossi, Anna"), QStringLiteral("2. Bea"), QStringLiteral("3. =HYPERLINK"),
+                                QStringLiteral("4. Il coniglio")})
+        QVERIFY2(page.contains(turn), qPrintable(turn));
+}
+
+void ClassModeTest::theExportIsRefusedThroughALink()
+{
+    addChild("Anna", 0);
+    QTemporaryDir folder;
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder.filePath(QStringLiteral("labirinti-classe-2027-01-02.pdf"))));
+    const window::ExportResult refused = window::exportTally(mode->session(), folder.path(), QDate(2027, 1, 2));
+    QVERIFY(!refused.written);
+    QVERIFY2(refused.said.contains(window::text(levels::TextId::WriteLink)), qPrintable(refused.said));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("labirinti-classe-2027-01-02.csv"))));
+    const window::ExportResult nowhere = window::exportTally(mode->session(), QString(), QDate(2027, 1, 2));
+    QVERIFY(!nowhere.written);
 }
 
 QTEST_MAIN(ClassModeTest)

@@ -89,7 +89,7 @@ QByteArray tallyPdf(const rules::ClassSession &session, QDate day)
     // The tally: a child a row.
     const TextId tallyColumns[] = {TextId::ClassColumnChild, TextId::ClassColumnMazes, TextId::ClassColumnTurns,
                                    TextId::ClassColumnFewest, TextId::ClassColumnBumps, TextId::ClassColumnStars};
-    const int nameWidth = page.width() * 2 / 5, cell = (page.width() - nameWidth) / 5;
+    const int nameWidth = page.width() / 3, cell = (page.width() - nameWidth) / 5;
     const auto row = [&](const QStringList &cells, bool bold, int badge) {
         newPageIfFull();
         font.setBold(bold);
