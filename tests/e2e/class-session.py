@@ -1,7 +1,8 @@
 """The AT-SPI side of class-session.sh: where the teacher's controls are, and the tally table
 as a screen reader reads it.
 
-    class-session.py centre NAME      the screen centre "x y" of the showing control called NAME
+    class-session.py centre NAME [text]  the screen centre "x y" of the showing control called NAME
+                                         (a field to type in, with "text")
     class-session.py table            the tally table: its name, then a line a row, cells by tabs
 """
 import sys
@@ -49,7 +50,9 @@ def showing(node):
 what = sys.argv[1]
 if what == "centre":
     name = sys.argv[2]
-    node = find(lambda n: n.name == name and showing(n) and n.getRole() != pyatspi.ROLE_FRAME)
+    field = len(sys.argv) > 3 and sys.argv[3] == "text"
+    node = find(lambda n: n.name == name and showing(n) and n.getRole() != pyatspi.ROLE_FRAME
+                and (not field or n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)))
     if node is None:
         print("none")
         sys.exit(1)

@@ -66,10 +66,10 @@ strace -f -qq -o "$tmp/trace" -e trace=open,openat,openat2,creat,rename,renameat
   "$program" --classe >"$tmp/program.log" 2>&1 &
 app=$!
 
-centre() { "$python" "$here/class-session.py" centre "$1"; }
+centre() { "$python" "$here/class-session.py" centre "$@"; }
 click() {
   local x y
-  read -r x y < <(centre "$1") || fail "no control called \"$1\""
+  read -r x y < <(centre "$@") || fail "no control called \"$1\""
   [[ $x != none ]] || fail "no control called \"$1\""
   xdotool mousemove "$x" "$y" click 1
 }
@@ -87,7 +87,7 @@ hold() { xdotool keydown "$1" sleep 1.5 keyup "$1"; }
 within 30 hasWindow "$page" || fail "no window captioned \"$page\""
 pageWin=$(visibleWindow "$page")
 timeout 5 xdotool windowfocus --sync "$pageWin" || true
-click "Nome"
+click "Nome" text
 for name in "${names[@]}"; do
   [[ -n $name ]] && xdotool type --delay 15 -- "$name"
   xdotool key Return
@@ -149,7 +149,7 @@ expected=$tmp/expected.txt
 diff "$expected" "$tmp/table.txt" >"$tmp/table.diff" || { cat "$tmp/table.diff"; fail "the tally read through AT-SPI is not the session's"; }
 
 # The export, on request, into the folder the teacher types.
-click "Cartella"
+click "Cartella" text
 xdotool key ctrl+a
 xdotool type --delay 5 -- "$tmp/export"
 click "Esporta"
