@@ -1192,7 +1192,211 @@
         <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>Du bist dran, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Jetzt ist dran: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Kein Kind ist da</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Ein Kind nach dem anderen an der Tafel. Die Namen bleiben nur im Speicher des Spiels: Ist das Spiel geschlossen, bleibt keine Spur davon.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Tier</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Sprache zu Hause</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>wie die Klasse</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Nicht da</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>die drei Labyrinthe</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>alle mit derselben Nummer</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>alle mit der Datei der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>jedes Mal ein neues Labyrinth, ab der Nummer</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Anfangen</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Weitergeben</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Stunde beenden</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Tabelle vorlesen</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Die Tabelle der Klasse</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Drehungen</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Wenigste</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Stöße</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Runde Nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: Labyrinthe %2, Drehungen %3, wenigste %4, Stöße %5, Sterne %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Geschrieben: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Ein Name, der mit = + - @ beginnt, steht in der CSV-Datei mit einem Apostroph davor, damit die Tabellenkalkulation ihn nicht für eine Formel hält.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Die Stunde beenden? Die Tabelle wird nirgends aufbewahrt: zuerst exportieren?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Ohne Export beenden</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labyrinthe: die Klasse vom %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 mit der %2 Schleife</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>roten</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orangen</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>gelben</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>grünen</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>hellblauen</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blauen</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosafarbenen</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>braunen</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Zurück zur Klasse</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1207,6 +1411,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1232,11 +1437,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|DATEI] [--lingua CODE]
         labirinti --stampa N|DATEI SEITE.pdf
         labirinti --esporta N DATEI.txt
         labirinti --stampa-carte KARTEN.pdf
@@ -1251,6 +1457,7 @@ Optionen:
   --fullscreen     Startet im Vollbild.
   --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
   --grandi         Öffnet die Ecke für die Großen: die eigene Stimme aufnehmen und mehr.
+  --classe         Startet mit der Klassenseite: Die Kinder spielen der Reihe nach.
   --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
   --lingua CODE    Startet in dieser Sprache: %4.
   --labirinto N|DATEI
@@ -1277,6 +1484,7 @@ Tasten:
   F11              Vollbild an und aus.
   Esc              Verlässt das Vollbild.
   M                Stimme und Töne aus und an.
+  Ctrl+Alt+C       Im Klassenmodus: die Seite der Lehrkraft.
 
 Umgebung:
   LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.

@@ -1192,7 +1192,211 @@
         <translation>Full voice even with the screen reader</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>Your turn, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>No child is present</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>One child at a time at the board. The names stay only in the game’s memory: once the game is closed, nothing of them is left.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Home language</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>as the class</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>the three mazes</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>everyone at the same number</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>everyone at the teacher’s file</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>a new maze each time, from the number</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Pass the turn</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>End the lesson</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Read the table aloud</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>The class table</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Fewest</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Bumps</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Turn no.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: mazes %2, turns %3, fewest %4, bumps %5, stars %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Written: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>A name that begins with = + - @ is written in the CSV with an apostrophe in front, so that the spreadsheet does not take it for a formula.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>End the lesson? The table is kept nowhere: export it first?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>End without exporting</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Mazes: the class of %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 with the %2 bow</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Back to the class</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1207,6 +1411,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1232,11 +1437,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
+        <translation>Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]
        labirinti --stampa N|FILE PAGE.pdf
        labirinti --esporta N FILE.txt
        labirinti --stampa-carte CARDS.pdf
@@ -1251,6 +1457,7 @@ Options:
   --fullscreen     Starts in full screen.
   --programma      Starts in the plan mode: cards first, then the turtle follows them.
   --grandi         Opens the grown-ups&apos; corner: record your own voice, and more.
+  --classe         Starts with the class page: the children play in turn.
   --livello N      Opens maze N first (%1 to %2).
   --lingua CODE    Starts in this language: %4.
   --labirinto N|FILE
@@ -1278,6 +1485,7 @@ Keys:
   F11              Full screen on and off.
   Esc              Leave full screen.
   M                Voice and sounds off and on.
+  Ctrl+Alt+C       In class mode: the teacher’s page.
 
 Environment:
   LABIRINTI_SOUND=0  Starts with the sound off.

@@ -1192,7 +1192,211 @@
         <translation>Voz completa también con el lector de pantalla</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>¡Te toca, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Ahora le toca a: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>No hay ningún niño presente</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Un niño cada vez en la pizarra. Los nombres quedan solo en la memoria del juego: al cerrar el juego, no queda rastro de ellos.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Lengua de casa</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>como la clase</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>los tres laberintos</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>todos al mismo número</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>todos al archivo de la maestra</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un laberinto nuevo cada vez, desde el número</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Pasar el turno</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Terminar la clase</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Leer la tabla</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>La tabla de la clase</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Giros</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Choques</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Laberinto</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Turno n.º</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: laberintos %2, giros %3, mínimo %4, choques %5, estrellas %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Escritos: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un nombre que empieza por = + - @ se escribe en el CSV con un apóstrofo delante, para que la hoja de cálculo no lo tome por una fórmula.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>¿Terminar la clase? La tabla no se guarda en ningún sitio: ¿exportarla antes?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Terminar sin exportar</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Laberintos: la clase del %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 con el lazo %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde hoja</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>celeste</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosado</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Volver a la clase</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1207,6 +1411,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1232,11 +1437,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
      labirinti --stampa N|ARCHIVO PÁGINA.pdf
      labirinti --esporta N ARCHIVO.txt
      labirinti --stampa-carte CARTAS.pdf
@@ -1251,6 +1457,7 @@ Opciones:
   --fullscreen     Empieza a pantalla completa.
   --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
   --grandi         Abre el rincón de los mayores: grabar la propia voz, y más.
+  --classe         Empieza con la página de la clase: los niños juegan por turnos.
   --livello N      Abre primero el laberinto N (de %1 a %2).
   --lingua CÓDIGO  Empieza en este idioma: %4.
   --labirinto N|ARCHIVO
@@ -1279,6 +1486,7 @@ Teclas:
   F11              Pone y quita la pantalla completa.
   Esc              Sale de la pantalla completa.
   M                Apaga y enciende la voz y los sonidos.
+  Ctrl+Alt+C       En el modo clase: la página del maestro.
 
 Entorno:
   LABIRINTI_SOUND=0  Empieza con el sonido apagado.

@@ -1192,7 +1192,211 @@
         <translation>Voix entière même avec le lecteur d&apos;écran</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>À toi, %1 !</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Maintenant, c’est à : %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Aucun enfant présent</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Un enfant à la fois au tableau. Les prénoms restent seulement dans la mémoire du jeu : le jeu fermé, il n’en reste aucune trace.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Langue de la maison</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>comme la classe</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>les trois labyrinthes</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>tous au même numéro</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>tous au fichier de la maîtresse</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un nouveau labyrinthe à chaque fois, à partir du numéro</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Passer le tour</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Finir la séance</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Lire le tableau</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Le tableau de la classe</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Chocs</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labyrinthe</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Fini</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Tour n°</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1 : labyrinthes %2, rotations %3, minimum %4, chocs %5, étoiles %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Écrits : %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un prénom qui commence par = + - @ est écrit dans le CSV avec une apostrophe devant, pour que le tableur ne le prenne pas pour une formule.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Finir la séance ? Le tableau n’est gardé nulle part : l’exporter d’abord ?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Finir sans exporter</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labyrinthes : la classe du %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 au nœud %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Retour à la classe</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1207,6 +1411,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1232,11 +1437,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
               labirinti --stampa N|FICHIER PAGE.pdf
               labirinti --esporta N FICHIER.txt
               labirinti --stampa-carte CARTES.pdf
@@ -1251,6 +1457,7 @@ Options :
   --fullscreen     Démarre en plein écran.
   --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
   --grandi         Ouvre le coin des grands : enregistrer sa propre voix, et plus.
+  --classe         Démarre avec la page de la classe : les enfants jouent chacun à son tour.
   --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
   --lingua CODE    Démarre dans cette langue : %4.
   --labirinto N|FICHIER
@@ -1276,6 +1483,7 @@ Touches :
   F11              Passe au plein écran, et en revient.
   Échap            Quitte le plein écran.
   M                Coupe et remet la voix et les sons.
+  Ctrl+Alt+C       En mode classe : la page de l’enseignant.
 
 Environnement :
   LABIRINTI_SOUND=0  Démarre avec le son coupé.

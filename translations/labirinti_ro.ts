@@ -1212,7 +1212,211 @@
         <translation>Voce întreagă și cu cititorul de ecran</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>E rândul tău, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Acum e rândul lui: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Niciun copil prezent</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clasa</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Câte un copil la tablă. Numele rămân doar în memoria jocului: după ce jocul se închide, nu rămâne nicio urmă a lor.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Limba de acasă</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>ca a clasei</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Sari peste</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>cele trei labirinturi</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>toți la același număr</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>toți la fișierul învățătoarei</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un labirint nou de fiecare dată, de la numărul</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Începe</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Dă rândul mai departe</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Încheie lecția</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Citește tabelul</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Tabelul clasei</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Copil</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotații</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minim</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Loviri</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Stele</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labirint</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Terminat</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Rândul nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>încă nu</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: labirinturi %2, rotații %3, minim %4, loviri %5, stele %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Scrise: %1 și %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un nume care începe cu = + - @ este scris în CSV cu un apostrof în față, ca foaia de calcul să nu-l ia drept formulă.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Nu se poate scrie %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Încheiați lecția? Tabelul nu rămâne nicăieri: îl exportați întâi?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Încheie fără export</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labirinturi: clasa din %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 cu fundița %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>roșie</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>portocalie</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>galbenă</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde ca frunza</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>albastră</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>roz</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>maro</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Înapoi la clasă</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1227,6 +1431,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1252,11 +1457,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
           labirinti --stampa N|FIȘIER PAGINĂ.pdf
           labirinti --esporta N FIȘIER.txt
           labirinti --stampa-carte CARTONAȘE.pdf
@@ -1271,6 +1477,7 @@ Opțiuni:
   --fullscreen     Pornește pe ecran complet.
   --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
   --grandi         Deschide colțul celor mari: înregistrarea propriei voci și altele.
+  --classe         Pornește cu pagina clasei: copiii joacă pe rând.
   --livello N      Deschide întâi labirintul N (de la %1 la %2).
   --lingua COD     Pornește în această limbă: %4.
   --labirinto N|FIȘIER
@@ -1298,6 +1505,7 @@ Taste:
   F11              Pornește și oprește ecranul complet.
   Esc              Iese din ecranul complet.
   M                Oprește și pornește vocea și sunetele.
+  Ctrl+Alt+C       În modul clasă: pagina învățătorului.
 
 Mediu:
   LABIRINTI_SOUND=0  Pornește cu sunetul oprit.

@@ -1192,7 +1192,211 @@
         <translation>Zë i plotë edhe me lexuesin e ekranit</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>Është radha jote, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Tani e ka radhën: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Asnjë fëmijë i pranishëm</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Një fëmijë në një kohë te tabela. Emrat mbeten vetëm në kujtesën e lojës: kur loja mbyllet, nuk mbetet asnjë gjurmë e tyre.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Emri</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Kafsha</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Gjuha e shtëpisë</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>si klasa</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Shto</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Mungon</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Kapërce</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>tre labirintet</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>të gjithë te i njëjti numër</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>të gjithë te skedari i mësueses</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>një labirint i ri çdo herë, nga numri</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Fillo</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Kalo radhën</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Mbyll mësimin</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Lexo tabelën</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Eksporto</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dosja</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Tabela e klasës</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Fëmija</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rrotullime</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minimumi</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Përplasje</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Yje</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labirinti</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Përfunduar</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Radha nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>ende jo</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: labirinte %2, rrotullime %3, minimumi %4, përplasje %5, yje %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>U shkruan: %1 dhe %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Një emër që fillon me = + - @ shkruhet në CSV me një apostrof përpara, që fleta llogaritëse të mos e marrë për formulë.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Nuk mund të shkruhet %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Të mbyllet mësimi? Tabela nuk ruhet askund: ta eksportoni më parë?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Mbyll pa eksportuar</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labirinte: klasa e %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 me fjongon %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>të kuqe</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>portokalli</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>të verdhë</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>të gjelbër</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>të kaltër</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>ngjyrë blu</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>vjollcë</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rozë</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>kafe</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Kthehu te klasa</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1207,6 +1411,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1232,11 +1437,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
            labirinti --stampa N|SKEDAR FAQJA.pdf
            labirinti --esporta N SKEDAR.txt
            labirinti --stampa-carte KARTAT.pdf
@@ -1251,6 +1457,7 @@ Mundësitë:
   --fullscreen     Nis në ekran të plotë.
   --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
   --grandi         Hap këndin e të rriturve: regjistro zërin tënd, e të tjera.
+  --classe         Nis me faqen e klasës: fëmijët luajnë me radhë.
   --livello N      Hap së pari labirintin N (nga %1 deri në %2).
   --lingua KODI    Nis në këtë gjuhë: %4.
   --labirinto N|SKEDAR
@@ -1278,6 +1485,7 @@ Tastet:
   F11              Ndez dhe fik ekranin e plotë.
   Esc              Del nga ekrani i plotë.
   M                Fik dhe ndez zërin dhe tingujt.
+  Ctrl+Alt+C       Në mënyrën klasë: faqja e mësuesit.
 
 Mjedisi:
   LABIRINTI_SOUND=0  Nis me zërin të fikur.

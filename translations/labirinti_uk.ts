@@ -1212,7 +1212,211 @@
         <translation>Повний голос навіть з екранним читачем</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+        <source>Tocca a te, %1!</source>
+        <translation>Твоя черга, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Тепер черга: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Немає жодної присутньої дитини</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Одна дитина за раз біля дошки. Імена лишаються тільки в пам’яті гри: коли гру закрито, від них не лишається сліду.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Тварина</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Мова вдома</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>як у класі</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Відсутні</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>три лабіринти</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>усі на тому самому номері</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>усі на файлі вчительки</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>щоразу новий лабіринт, від номера</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Передати чергу</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Завершити урок</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Прочитати таблицю</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Експортувати</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Тека</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Таблиця класу</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Повороти</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Найменше</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Удари</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Зірки</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Лабіринт</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Черга №</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>ще ні</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: лабіринти %2, повороти %3, найменше %4, удари %5, зірки %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Записано: %1 і %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Ім’я, що починається з = + - @, записано в CSV з апострофом попереду, щоб електронна таблиця не сприйняла його як формулу.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Завершити урок? Таблиця ніде не зберігається: спершу експортувати?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Завершити без експорту</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Лабіринти: клас %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 з %2 бантиком</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>червоним</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>помаранчевим</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>жовтим</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>зеленим</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>блакитним</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>синім</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>фіолетовим</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>рожевим</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>коричневим</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Назад до класу</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
      labirinti --stampa N|FILE PAGINA.pdf
      labirinti --esporta N FILE.txt
      labirinti --stampa-carte CARTE.pdf
@@ -1227,6 +1431,7 @@ Opzioni:
   --fullscreen     Parte a schermo intero.
   --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
   --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
   --livello N      Apre per primo il labirinto N (da %1 a %2).
   --lingua CODICE  Parte in questa lingua: %4.
   --labirinto N|FILE
@@ -1252,11 +1457,12 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+        <translation>Використання: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
               labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
               labirinti --esporta N ФАЙЛ.txt
               labirinti --stampa-carte КАРТКИ.pdf
@@ -1271,6 +1477,7 @@ Ambiente:
   --fullscreen     Запускає гру на весь екран.
   --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
   --grandi         Відкриває куточок для дорослих: запис власного голосу та інше.
+  --classe         Починає зі сторінки класу: діти грають по черзі.
   --livello N      Спершу відкриває лабіринт N (від %1 до %2).
   --lingua КОД     Запускає гру цією мовою: %4.
   --labirinto N|ФАЙЛ
@@ -1296,6 +1503,7 @@ Ambiente:
   F11              Вмикає і вимикає повний екран.
   Esc              Виходить із повного екрана.
   M                Вимикає і вмикає голос і звуки.
+  Ctrl+Alt+C       У режимі класу: сторінка вчителя.
 
 Середовище:
   LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.

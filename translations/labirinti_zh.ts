@@ -1393,53 +1393,6 @@ Ambiente:
         </translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --grandi
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Per i grandi</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1509,6 +1462,259 @@ Ambiente:
     </message>
     <message>
         <source>Voce intera anche con il lettore di schermo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marrone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -256,6 +256,7 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
     options.plan = parser.isSet(QStringLiteral("programma"));
     options.corner = parser.isSet(QStringLiteral("grandi"));
+    options.classMode = parser.isSet(QStringLiteral("classe"));
     return options;
 }
 
@@ -269,6 +270,7 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("fullscreen")}, {}},
         {{QStringLiteral("programma")}, {}},
         {{QStringLiteral("grandi")}, {}},
+        {{QStringLiteral("classe")}, {}},
         {{QStringLiteral("livello")}, QStringLiteral("N")},
         {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},

@@ -145,6 +145,7 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     } else {
         form->show();
     }
+    emit mazeShown(form);
 }
 
 void Game::openCorner()

@@ -80,6 +80,8 @@ public:
 signals:
     // The game's language changed; the maze window is already the new one.
     void languageSwitched();
+    // A maze window was built and shown (a class session takes each turn's).
+    void mazeShown(window::MazeForm *form);
 
 private:
     void show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level);
