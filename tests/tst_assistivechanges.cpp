@@ -20,50 +20,11 @@
 #include "window/form/mazeform.h"
 #include "window/form/soundswitch.h"
 
+using assistive::announcedTimes;
+using assistive::takeTold;
 using window::MazeForm;
 
 namespace {
-
-struct Told {
-    QAccessible::Event type;
-    QObject *object;
-    QVariant value;
-    QString announced;  // the words of an announcement
-};
-QList<Told> told;
-
-void record(QAccessibleEvent *event)
-{
-    QVariant value;
-    if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    QString announced;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#endif
-    // Before Qt 6.8: a notification that starts showing, its name the words.
-    if (event->type() == QAccessible::ObjectShow)
-        if (QAccessibleInterface *iface = event->accessibleInterface())
-            if (iface->role() == QAccessible::Notification)
-                announced = iface->text(QAccessible::Name);
-    told.append({event->type(), event->object(), value, announced});
-}
-
-// How many announcements since the last look said exactly `words`.
-int announcedTimes(const QString &words)
-{
-    return static_cast<int>(
-        std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.announced == words; }));
-}
-
-// The events of this type told of this object since the last look, and forgets them all.
-int takeTold(QAccessible::Event type, QObject *object)
-{
-    const auto n = std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.type == type && t.object == object; });
-    told.clear();
-    return static_cast<int>(n);
-}
 
 QAccessibleInterface *accessible(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 QString nameOf(QObject *o) { return accessible(o)->text(QAccessible::Name); }
@@ -76,11 +37,15 @@ class AssistiveChangesTest : public QObject, private WindowFixture {
 private slots:
     void initTestCase()
     {
-        QAccessible::installUpdateHandler(&record);
+        assistive::startRecording();
         assistive::setListening(true);
     }
-    void cleanupTestCase() { assistive::setListening(false); }
-    void init() { told.clear(); }
+    void cleanupTestCase()
+    {
+        assistive::setListening(false);
+        assistive::stopRecording();
+    }
+    void init() { assistive::forgetTold(); }
     void cleanup()
     {
         closeWindow();
@@ -90,7 +55,7 @@ private slots:
     void statusTextsTellEveryChange()
     {
         MazeForm &f = open(1);
-        told.clear();
+        assistive::forgetTold();
         f.cmdSound->setFocus(Qt::TabFocusReason);
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
@@ -122,10 +87,11 @@ private slots:
             if (!wall && f.Picture1->childAt(w->geometry().center()) == w)
                 wall = w;
         QVERIFY(wall);
-        told.clear();
+        assistive::forgetTold();
         drive::drag(&f, drive::centre(f.Image1), {drive::centre(wall)});
         QCOMPARE(desktop.messages.size(), 1);
-        const auto bar = std::find_if(told.begin(), told.end(), [&](const Told &t) {
+        const QList<assistive::Told> &told = assistive::told();
+        const auto bar = std::find_if(told.begin(), told.end(), [&](const assistive::Told &t) {
             return t.type == QAccessible::ValueChanged && t.object == f.Shape2;
         });
         QVERIFY(bar != told.end());
@@ -147,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         maze::traceToExit(f);
         f.cmdSound->setFocus(Qt::TabFocusReason);
-        told.clear();
+        assistive::forgetTold();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
         // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
         const QString start = QStringLiteral("Tartaruga rivolta verso l'alto. Riga %1, colonna %2. ")
@@ -165,7 +131,7 @@ private slots:
         MazeForm &f = open(1);
         maze::traceToExit(f);
         QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 15 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
-        told.clear();
+        assistive::forgetTold();
         drive::click(f.Command1);
         QCOMPARE(f.yPenna, 429);
         QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 14 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
