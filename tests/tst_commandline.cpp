@@ -248,18 +248,24 @@ void CommandLineTest::readsMazesAndWhatToWrite_data()
                                  << "labirinti: there is no maze '0': choose a number from 1 to 999999, or a file.";
     QTest::newRow("labirinto 1000000") << QStringList{"--labirinto", "1000000"} << 2 << 1 << "" << play << ""
                                        << "labirinti: there is no maze '1000000': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("labirinto without value") << QStringList{"--labirinto"} << 2 << 1 << "" << play << ""
+                                             << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
     QTest::newRow("stampa 4711") << QStringList{"--stampa", "4711", "pagina.pdf"} << runs << 4711 << "" << Task::Print
                                  << "pagina.pdf" << "";
     QTest::newRow("stampa file") << QStringList{"--stampa", "castello.txt", "pagina.pdf"} << runs << 1 << "castello.txt"
                                  << Task::Print << "pagina.pdf" << "";
     QTest::newRow("stampa without a page") << QStringList{"--stampa", "4711"} << 2 << 1 << "" << play << ""
                                            << "labirinti: --stampa and --esporta also need the name of the file to write.";
+    QTest::newRow("stampa without value") << QStringList{"--fullscreen", "--stampa"} << 2 << 1 << "" << play << ""
+                                          << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
     QTest::newRow("esporta 4711") << QStringList{"--esporta", "4711", "l.txt"} << runs << 4711 << "" << Task::Export
                                   << "l.txt" << "";
     QTest::newRow("esporta 2") << QStringList{"--esporta", "2", "l.txt"} << 2 << 1 << "" << play << ""
                                << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '2'.";
     QTest::newRow("esporta a file") << QStringList{"--esporta", "castello.txt", "l.txt"} << 2 << 1 << "" << play << ""
                                     << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not 'castello.txt'.";
+    QTest::newRow("esporta without value") << QStringList{"--esporta"} << 2 << 1 << "" << play << ""
+                                           << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not ''.";
     QTest::newRow("two outputs") << QStringList{"--esporta", "5", "a.txt", "b.txt"} << 2 << 1 << "" << play << ""
                                  << "labirinti: unexpected argument 'b.txt'.";
 }

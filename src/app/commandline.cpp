@@ -110,9 +110,8 @@ Wrong parseFailure(const QCommandLineParser &parser, const QStringList &argument
         return {levels::TextId::CommandLineUnknownOption, (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name};
     }
     // The only other failure: an option that takes a value came last, without one.
-    if (arguments.constLast() == QLatin1String("--lingua"))
-        return {levels::TextId::CommandLineNoSuchLanguage, {}};
-    return {levels::TextId::CommandLineMissingLevel, {}};
+    const OptionSpec *last = optionNamed(arguments.constLast().mid(2));
+    return {last && last->noValue ? *last->noValue : levels::TextId::CommandLineUnknownOption, {}};
 }
 
 QString lastValue(const QCommandLineParser &parser, const QString &name) { return parser.values(name).constLast(); }
@@ -219,15 +218,15 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
 const QVector<OptionSpec> &commandLineOptions()
 {
     static const QVector<OptionSpec> options{
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}},
-        {{QStringLiteral("fullscreen")}, {}},
-        {{QStringLiteral("programma")}, {}},
-        {{QStringLiteral("livello")}, QStringLiteral("N")},
-        {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
-        {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},
-        {{QStringLiteral("stampa")}, QStringLiteral("N|FILE")},
-        {{QStringLiteral("esporta")}, QStringLiteral("N")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}},
+        {{QStringLiteral("v"), QStringLiteral("version")}, {}, {}},
+        {{QStringLiteral("fullscreen")}, {}, {}},
+        {{QStringLiteral("programma")}, {}, {}},
+        {{QStringLiteral("livello")}, QStringLiteral("N"), levels::TextId::CommandLineMissingLevel},
+        {{QStringLiteral("lingua")}, QStringLiteral("CODE"), levels::TextId::CommandLineNoSuchLanguage},
+        {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("stampa")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("esporta")}, QStringLiteral("N"), levels::TextId::CommandLineNotGenerated},
     };
     return options;
 }
