@@ -21,25 +21,15 @@ namespace {
 
 constexpr int wrongUsageStatus = 2;
 
-// The codes of the languages, as --lingua takes them: "it en ...".
-QString languageCodes()
-{
-    QStringList codes;
-    for (std::size_t i = 0; i < levels::languageCount; ++i)
-        codes << QString::fromLatin1(levels::info(static_cast<levels::Language>(i)).code);
-    return codes.join(u' ');
-}
-
 // A text of the command line: %1 and %2 the first and the last maze's number, %3 what was
 // written, %4 the languages' codes, %5 why.
 QString say(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
 {
     const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    const char *words = levels::shownIn(language, id);
-    return QString::fromUtf8(words ? words : levels::shownIn(levels::Language::Italian, id))
+    return QString::fromUtf8(levels::shown(language, id))
         .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
         .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
-        .replace(QLatin1String("%4"), languageCodes())
+        .replace(QLatin1String("%4"), QString::fromStdString(levels::languageCodes()))
         .replace(QLatin1String("%5"), why)
         .replace(QLatin1String("%3"), written);
 }

@@ -227,15 +227,11 @@ std::string describe(std::string_view file, const FileProblem &problem) { return
 
 std::string describe(std::string_view file, const FileProblem &problem, Language in)
 {
-    const auto shown = [in](TextId id) {
-        const char *words = shownIn(in, id);
-        return std::string(words ? words : shownIn(Language::Italian, id));
-    };
-    std::string where = problem.line > 0 ? shown(TextId::FileWhere) : std::string("%1: ");
+    std::string where = problem.line > 0 ? shown(in, TextId::FileWhere) : "%1: ";
     where = replaced(where, "%1", file);
     where = replaced(where, "%2", std::to_string(problem.line));
     where = replaced(where, "%3", std::to_string(problem.column));
-    std::string what = shown(problem.what);
+    std::string what = shown(in, problem.what);
     what = replaced(what, "%4", std::to_string(problem.said));
     what = replaced(what, "%5", std::to_string(problem.found));
     return where + what;
