@@ -43,18 +43,6 @@ redText() {
 # The title's box (416, 192, 265 x 102) shows red text at the end only.
 finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
 
-# Appends to `moves` the pointer moves from window point ($1, $2) to ($3, $4), 6 pixels at most each.
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
-}
-
 # The first maze's hand (window 352, 496) carried down into the bottom wall; the message it opens
 # is closed with a click on its OK button, at the box's lower right.
 bumpAndClickOk() {

@@ -44,18 +44,6 @@ trailPixels() {
     -fill white -opaque "rgb(0,255,0)" -format "%[fx:int(mean*w*h)]\n" info:
 }
 
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    # Screen points, so that the way may leave the window.
-    moves+=(mousemove "$((winX + x))" "$((winY + y))" sleep 0.004)
-  done
-}
-
 # The route of the first maze in window points, from the hand's centre into the exit zone, then
 # (when $1 is "past") on to the board's left edge and out of the window before letting go.
 trace() {
@@ -69,7 +57,7 @@ trace() {
   IFS=, read -r x y <<<"${route[0]}"
   for point in "${route[@]:1}"; do
     IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
+    stepsTo "$x" "$y" "$tx" "$ty" "$winX" "$winY"
     x=$tx y=$ty
   done
   moves+=(sleep 0.05 mouseup 1)

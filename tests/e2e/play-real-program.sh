@@ -39,18 +39,6 @@ handOnBoard() {
 }
 handIs() { [[ $(handOnBoard) == "$*" ]]; }
 
-# Appends to `moves` the pointer moves from window point ($1, $2) to ($3, $4), 6 pixels at most each.
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
-}
-
 # Closes the message window, which must be open, with Return.
 answerMessage() {
   within 5 hasWindow "$messageTitle" || fail "$1 brought no message window"

@@ -17,6 +17,10 @@
 #   pixel WIN X Y           "r g b" of one pixel of window WIN, in window coordinates
 #   avanzaShown             AVANZA, shown only in the replay phase, is green at window (600, 168) of
 #                           $win, where the window is white before
+#   stepsTo X Y TX TY [OX OY]  appends to the array `moves` xdotool's pointer moves over window
+#                           $win from window point (X, Y) to (TX, TY), 6 pixels at most each; with
+#                           the window's origin OX OY on the screen, in screen points, so that the
+#                           way may leave the window
 #   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
 #                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
 #                           window pixels
@@ -104,4 +108,19 @@ screenPoint() {
     a = w / 690; b = h / 527; z = (a < b ? a : b)
     ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
     printf "%d %d\n", int((ox + x + 0.5) * z), int((oy + y + 0.5) * z) }'
+}
+
+stepsTo() {
+  local x=$1 y=$2 tx=$3 ty=$4
+  while ((x != tx || y != ty)); do
+    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
+    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
+    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
+    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
+    if (($# > 4)); then
+      moves+=(mousemove "$(($5 + x))" "$(($6 + y))" sleep 0.004)
+    else
+      moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
+    fi
+  done
 }
