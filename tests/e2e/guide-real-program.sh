@@ -12,22 +12,15 @@
 set -euo pipefail
 program=$1 outdir=$2
 here=$(dirname "$0")
-
-for tool in Xvfb xdotool openbox pulseaudio pactl parec pacat sox python3; do
-  command -v "$tool" >/dev/null ||
-    { echo "SKIP: $tool is missing (Debian: xvfb xdotool openbox pulseaudio pulseaudio-utils sox)"; exit 77; }
-done
-for tool in import convert compare; do
-  command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
-done
-
-first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
-messageTitle="Labirinti di GIROSFERA"
-
 # shellcheck source=private-sound-server.sh
 source "$here/private-sound-server.sh"
 # shellcheck source=xdisplay.sh
 source "$here/xdisplay.sh"
+xdisplay_needs Xvfb xdotool openbox pulseaudio pactl parec pacat sox python3
+xdisplay_needs_imagemagick import convert compare
+
+first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+messageTitle="Labirinti di GIROSFERA"
 mkdir -p "$outdir"
 xdisplay_setup
 xdisplay_on_exit() { sound_server_stop; }
@@ -35,7 +28,6 @@ fail() {
   [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$outdir/guide-e2e.wav"
   xdisplay_fail "$outdir/guide-failure.png" "$@"
 }
-now() { date +%s.%N; }
 
 # Pixels of the first maze's trail, pure green RGB(0, 255, 0), on the board (window 24..401, 32..521).
 trailPixels() {
