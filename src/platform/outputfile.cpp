@@ -43,6 +43,8 @@ std::optional<WriteFailure> inTheWay(const struct stat &st)
     return std::nullopt;
 }
 
+}  // namespace
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
@@ -58,8 +60,6 @@ bool writeAll(int fd, const QByteArray &bytes)
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArray &bytes)
 {

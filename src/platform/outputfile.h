@@ -31,4 +31,8 @@ struct WriteFailure {
 // symbolic link, a fifo, a device or a directory.
 std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArray &bytes);
 
+// Writes all of the bytes to fd, taking up a write cut by a signal; false with errno set when
+// it cannot (ENOSPC for a write that wrote nothing).
+bool writeAll(int fd, const QByteArray &bytes);
+
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "files/boundedfile.h"
+#include "platform/outputfile.h"
 
 namespace platform {
 namespace {
@@ -33,21 +34,6 @@ const QRegularExpression &keyPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_.]*$"));
     return pattern;
-}
-
-// Writes all of data to fd, or says why not.
-bool writeAll(int fd, const QByteArray &data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 }  // namespace
