@@ -334,8 +334,11 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
     QFETCH(QString, soundLine);
     QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
-    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
-                               "--stampa N|FILE", "--esporta N"})
+    const char *const options[] = {"--help", "--version", "--fullscreen", "--programma", "--livello N", "--lingua",
+                                   "--labirinto N|FILE", "--stampa N|FILE", "--esporta N"};
+    for (const char *option : {"-h, --help", "-v, --version"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    for (const char *option : options)
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
     // The usage lines, before the first that does not begin the program's name, name every option.
@@ -345,8 +348,7 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
             break;
         usage += line + u'\n';
     }
-    for (const char *option : {"--help", "--version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
-                               "--stampa N|FILE", "--esporta N"})
+    for (const char *option : options)
         QVERIFY2(usage.contains(QLatin1String(option)), option);
     // The keys that play the game without a mouse.
     for (const QString &line : keyLines)
