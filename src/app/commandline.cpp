@@ -21,19 +21,6 @@ namespace {
 
 constexpr int wrongUsageStatus = 2;
 
-// A text of the command line: %1 and %2 the first and the last maze's number, %3 what was
-// written, %4 the languages' codes, %5 why.
-QString say(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
-{
-    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    return QString::fromUtf8(levels::shown(language, id))
-        .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
-        .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
-        .replace(QLatin1String("%4"), QString::fromStdString(levels::languageCodes()))
-        .replace(QLatin1String("%5"), why)
-        .replace(QLatin1String("%3"), written);
-}
-
 // What is wrong with a command line: the message and what was written.
 struct Wrong {
     levels::TextId id;
@@ -221,9 +208,17 @@ const QVector<OptionSpec> &commandLineOptions()
     return options;
 }
 
+// %1 and %2 the first and the last maze's number, %3 what was written, %4 the languages' codes,
+// %5 why.
 QString commandLineText(levels::Language language, levels::TextId id, const QString &written, const QString &why)
 {
-    return say(language, id, written, why);
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    return QString::fromUtf8(levels::shown(language, id))
+        .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
+        .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
+        .replace(QLatin1String("%4"), QString::fromStdString(levels::languageCodes()))
+        .replace(QLatin1String("%5"), why)
+        .replace(QLatin1String("%3"), written);
 }
 
 std::optional<levels::Language> localeLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
@@ -262,7 +257,8 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
     const auto wrongUsage = [&](const Wrong &wrong) {
         CommandLine result;
         result.exitStatus = wrongUsageStatus;
-        result.standardError = say(language, wrong.id, wrong.written) + u'\n' + say(language, levels::TextId::CommandLineHelp);
+        result.standardError = commandLineText(language, wrong.id, wrong.written) + u'\n' +
+                               commandLineText(language, levels::TextId::CommandLineHelp);
         return result;
     };
     if (const std::optional<Wrong> wrong = switchWithValue(arguments))
@@ -277,7 +273,7 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
     if (const std::optional<Wrong> wrong = readOutput(parser, output))
         return wrongUsage(*wrong);
     if (parser.isSet(QStringLiteral("help")))
-        return ending(0, say(language, levels::TextId::CommandLineHelp));
+        return ending(0, commandLineText(language, levels::TextId::CommandLineHelp));
     if (parser.isSet(QStringLiteral("version")))
         return ending(0, QStringLiteral("labirinti " LABIRINTI_VERSION "\n"));
     std::variant<Options, Wrong> read = readOptions(parser);
@@ -332,7 +328,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 void holdStartupMessages(levels::Language language)
 {
     static QByteArray line;
-    line = say(language, levels::TextId::CommandLineNoDisplay).toLocal8Bit();
+    line = commandLineText(language, levels::TextId::CommandLineNoDisplay).toLocal8Bit();
     noDisplayLine = line.constData();
     previousHandler = qInstallMessageHandler(holdMessage);
 }
