@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "levels/gridmaze.h"
+#include "gridmazes.h"
 #include "levels/leveldefinition.h"
 #include "rules/mazegenerator.h"
 #include "rules/plan.h"
@@ -21,27 +21,11 @@ Q_DECLARE_METATYPE(rules::Heading)
 
 namespace {
 
-// The frame alone on the turtle's grid: the exit is x 0 to 45, y 382 to 441.
-const levels::LevelDefinition &frameOnly()
-{
-    static const levels::LevelDefinition level = levels::gridLevel({}, levels::Animal::Dog, 4, "4", 1);
-    return level;
-}
-
-// The start boxed in on three sides (a wall above row 21 from column 2 on, and on both sides of
-// the start's cell): the way out is a half turn, one step down to row 22, right (now left),
-// fifteen steps to column 1, right (now up) and two steps up into the exit: four turns, six cards
-// (the half turn is one card of two), eighteen steps.
-const levels::LevelDefinition &boxedIn()
-{
-    static const std::vector<levels::GridWall> walls{{true, 21, 2, 18}, {false, 16, 21, 22}, {false, 17, 21, 22}};
-    static const levels::LevelDefinition level = levels::gridLevel(walls, levels::Animal::Dog, 4, "4", 4);
-    return level;
-}
-
 const levels::LevelDefinition &levelNamed(const QString &name)
 {
-    return name == "frame only" ? frameOnly() : name == "boxed in" ? boxedIn() : levelDefinition(name.toInt());
+    return name == "frame only"  ? gridmazes::frameOnly()
+           : name == "boxed in" ? gridmazes::boxedIn()
+                                : levelDefinition(name.toInt());
 }
 
 }  // namespace
