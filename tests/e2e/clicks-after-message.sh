@@ -31,18 +31,6 @@ fail() { xdisplay_fail "$outdir/clicks-after-message-failure.png" "[$round] $*";
 # The X windows of the maze window: itself and every window below it.
 xWindows() { echo $(($(xwininfo -tree -id "$win" | grep -cE '^ +0x[0-9a-f]+ ') + 1)); }
 
-# "width height" of the red text in a box of the window ("WxH+X+Y"): "0 0" where there is none.
-redText() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
-  local box
-  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
-    -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
-  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
-}
-# The title's box (416, 192, 265 x 102) shows red text at the end only.
-finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
-
 # The first maze's hand (window 352, 496) carried down into the bottom wall; the message it opens
 # is closed with a click on its OK button, at the box's lower right.
 bumpAndClickOk() {

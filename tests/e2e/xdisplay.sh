@@ -21,6 +21,10 @@
 #                           $win from window point (X, Y) to (TX, TY), 6 pixels at most each; with
 #                           the window's origin OX OY on the screen, in screen points, so that the
 #                           way may leave the window
+#   redText WxH+X+Y         "width height" of the red text in that box of window $win: "0 0" where
+#                           there is none
+#   finished                the first maze's title box (416, 192, 265 x 102) of $win shows red
+#                           text, as at the end only
 #   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
 #                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
 #                           window pixels
@@ -39,6 +43,17 @@ avanzaShown() {
   read -r r g b < <(pixel "$win" 600 168) || return 1
   ((g > 200 && r < 170 && b < 170))
 }
+
+redText() {
+  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
+  local box
+  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
+    -format '%@' info: 2>/dev/null) || return 1
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
+  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
+}
+
+finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
 
 xdisplay_needs() {
   local tool
