@@ -78,15 +78,8 @@ play() {
   fi
 
   # The first maze traced along its corridors, 5 pixels or more from every wall, into the exit.
-  local route=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
-  local x y tx ty point
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  IFS=, read -r x y <<<"${route[0]}"
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
-    x=$tx y=$ty
-  done
+  stepsAlong "${firstMazeRoute[@]}"
   moves+=(mouseup 1)
   xdotool "${moves[@]}"
   hasWindow "$messageTitle" && fail "the clean route bumped: a message window opened"

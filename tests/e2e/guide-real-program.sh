@@ -39,19 +39,13 @@ trailPixels() {
 # The route of the first maze in window points, from the hand's centre into the exit zone, then
 # (when $1 is "past") on to the board's left edge and out of the window before letting go.
 trace() {
-  local route=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
+  local route=("${firstMazeRoute[@]}")
   [[ ${1:-} == past ]] && route+=(24,452 -20,452)
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$win")"
   winX=$X winY=$Y
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  local x y tx ty point
-  IFS=, read -r x y <<<"${route[0]}"
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty" "$winX" "$winY"
-    x=$tx y=$ty
-  done
+  stepsAlong --screen "$winX" "$winY" "${route[@]}"
   moves+=(sleep 0.05 mouseup 1)
   xdotool "${moves[@]}"
 }

@@ -34,12 +34,7 @@ avanzaHidden() { ! avanzaShown; }
 trace() {
   local route=(352,496 352,481 221,481 221,501 61,501 61,461)
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  local x=352 y=496 tx ty
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
-    x=$tx y=$ty
-  done
+  stepsAlong "${route[@]}"
   moves+=(mouseup 1)
   xdotool "${moves[@]}"
   hasWindow "$messageTitle" && fail "the traced way bumped: a message window opened"

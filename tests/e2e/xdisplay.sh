@@ -21,6 +21,10 @@
 #                           $win from window point (X, Y) to (TX, TY), 6 pixels at most each; with
 #                           the window's origin OX OY on the screen, in screen points, so that the
 #                           way may leave the window
+#   stepsAlong [--screen OX OY] X,Y X,Y...  the same along a route's points, from the first
+#   firstMazeRoute          the first maze's way out in window points, from the hand's centre
+#                           (352, 496) along its corridors, 5 pixels or more from every wall, into
+#                           the exit zone
 #   redText WxH+X+Y         "width height" of the red text in that box of window $win: "0 0" where
 #                           there is none
 #   finished                the first maze's title box (416, 192, 265 x 102) of $win shows red
@@ -30,6 +34,8 @@
 #                           window pixels
 
 xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck disable=SC2034,SC2054 # points "x,y", for the scripts that source this
+firstMazeRoute=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
 
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
@@ -137,5 +143,21 @@ stepsTo() {
     else
       moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
     fi
+  done
+}
+
+stepsAlong() {
+  local origin=()
+  if [[ $1 == --screen ]]; then
+    origin=("$2" "$3")
+    shift 3
+  fi
+  local x y tx ty point
+  IFS=, read -r x y <<<"$1"
+  shift
+  for point in "$@"; do
+    IFS=, read -r tx ty <<<"$point"
+    stepsTo "$x" "$y" "$tx" "$ty" "${origin[@]}"
+    x=$tx y=$ty
   done
 }
