@@ -61,7 +61,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 }  // namespace
 
-TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, const QByteArray &bytes, unsigned mode)
+TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, const QByteArray &bytes, unsigned mode,
+                                 bool sync)
 {
     TemporaryFile made;
     made.path = QFile::encodeName(folder + QStringLiteral("/.") + name + QStringLiteral(".XXXXXX"));
@@ -71,7 +72,7 @@ TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, con
         return made;
     }
     made.made = true;
-    bool written = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -102,7 +103,7 @@ std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArr
     }
     const QFileInfo info(path);
     // A new file as the shell would make it: read and write for its owner, read for the others.
-    const TemporaryFile temporary = writeTemporaryFile(info.path(), info.fileName(), bytes, exists ? (st.st_mode & 07777) : 0644);
+    const TemporaryFile temporary = writeTemporaryFile(info.path(), info.fileName(), bytes, exists ? (st.st_mode & 07777) : 0644, true);
     if (temporary.error)
         return fromErrno(temporary.error);
     const auto giveUp = [&](WriteFailure failure) {

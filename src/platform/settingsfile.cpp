@@ -192,7 +192,7 @@ bool SettingsFile::write(const Contents &before, const QString &key, const QStri
     }
 
     const TemporaryFile temporary = writeTemporaryFile(folder, info.fileName(), (lines.join(u'\n') + u'\n').toUtf8(),
-                                                       exists ? (st.st_mode & 07777) : 0644);
+                                                       exists ? (st.st_mode & 07777) : 0644, false);
     if (temporary.error) {
         const QString why = QString::fromLocal8Bit(std::strerror(temporary.error));
         *problem = temporary.made ? QStringLiteral("cannot be written (%1)").arg(why)
