@@ -91,29 +91,40 @@ Wrong parseFailure(const QCommandLineParser &parser, const QStringList &argument
     return {last && last->noValue ? *last->noValue : levels::TextId::CommandLineUnknownOption, {}};
 }
 
-QString lastValue(const QCommandLineParser &parser, const QString &name) { return parser.values(name).constLast(); }
+// The value of the option where it is written, the last one counting.
+std::optional<QString> lastValue(const QCommandLineParser &parser, const QString &name)
+{
+    return parser.isSet(name) ? std::optional<QString>(parser.values(name).constLast()) : std::nullopt;
+}
+
+// The number a value writes; none for anything else ("x", "2.5", "").
+std::optional<int> numberIn(const QString &value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    return isNumber ? std::optional<int>(number) : std::nullopt;
+}
 
 std::optional<Wrong> readLevel(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("livello")))
+    const std::optional<QString> value = lastValue(parser, QStringLiteral("livello"));
+    if (!value)
         return std::nullopt;
-    const QString value = lastValue(parser, QStringLiteral("livello"));
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (!isNumber || !levels::hasLevel(number))
-        return Wrong{levels::TextId::CommandLineNoSuchLevel, value};
-    options.level = number;
+    const std::optional<int> number = numberIn(*value);
+    if (!number || !levels::hasLevel(*number))
+        return Wrong{levels::TextId::CommandLineNoSuchLevel, *value};
+    options.level = *number;
     return std::nullopt;
 }
 
 std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("lingua")))
+    const std::optional<QString> code = lastValue(parser, QStringLiteral("lingua"));
+    if (!code)
         return std::nullopt;
-    const QString code = lastValue(parser, QStringLiteral("lingua"));
-    options.language = levels::languageOfCode(code.toStdString());
+    options.language = levels::languageOfCode(code->toStdString());
     if (!options.language)
-        return Wrong{levels::TextId::CommandLineNoSuchLanguage, code};
+        return Wrong{levels::TextId::CommandLineNoSuchLanguage, *code};
     return std::nullopt;
 }
 
@@ -121,19 +132,18 @@ std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &opt
 std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options)
 {
     for (const QString &name : {QStringLiteral("labirinto"), QStringLiteral("stampa")}) {
-        if (!parser.isSet(name))
+        const std::optional<QString> value = lastValue(parser, name);
+        if (!value)
             continue;
-        const QString value = lastValue(parser, name);
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
-        if (digits && isNumber && isMazeNumber(number)) {
-            options.level = number;
+        const std::optional<int> number = numberIn(*value);
+        const bool digits = !value->isEmpty() && std::all_of(value->begin(), value->end(), [](QChar c) { return c.isDigit(); });
+        if (digits && number && isMazeNumber(*number)) {
+            options.level = *number;
             options.mazeFile.clear();
-        } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
-            return Wrong{levels::TextId::CommandLineNoSuchMaze, value};
+        } else if (digits || value->isEmpty() || (number && value->startsWith(u'-'))) {
+            return Wrong{levels::TextId::CommandLineNoSuchMaze, *value};
         } else {
-            options.mazeFile = value;
+            options.mazeFile = *value;
         }
         if (name == u"stampa")
             options.task = Options::Task::Print;
@@ -143,14 +153,13 @@ std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options
 
 std::optional<Wrong> readExport(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("esporta")))
+    const std::optional<QString> value = lastValue(parser, QStringLiteral("esporta"));
+    if (!value)
         return std::nullopt;
-    const QString value = lastValue(parser, QStringLiteral("esporta"));
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
-        return Wrong{levels::TextId::CommandLineNotGenerated, value};
-    options.level = number;
+    const std::optional<int> number = numberIn(*value);
+    if (!number || levels::hasLevel(*number) || !isMazeNumber(*number))
+        return Wrong{levels::TextId::CommandLineNotGenerated, *value};
+    options.level = *number;
     options.task = Options::Task::Export;
     return std::nullopt;
 }
