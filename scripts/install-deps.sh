@@ -5,12 +5,12 @@
 set -eu
 
 # Building and playing: compiler, CMake, Qt (with its private headers, for the screen's scale in
-# full screen), the sound server's client library, the X11 platform plugin, the window's font and
+# full screen), the sound server's client library, the X11 platform plugin, the window's fonts (Chinese too) and
 # the Italian voice (libespeak-ng brings espeak-ng's data); for the Debian package (cmake --workflow
 # --preset package), CPack's `file` and dpkg-shlibdeps with the hardening flags of dpkg-buildflags
 # (dpkg-dev).
 run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins \
-  libgl-dev fonts-dejavu-core libpulse-dev libespeak-ng-dev file dpkg-dev \
+  libgl-dev fonts-dejavu-core fonts-wqy-microhei libpulse-dev libespeak-ng-dev file dpkg-dev \
   qt6-l10n-tools"
 # The test suite: a virtual X display, a window manager for full screen and real X input,
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence

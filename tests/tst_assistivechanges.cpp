@@ -12,6 +12,7 @@
 #include "assistivetool.h"
 #include "formdriver.h"
 #include "levels/product.h"
+#include "levels/texts.h"
 #include "mazedriver.h"
 #include "platform/drawingboard.h"
 #include "turtlesearch.h"
@@ -23,6 +24,8 @@
 using assistive::announcedTimes;
 using assistive::takeTold;
 using window::MazeForm;
+
+Q_DECLARE_METATYPE(levels::Language)
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void init() { assistive::forgetTold(); }
     void cleanup()
     {
+        levels::setLanguage(levels::Language::Italian);
         closeWindow();
         forgetDesktop();
     }
@@ -104,10 +108,30 @@ private slots:
         QTRY_COMPARE(announcedTimes(QStringLiteral("La pazienza di Brumilla regge ancora %1 urti").arg(left)), 1);
     }
 
+    void whereAmITellsTheWayLeft_data()
+    {
+        QTest::addColumn<levels::Language>("language");
+        QTest::addColumn<QString>("words");
+        // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
+        QTest::newRow("it") << levels::Language::Italian
+                            << "Tartaruga rivolta verso l'alto. Riga 22, colonna 17. Nessun muro davanti n\u00e9 ai lati. "
+                               "All'uscita mancano 60 passi lungo la strada migliore con 10 rotazioni.";
+        // The maze is not mirrored: the column is counted from the left, and said so.
+        QTest::newRow("ar") << levels::Language::Arabic
+                            << QString::fromUtf8("السلحفاة مُتَّجِهَةٌ إلى الأعلى. الصف 22 من الأعلى، العمود 17 من اليسار. "
+                                                 "لا جدار أمامها ولا على جانبيها. بَقِيَتْ 60 خطوة حتى المَخْرَج في أفضل طريق بـ10 دورات.");
+        // Chinese sentences end in the full-width stop, with no space after it.
+        QTest::newRow("zh") << levels::Language::Chinese
+                            << QString::fromUtf8("乌龟朝上。第22排，第17列。前面和两边都没有墙。沿着最好的路，离出口还有60步，要转10次弯。");
+    }
+
     // W, whatever has the focus: the turtle's heading, cell and walls, and the way left along the
     // best route, its fewest turns first (the first maze's: 10 turns and 60 steps from the start).
     void whereAmITellsTheWayLeft()
     {
+        QFETCH(levels::Language, language);
+        QFETCH(QString, words);
+        levels::setLanguage(language);
         MazeForm &f = open(1);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -115,13 +139,75 @@ private slots:
         f.cmdSound->setFocus(Qt::TabFocusReason);
         assistive::forgetTold();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
-        // The pen starts at (337, 449): column (337 - 17) / 20 + 1, row (449 - 29) / 20 + 1.
-        const QString start = QStringLiteral("Tartaruga rivolta verso l'alto. Riga %1, colonna %2. ")
-                                  .arg(22).arg(17);
-        QCOMPARE(announcedTimes(start + QStringLiteral("Nessun muro davanti né ai lati. All'uscita mancano 60 passi "
-                                                        "lungo la strada migliore con 10 rotazioni.")),
-                 1);
+        QCOMPARE(announcedTimes(words), 1);
         QCOMPARE(QApplication::focusWidget(), f.cmdSound);
+    }
+
+    void whereAmIInADeadEnd_data()
+    {
+        QTest::addColumn<levels::Language>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("it") << levels::Language::Italian
+                            << "Tartaruga rivolta verso l'alto. Riga 13, colonna 18. Muro davanti, muro a sinistra, muro a destra. "
+                               "Da qui nessuna strada porta all'uscita senza toccare i muri.";
+        // The walls in a list with the comma of the language's script.
+        QTest::newRow("ar") << levels::Language::Arabic
+                            << QString::fromUtf8("السلحفاة مُتَّجِهَةٌ إلى الأعلى. الصف 13 من الأعلى، العمود 18 من اليسار. "
+                                                 "جدار أمامها، جدار على يسارها، جدار على يمينها. "
+                                                 "من هنا لا يُوجَدُ طريق إلى المَخْرَج دون أَنْ تَلْمِسَ الجُدْران.");
+        QTest::newRow("zh") << levels::Language::Chinese
+                            << QString::fromUtf8("乌龟朝上。第13排，第18列。前面有墙，左边有墙，右边有墙。从这里没有不碰墙就能走到出口的路。");
+    }
+
+    // The first maze's right-hand corridor, from the start one step right and nine up, ends in
+    // row 13 with walls on three sides and no clean way back.
+    void whereAmIInADeadEnd()
+    {
+        QFETCH(levels::Language, language);
+        QFETCH(QString, words);
+        levels::setLanguage(language);
+        MazeForm &f = open(1);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        maze::traceToExit(f);
+        drive::click(f.cmdRuota);
+        drive::click(f.Command1);
+        f.optAntiorario->click();
+        drive::click(f.cmdRuota);
+        for (int step = 0; step < 9; ++step)
+            drive::click(f.Command1);
+        f.cmdSound->setFocus(Qt::TabFocusReason);
+        assistive::forgetTold();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        QCOMPARE(announcedTimes(words), 1);
+    }
+
+    void whereAmITellsTheHandsPlace_data()
+    {
+        QTest::addColumn<levels::Language>("language");
+        QTest::addColumn<QString>("words");
+        // The hand's picture, 32 pixels wide, stands at (312, 448): its middle (328, 464) is in
+        // row 23, column 17, and the grid's node nearest it is the pen's start, 60 steps from the
+        // exit.
+        QTest::newRow("it") << levels::Language::Italian
+                            << "Manina con la matita. Riga 23, colonna 17. All'uscita mancano 60 passi lungo la strada migliore.";
+        QTest::newRow("zh") << levels::Language::Chinese
+                            << QString::fromUtf8("拿着铅笔的小手。第23排，第17列。沿着最好的路，离出口还有60步。");
+    }
+
+    // W before the hand has moved, in the tracing phase: where the hand's picture is.
+    void whereAmITellsTheHandsPlace()
+    {
+        QFETCH(levels::Language, language);
+        QFETCH(QString, words);
+        levels::setLanguage(language);
+        MazeForm &f = open(1);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.cmdSound->setFocus(Qt::TabFocusReason);
+        assistive::forgetTold();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        QCOMPARE(announcedTimes(words), 1);
     }
 
     void aStepTellsHowFarTheExitIs()

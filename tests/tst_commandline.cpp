@@ -185,25 +185,25 @@ void CommandLineTest::linguaChoosesTheLanguage_data()
     const auto en = Language::English;
     const auto it = Language::Italian;
     QTest::newRow("none") << QStringList{"--livello", "2"} << en << runs << "" << "";
-    for (const char *code : {"it", "en", "es", "fr", "de", "ro", "sq", "uk"})
+    for (const char *code : {"it", "en", "es", "fr", "de", "ro", "sq", "uk", "ar", "zh"})
         QTest::newRow(code) << QStringList{"--lingua", code} << en << runs << code << "";
     QTest::newRow("lingua=ro") << QStringList{"--lingua=ro"} << it << runs << "ro" << "";
     QTest::newRow("last lingua counts") << QStringList{"--lingua", "de", "--lingua", "sq"} << en << runs << "sq" << "";
     QTest::newRow("with a level") << QStringList{"--livello", "3", "--lingua", "uk"} << it << runs << "uk" << "";
     QTest::newRow("wrong en") << QStringList{"--lingua", "xx"} << en << 2 << ""
-                              << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk.";
-    QTest::newRow("wrong it") << QStringList{"--lingua", "ar"} << it << 2 << ""
-                              << "labirinti: la lingua 'ar' non c'è: scegli tra it en es fr de ro sq uk.";
+                              << "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh.";
+    QTest::newRow("wrong it") << QStringList{"--lingua", "ja"} << it << 2 << ""
+                              << "labirinti: la lingua 'ja' non c'è: scegli tra it en es fr de ro sq uk ar zh.";
     QTest::newRow("capitals") << QStringList{"--lingua", "EN"} << en << runs << "en" << "";
     QTest::newRow("one capital") << QStringList{"--lingua=Uk"} << it << runs << "uk" << "";
     QTest::newRow("a name, not a code") << QStringList{"--lingua=english"} << en << 2 << ""
-                                        << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk.";
+                                        << "labirinti: there is no language 'english': choose one of it en es fr de ro sq uk ar zh.";
     QTest::newRow("empty") << QStringList{"--lingua="} << en << 2 << ""
-                           << "labirinti: there is no language '': choose one of it en es fr de ro sq uk.";
+                           << "labirinti: there is no language '': choose one of it en es fr de ro sq uk ar zh.";
     QTest::newRow("without value") << QStringList{"--lingua"} << it << 2 << ""
-                                   << "labirinti: la lingua '' non c'è: scegli tra it en es fr de ro sq uk.";
+                                   << "labirinti: la lingua '' non c'è: scegli tra it en es fr de ro sq uk ar zh.";
     QTest::newRow("a wrong one among good") << QStringList{"--lingua", "fr", "--lingua", "fr_FR"} << en << 2 << ""
-                                            << "labirinti: there is no language 'fr_FR': choose one of it en es fr de ro sq uk.";
+                                            << "labirinti: there is no language 'fr_FR': choose one of it en es fr de ro sq uk ar zh.";
 }
 
 void CommandLineTest::linguaChoosesTheLanguage()
@@ -402,7 +402,7 @@ void CommandLineTest::messagesLanguageByPriority_data()
     QTest::newRow("locale when nothing saved") << "" << "" << "de" << "de";
     QTest::newRow("locale past a saved code not the game's") << "" << "xx" << "fr" << "fr";
     QTest::newRow("English at last") << "" << "" << "" << "en";
-    QTest::newRow("English past a saved code not the game's") << "" << "ar" << "" << "en";
+    QTest::newRow("English past a saved code not the game's") << "" << "ja" << "" << "en";
 }
 
 void CommandLineTest::messagesLanguageByPriority()
@@ -460,6 +460,11 @@ void CommandLineTest::helpIsInEachLanguage_data()
                         << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M"};
     QTest::newRow("uk") << "uk" << "Використання:" << "Клавіші:"
                         << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M"};
+    QTest::newRow("ar") << "ar" << "الاستعمال:" << "المفاتيح:"
+                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M"};
+    // Chinese puts no space after its colon.
+    QTest::newRow("zh") << "zh" << "用法：labirinti" << "按键："
+                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M"};
 }
 
 void CommandLineTest::helpIsInEachLanguage()
@@ -541,7 +546,7 @@ void CommandLineTest::errorsAreInEachLanguage_data()
                                           << "labirinti: неочікуваний аргумент 'mappa'." << "Використання:";
     // --lingua's own value is read as the parser reads it.
     QTest::newRow("a wrong code: the terminal's") << QStringList{"--lingua", "de", "--lingua", "xx"} << it
-                                                  << "labirinti: la lingua 'xx' non c'è: scegli tra it en es fr de ro sq uk." << "Uso:";
+                                                  << "labirinti: la lingua 'xx' non c'è: scegli tra it en es fr de ro sq uk ar zh." << "Uso:";
     QTest::newRow("--lingua as another option's value") << QStringList{"--livello", "--lingua", "de"} << en
                                                         << "labirinti: unexpected argument 'de'." << "Usage:";
     QTest::newRow("--lingua after --") << QStringList{"--", "--lingua", "de"} << en

@@ -951,6 +951,127 @@ Umgebung:
         <source>Dove sono</source>
         <translation>Wo bin ich</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Labyrinthe</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Die Labyrinthe der Lehrkraft, im Ordner %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>Der Ordner hat noch kein Labyrinth (.txt-Dateien).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>Das Spiel öffnet sie nicht: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>Zeile %2, Spalte %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>und %n weitere Datei, nicht aufgeführt</numerusform>
+            <numerusform>und %n weitere Dateien, nicht aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Ein Labyrinth zeichnen</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Datei der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>Kein Weg hinaus: Die Schildkröte kommt vom Start nicht zum Ausgang.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n gerade Wand, höchstens 19</numerusform>
+            <numerusform>%n gerade Wände, höchstens 19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>Noch nicht zu speichern: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n Wandstück passt nicht ins Gitter (der Platz des Tiers und der Ausgang) und wurde entfernt.</numerusform>
+            <numerusform>%n Wandstücke passen nicht ins Gitter (der Platz des Tiers und der Ausgang) und wurden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Gespeichert in %1: Es ist in der Reihe der Labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>%1 lässt sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Gitter des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>Mit der Maus: auf eine Linie zwischen zwei Feldern klicken oder ziehen. Mit den Tasten: Pfeile bewegen den Cursor, R dreht ihn, Leertaste setzt oder entfernt die Wand, Strg+Z macht rückgängig.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>zwischen Reihe %1 und Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>zwischen Spalte %1 und Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>frei</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

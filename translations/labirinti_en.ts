@@ -951,6 +951,127 @@ Environment:
         <source>Dove sono</source>
         <translation>Where am I</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Mazes</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>The teacher&apos;s mazes, in the folder %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>The folder has no maze yet (.txt files).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>The game does not open it: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>line %2, column %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>and %n more file, not listed</numerusform>
+            <numerusform>and %n more files, not listed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Draw a maze</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Begin from:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Teacher&apos;s file</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>There is no way out: the turtle cannot get from the start to the exit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n straight wall, 19 at most</numerusform>
+            <numerusform>%n straight walls, 19 at most</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>It cannot be saved yet: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n piece of wall does not fit on the grid (the animal&apos;s place and the exit) and was taken out.</numerusform>
+            <numerusform>%n pieces of wall do not fit on the grid (the animal&apos;s place and the exit) and were taken out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Saved in %1: it is in the line of mazes.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>Cannot save %1: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Back to the list</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>The maze&apos;s grid</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>With the mouse: click or drag on a line between two cells. With the keys: the arrows move the cursor, R turns it, Space puts or takes the wall, Ctrl+Z undoes.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>between row %1 and row %2, column %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>between column %1 and column %2, row %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>open</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

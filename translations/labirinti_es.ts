@@ -952,6 +952,127 @@ Entorno:
         <source>Dove sono</source>
         <translation>Dónde estoy</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Laberintos</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Los laberintos del maestro, en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>La carpeta aún no tiene ningún laberinto (archivos .txt).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>El juego no lo abre: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>línea %2, columna %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>y %n archivo más, sin listar</numerusform>
+            <numerusform>y %n archivos más, sin listar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Dibuja un laberinto</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Empieza desde:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Archivo del maestro</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>No hay salida: la tortuga no puede llegar del punto de partida a la salida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n tramo de pared recto, como máximo 19</numerusform>
+            <numerusform>%n tramos de pared rectos, como máximo 19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>Aún no se puede guardar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n trozo de pared no cabe en la cuadrícula (el sitio del animal y la salida) y se ha quitado.</numerusform>
+            <numerusform>%n trozos de pared no caben en la cuadrícula (el sitio del animal y la salida) y se han quitado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Guardado en %1: está en la fila de laberintos.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>No se puede guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Volver a la lista</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Cuadrícula del laberinto</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>Con el ratón: haz clic o arrastra sobre una línea entre dos casillas. Con las teclas: las flechas mueven el cursor, R lo gira, Espacio pone o quita la pared, Ctrl+Z deshace.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>entre la fila %1 y la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>entre la columna %1 y la columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>pared</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libre</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -951,6 +951,127 @@ Environnement :
         <source>Dove sono</source>
         <translation>Où suis-je</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Labyrinthes</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Les labyrinthes de l&apos;enseignant, dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>Le dossier n&apos;a encore aucun labyrinthe (fichiers .txt).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>Le jeu ne l&apos;ouvre pas : %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>ligne %2, colonne %3 : </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>et %n autre fichier, non listé</numerusform>
+            <numerusform>et %n autres fichiers, non listés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Dessiner un labyrinthe</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Commencer par :</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Fichier de l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>On ne sort pas : la tortue ne peut pas aller du départ à la sortie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n mur droit, 19 au plus</numerusform>
+            <numerusform>%n murs droits, 19 au plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>On ne peut pas encore l&apos;enregistrer : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n morceau de mur n&apos;entre pas dans la grille (la place de l&apos;animal et la sortie) et a été enlevé.</numerusform>
+            <numerusform>%n morceaux de mur n&apos;entrent pas dans la grille (la place de l&apos;animal et la sortie) et ont été enlevés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Enregistré dans %1 : il est dans la file des labyrinthes.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Retour à la liste</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Grille du labyrinthe</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>À la souris : cliquez ou glissez sur une ligne entre deux cases. Au clavier : les flèches déplacent le curseur, R le tourne, Espace met ou enlève le mur, Ctrl+Z annule.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>entre la rangée %1 et la rangée %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>entre la colonne %1 et la colonne %2, rangée %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libre</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

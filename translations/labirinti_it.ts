@@ -101,6 +101,27 @@
             <numerusform>con %n rotazioni</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>e un altro file, non elencato</numerusform>
+            <numerusform>e altri %n file, non elencati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n tratto di muro diritto, al massimo 19</numerusform>
+            <numerusform>%n tratti di muro diritti, al massimo 19</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n pezzo di muro non entra nella griglia (il posto dell&apos;animale e dell&apos;uscita) ed è stato tolto.</numerusform>
+            <numerusform>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

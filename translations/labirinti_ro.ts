@@ -965,6 +965,130 @@ Mediu:
         <source>Dove sono</source>
         <translation>Unde sunt</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Labirinturi</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Labirinturile profesorului, în dosarul %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>Dosarul nu are încă niciun labirint (fișiere .txt).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>Jocul nu îl deschide: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>rândul %2, coloana %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>și încă %n fișier, neafișat</numerusform>
+            <numerusform>și încă %n fișiere, neafișate</numerusform>
+            <numerusform>și încă %n de fișiere, neafișate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Schimbă</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Desenează un labirint</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Începe de la:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Gol</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Fișierul profesorului</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>Nu se poate ieși: broasca țestoasă nu poate ajunge de la pornire la ieșire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n zid drept, cel mult 19</numerusform>
+            <numerusform>%n ziduri drepte, cel mult 19</numerusform>
+            <numerusform>%n de ziduri drepte, cel mult 19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>Nu se poate salva încă: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n bucată de zid nu intră în grilă (locul animalului și ieșirea) și a fost scoasă.</numerusform>
+            <numerusform>%n bucăți de zid nu intră în grilă (locul animalului și ieșirea) și au fost scoase.</numerusform>
+            <numerusform>%n de bucăți de zid nu intră în grilă (locul animalului și ieșirea) și au fost scoase.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Numele fișierului</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Salvat în %1: este în șirul de labirinturi.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>Nu se poate salva %1: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Înapoi la listă</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Grila labirintului</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>Cu mouse-ul: dă clic sau trage pe o linie dintre două căsuțe. Cu tastele: săgețile mută cursorul, R îl rotește, Spațiu pune sau scoate zidul, Ctrl+Z anulează.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>între rândul %1 și rândul %2, coloana %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>între coloana %1 și coloana %2, rândul %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>zid</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>liber</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -951,6 +951,127 @@ Mjedisi:
         <source>Dove sono</source>
         <translation>Ku jam</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Labirinte</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Labirintet e mësuesit, në dosjen %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>Dosja nuk ka ende asnjë labirint (skedarë .txt).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>Loja nuk e hap: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>rreshti %2, kolona %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>dhe %n skedar tjetër, i pashënuar</numerusform>
+            <numerusform>dhe %n skedarë të tjerë, të pashënuar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Ndrysho</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Vizato një labirint</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Fillo nga:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Bosh</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Numri</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Skedari i mësuesit</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Hap</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>Nuk ka dalje: breshka nuk mund të shkojë nga nisja te dalja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n mur i drejtë, jo më shumë se 19</numerusform>
+            <numerusform>%n mure të drejta, jo më shumë se 19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>Ende nuk mund të ruhet: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n copë muri nuk hyn në rrjetë (vendi i kafshës dhe dalja) dhe u hoq.</numerusform>
+            <numerusform>%n copa muri nuk hyjnë në rrjetë (vendi i kafshës dhe dalja) dhe u hoqën.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Emri i skedarit</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Ruaj</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>U ruajt në %1: është në radhën e labirinteve.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>Nuk mund të ruhet %1: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Kthehu te lista</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Rrjeta e labirintit</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>Me miun: kliko ose tërhiq mbi një vijë mes dy kutive. Me tastet: shigjetat lëvizin kursorin, R e rrotullon, Hapësira vë ose heq murin, Ctrl+Z e zhbën.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>mes rreshtit %1 dhe rreshtit %2, kolona %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>mes kolonës %1 dhe kolonës %2, rreshti %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>e lirë</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -965,6 +965,130 @@ Ambiente:
         <source>Dove sono</source>
         <translation>Де я</translation>
     </message>
+    <message>
+        <source>Labirinti</source>
+        <translation>Лабіринти</translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation>Лабіринти вчителя, у теці %1</translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation>У теці ще немає жодного лабіринту (файлів .txt).</translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation>Гра його не відкриває: %1</translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation>рядок %2, стовпець %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation>
+            <numerusform>і ще %n файл, не показаний</numerusform>
+            <numerusform>і ще %n файли, не показані</numerusform>
+            <numerusform>і ще %n файлів, не показаних</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation>Змінити</translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation>Намалювати лабіринт</translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation>Почати з:</translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation>Порожній</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation>Файл учителя</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation>Виходу немає: черепаха не може дістатися від старту до виходу.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation>
+            <numerusform>%n пряма стіна, щонайбільше 19</numerusform>
+            <numerusform>%n прямі стіни, щонайбільше 19</numerusform>
+            <numerusform>%n прямих стін, щонайбільше 19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation>Поки що не можна зберегти: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation>
+            <numerusform>%n шматок стіни не вміщається в сітку (місце тварини і вихід), його прибрано.</numerusform>
+            <numerusform>%n шматки стіни не вміщаються в сітку (місце тварини і вихід), їх прибрано.</numerusform>
+            <numerusform>%n шматків стіни не вміщаються в сітку (місце тварини і вихід), їх прибрано.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation>Назва файлу</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation>Збережено в %1: він у черзі лабіринтів.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation>Не вдається зберегти %1: %2.</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation>Назад до списку</translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation>Сітка лабіринту</translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation>Мишею: клацніть або протягніть по лінії між двома клітинками. Клавішами: стрілки рухають курсор, R повертає його, Пробіл ставить або прибирає стіну, Ctrl+Z скасовує.</translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation>між рядом %1 і рядом %2, стовпець %3</translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation>між стовпцем %1 і стовпцем %2, ряд %3</translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation>стіна</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>вільно</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

@@ -63,6 +63,15 @@ void speakIn(platform::Sound &sound, levels::Language language)
     sound.setLanguage(voiceName(language), spokenForms(language), voiceFolder(language));
 }
 
+void showIn(levels::Language language)
+{
+    levels::setLanguage(language);
+    // The styles draw the captions of buttons and options, and the painted page its lines, in the
+    // application's direction, whatever a widget's own: left to right, an Arabic caption's "!"
+    // stood at its right, before the word.
+    QGuiApplication::setLayoutDirection(levels::info(language).rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 QString teachersFolder()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

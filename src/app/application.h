@@ -31,6 +31,8 @@ QString voiceName(levels::Language language = levels::language());
 levels::Language startingLanguage(std::optional<levels::Language> asked);
 // The sound speaks this language from now on: its voice, its spoken forms, its recordings.
 void speakIn(platform::Sound &sound, levels::Language language);
+// The game shows this language from now on: its texts, and the direction Qt draws them in.
+void showIn(levels::Language language);
 // Where the teachers' own mazes lie, *.txt: "labirinti" in the user's data folder.
 QString teachersFolder();
 

@@ -156,7 +156,7 @@ void Game::setLanguage(levels::Language language)
 {
     if (language == levels::language())
         return;
-    levels::setLanguage(language);
+    showIn(language);
     speakIn(m_sound, language);
     // The maze shown, built anew in the language from the walls the child is playing: a teacher's
     // file changed or broken since it was opened changes nothing until the maze is opened again.

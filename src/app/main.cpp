@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         // Written without a window: the page needs only fonts and pictures, on any display or none.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        levels::setLanguage(app::startingLanguage(options.language));
+        app::showIn(app::startingLanguage(options.language));
         return app::writeMazeOut(options, terminal);
     }
 
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app::releaseStartupMessages();
     app::setUpApplication(app);
-    levels::setLanguage(app::startingLanguage(options.language));
+    app::showIn(app::startingLanguage(options.language));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         app::settleStartScale(*screen, app::startsFullScreen(options.fullscreen), arguments);
 

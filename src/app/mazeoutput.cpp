@@ -21,29 +21,8 @@ int fail(const QString &line)
 
 QString why(const platform::WriteFailure &failure, levels::Language language)
 {
-    using levels::TextId;
-    using platform::WriteFault;
-    const auto words = [&](TextId id) { return commandLineText(language, id); };
-    switch (failure.fault) {
-    case WriteFault::NoName:
-        return words(TextId::WriteNoName);
-    case WriteFault::NoFolder:
-        return words(TextId::WriteNoFolder);
-    case WriteFault::Link:
-        return words(TextId::WriteLink);
-    case WriteFault::Fifo:
-        return words(TextId::WriteFifo);
-    case WriteFault::Folder:
-        return words(TextId::WriteFolder);
-    case WriteFault::Device:
-        return words(TextId::WriteDevice);
-    case WriteFault::NotAllowed:
-        return words(TextId::WriteNotAllowed);
-    case WriteFault::NoRoom:
-        return words(TextId::WriteNoRoom);
-    case WriteFault::Other:
-        break;
-    }
+    if (const auto words = platform::faultText(failure.fault))
+        return commandLineText(language, *words);
     // The system's own words, for a failure too rare to have ours.
     return QString::fromLocal8Bit(std::strerror(failure.error));
 }

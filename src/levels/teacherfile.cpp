@@ -225,17 +225,28 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
 
 std::string describe(std::string_view file, const FileProblem &problem) { return describe(file, problem, language()); }
 
-std::string describe(std::string_view file, const FileProblem &problem, Language in)
+namespace {
+
+std::string located(TextId where, std::string_view file, const FileProblem &problem, Language in)
 {
-    std::string where = problem.line > 0 ? shown(in, TextId::FileWhere) : "%1: ";
-    where = replaced(where, "%1", file);
-    where = replaced(where, "%2", std::to_string(problem.line));
-    where = replaced(where, "%3", std::to_string(problem.column));
+    std::string at = problem.line > 0 ? std::string(shown(in, where)) : std::string(file.empty() ? "" : "%1: ");
+    at = replaced(at, "%1", file);
+    at = replaced(at, "%2", std::to_string(problem.line));
+    at = replaced(at, "%3", std::to_string(problem.column));
     std::string what = shown(in, problem.what);
     what = replaced(what, "%4", std::to_string(problem.said));
     what = replaced(what, "%5", std::to_string(problem.found));
-    return where + what;
+    return at + what;
 }
+
+}  // namespace
+
+std::string describe(std::string_view file, const FileProblem &problem, Language in)
+{
+    return located(TextId::FileWhere, file, problem, in);
+}
+
+std::string reason(const FileProblem &problem, Language in) { return located(TextId::FileWhereWords, {}, problem, in); }
 
 std::string teacherDrawing(const std::vector<GridWall> &walls, int rotations)
 {

@@ -53,6 +53,10 @@ std::variant<TeacherDrawing, FileProblem> parseTeacherDrawing(std::string_view t
 std::string describe(std::string_view file, const FileProblem &problem);
 std::string describe(std::string_view file, const FileProblem &problem, Language language);
 
+// What is wrong in words, without the file: "line 49, column 34: what is wrong" (what alone for
+// the whole file), in a given language.
+std::string reason(const FileProblem &problem, Language language);
+
 // The file of a maze's walls, as parseTeacherDrawing reads it back.
 std::string teacherDrawing(const std::vector<GridWall> &walls, int rotations);
 

@@ -14,7 +14,7 @@ std::span<const Text> italianTexts();  // texts_it.cpp
 namespace {
 
 constexpr LanguageInfo infos[] = {
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) {code, voice, ownName},
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) {code, voice, ownName, rightToLeft},
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
 };
@@ -83,7 +83,9 @@ std::string counted(Language language, TextId id, int n, bool spoken)
     if (!found && language != Language::Italian)
         found = form(Language::Italian);
     std::string out = found ? *found : std::string(text);
-    const std::string digits = std::to_string(n);
+    // Mandarin counts two of a thing "liǎng", where its voice reads the digit as "èr", the number.
+    const bool two = asSpoken && language == Language::Chinese && n == 2;
+    const std::string digits = two ? std::string("liǎng") : std::to_string(n);
     for (std::size_t at = out.find("%n"); at != std::string::npos; at = out.find("%n", at + digits.size()))
         out.replace(at, 2, digits);
     return out;

@@ -253,9 +253,39 @@ enum class TextId {
     PlaceTurnsLeft,  // %n turns on it
     PlaceNoWay,
     WhereAmI,  // the action's and the key's name
+    // The grown-ups' mazes: the teachers' folder listed, and the editor on the turtle's grid.
+    MazesPageName,
+    MazesFolder,       // %1: the folder
+    MazesNone,
+    MazesRefused,      // %1: why, as FileWhereWords and a File text
+    FileWhereWords,    // "line %2, column %3: " before what is wrong
+    MazesMore,         // %n files not listed
+    MazesEdit,
+    MazesNew,
+    EditorStartFrom,
+    EditorEmpty,
+    EditorNumber,
+    EditorFile,
+    EditorOpen,
+    EditorNoWay,
+    EditorWalls,       // %n straight walls of the most a maze holds
+    EditorCannotSave,  // %1: why, a File text
+    EditorDropped,     // %n pieces of wall that the grid cannot hold
+    EditorName,
+    EditorSave,
+    EditorSaved,       // %1: the file
+    EditorNotSaved,    // %1: the file, %2: why, a Write text
+    EditorUndo,
+    EditorBack,
+    EditorBoardName,
+    EditorKeys,
+    EditorEdgeAcross,  // a horizontal edge: %1 and %2 the rows, %3 the column
+    EditorEdgeAlong,   // a vertical edge: %1 and %2 the columns, %3 the row
+    EditorEdgeWall,
+    EditorEdgeOpen,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::WhereAmI) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::EditorEdgeOpen) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.
@@ -269,12 +299,12 @@ struct Text {
 // The languages, in the order of the globe's list (translations/languages, one line each). Italian
 // is the game's own and the default; a text that another language lacks is shown in Italian.
 enum class Language {
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) name,
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) name,
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
 };
 inline constexpr std::size_t languageCount = 0
-#define LABIRINTI_LANGUAGE(name, code, voice, ownName) +1
+#define LABIRINTI_LANGUAGE(name, code, voice, rightToLeft, ownName) +1
 #include "levels/languages.inc"
 #undef LABIRINTI_LANGUAGE
     ;
@@ -283,6 +313,7 @@ struct LanguageInfo {
     const char *code;   // "it": the command line's and the settings' name of the language
     const char *voice;  // the voice's name for it
     const char *name;   // the language's name in itself
+    bool rightToLeft;   // its lines run from the right, and the window's controls mirror
 };
 const LanguageInfo &info(Language language);
 // The language of a code ("en", "EN"), none for a code that is not one of the table's.

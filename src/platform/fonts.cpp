@@ -7,17 +7,26 @@
 namespace platform {
 namespace {
 
-// Verdana where it is installed, else DejaVu Sans. Chosen once: asking Qt for a family that is
-// missing makes it look for fallbacks again for every font, which slows the first window down.
+// Verdana where it is installed, else DejaVu Sans (which also draws and joins Arabic); then
+// WenQuanYi Micro Hei for the Chinese characters that the first lacks, where it is installed. Qt
+// takes a glyph from the first family that has it, so Latin text is drawn as without the second.
+// Chosen once: asking Qt for a family that is missing makes it look for fallbacks again for every
+// font, which slows the first window down.
 const QStringList &families()
 {
     static const QStringList chosen = [] {
         const QString verdana = QStringLiteral("Verdana"), dejaVu = QStringLiteral("DejaVu Sans");
+        const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
+        QStringList list;
         if (QFontDatabase::hasFamily(verdana))
-            return QStringList{verdana};
-        if (QFontDatabase::hasFamily(dejaVu))
-            return QStringList{dejaVu};
-        return QStringList{verdana, dejaVu};
+            list = {verdana};
+        else if (QFontDatabase::hasFamily(dejaVu))
+            list = {dejaVu};
+        else
+            list = {verdana, dejaVu};
+        if (QFontDatabase::hasFamily(chinese))
+            list << chinese;
+        return list;
     }();
     return chosen;
 }

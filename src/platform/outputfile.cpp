@@ -61,6 +61,32 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 }  // namespace
 
+std::optional<levels::TextId> faultText(WriteFault fault)
+{
+    using levels::TextId;
+    switch (fault) {
+    case WriteFault::NoName:
+        return TextId::WriteNoName;
+    case WriteFault::NoFolder:
+        return TextId::WriteNoFolder;
+    case WriteFault::Link:
+        return TextId::WriteLink;
+    case WriteFault::Fifo:
+        return TextId::WriteFifo;
+    case WriteFault::Folder:
+        return TextId::WriteFolder;
+    case WriteFault::Device:
+        return TextId::WriteDevice;
+    case WriteFault::NotAllowed:
+        return TextId::WriteNotAllowed;
+    case WriteFault::NoRoom:
+        return TextId::WriteNoRoom;
+    case WriteFault::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
 TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, const QByteArray &bytes, unsigned mode,
                                  bool sync)
 {

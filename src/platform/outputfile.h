@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "levels/texts.h"
+
 namespace platform {
 
 // Why a file could not be written.
@@ -24,6 +26,9 @@ struct WriteFailure {
     int error = 0;  // errno
     friend bool operator==(const WriteFailure &, const WriteFailure &) = default;
 };
+
+// The words for why, none for a failure too rare to have ours (the system's then say it).
+std::optional<levels::TextId> faultText(WriteFault fault);
 
 // Writes the bytes as the regular file at path, made if it is not there, replacing what it held
 // only once all of them are written: they go to a temporary file in the same folder, which then

@@ -51,11 +51,13 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 # A game with no display: one line and status 1, not Qt's abort.
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
-check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk." C.UTF-8 --lingua xx
+check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh." C.UTF-8 --lingua xx
 check 0 out "Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
 check 0 out "Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
 check 2 err "labirinti: nu există labirintul '9': alege de la 1 la 3." ro_RO.UTF-8 --livello 9
 check 1 err "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?)." it_IT.UTF-8 --lingua sq
+check 0 out "الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
+check 0 out "用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
 # Below our line, Qt's own reason: here, the display named that no server answers on.
 set +e
 env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME HOME="$home" LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \

@@ -176,7 +176,7 @@ flag over saved and locale|uk|de_DE.UTF-8|--lingua fr --livello 9|labirinti : il
 saved over locale|uk|de_DE.UTF-8|--livello 9|labirinti: лабіринту '9' немає: вибери від 1 до 3.
 locale over English||de_DE.UTF-8|--livello 9|labirinti: es gibt kein Labyrinth '9': wähle 1 bis 3.
 a locale not the game's||pt_BR.UTF-8|--livello 9|labirinti: there is no maze '9': choose 1 to 3.
-a wrong code, in the locale's||ro_RO.UTF-8|--lingua xx|labirinti: nu există limba 'xx': alege dintre it en es fr de ro sq uk.
+a wrong code, in the locale's||ro_RO.UTF-8|--lingua xx|labirinti: nu există limba 'xx': alege dintre it en es fr de ro sq uk ar zh.
 a teacher's file, locale||sq_AL.UTF-8|--stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: nuk është skedar teksti, por dosje, fifo ose pajisje.
 a teacher's file, flag||it_IT.UTF-8|--lingua es --stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: no es un archivo de texto, sino una carpeta, una fifo o un dispositivo.
 a teacher's file, saved|de|C.UTF-8|--stampa $work/fifo.txt pagina3.pdf|$work/fifo.txt: keine Textdatei, sondern ein Ordner, ein FIFO oder ein Gerät.

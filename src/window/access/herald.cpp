@@ -27,6 +27,23 @@ using levels::TextId;
 
 namespace {
 
+// The marks that join words in the script they are written in: Chinese characters take the
+// full-width stop and comma and no space; Arabic words take the Arabic comma.
+struct Marks {
+    QString stop, comma, pause;
+};
+
+Marks marksOf(const QString &words)
+{
+    for (QChar c : words) {
+        if (c.script() == QChar::Script_Han)
+            return {QStringLiteral("\u3002"), QStringLiteral("\uFF0C"), QStringLiteral("\uFF0C")};
+        if (c.script() == QChar::Script_Arabic)
+            return {QStringLiteral(". "), QStringLiteral("\u060C "), QStringLiteral(" ")};
+    }
+    return {QStringLiteral(". "), QStringLiteral(", "), QStringLiteral(" ")};
+}
+
 // A sentence of its parts, the first with a capital, each after a full stop.
 QString sentences(const QStringList &parts)
 {
@@ -37,7 +54,8 @@ QString sentences(const QStringList &parts)
         part[0] = part[0].toUpper();
         out << part;
     }
-    return out.join(QStringLiteral(". ")) + QLatin1Char('.');
+    const QString stop = marksOf(out.join(QString())).stop;
+    return out.join(stop) + stop.trimmed();
 }
 
 QString cellWords(rules::Cell cell)
@@ -138,11 +156,12 @@ QString Herald::turtlePlace() const
         walls << text(TextId::PlaceWallLeft);
     if (place.walls.right)
         walls << text(TextId::PlaceWallRight);
-    parts << (walls.isEmpty() ? text(TextId::PlaceNoWalls) : walls.join(QStringLiteral(", ")));
+    const Marks marks = marksOf(text(TextId::PlaceNoWalls));
+    parts << (walls.isEmpty() ? text(TextId::PlaceNoWalls) : walls.join(marks.comma));
     if (!place.left)
         parts << text(TextId::PlaceNoWay);
     else
-        parts << countedText(TextId::PlaceStepsLeft, place.left->steps) + QLatin1Char(' ') +
+        parts << countedText(TextId::PlaceStepsLeft, place.left->steps) + marks.pause +
                      countedText(TextId::PlaceTurnsLeft, place.left->turns);
     return sentences(parts);
 }
@@ -150,7 +169,7 @@ QString Herald::turtlePlace() const
 QString Herald::handPlace() const
 {
     // The hand's point: where the keys or the pointer carry it, else the middle of its picture.
-    QPointF at = m_form.Picture1->mapFrom(m_form.Image1, QPointF(m_form.Image1->rect().center()));
+    QPointF at = m_form.Image1->mapTo(m_form.Picture1, QPointF(m_form.Image1->rect().center()));
     if (m_form.drag().isActive())
         at = m_form.Picture1->mapFrom(&m_form, m_form.drag().at());
     const rules::HandPlace place =

@@ -107,8 +107,13 @@ void paint(QPainter &p, const Card &card, QRect at, Colours colours)
         p.setFont(f);
         p.setPen(ink);
         const int arrow = square.width() * (height - 4) / height;
+        // A card is a picture, the same in every language: its count after the arrow, "×6", even
+        // where the application runs right to left.
+        const Qt::LayoutDirection direction = p.layoutDirection();
+        p.setLayoutDirection(Qt::LeftToRight);
         p.drawText(QRect(at.left() + arrow, at.top(), at.width() - arrow - 2 * at.height() / height, at.height()),
                    Qt::AlignCenter, text(levels::TextId::CardCount).arg(card.count));
+        p.setLayoutDirection(direction);
     }
     p.restore();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/drawingboard.h"
 #include "window/end/bestrun.h"
+#include "window/form/look.h"
 #include "window/voice/controlvoice.h"
 #include "window/end/starbadge.h"
 #include "window/end/turntally.h"
@@ -96,12 +97,15 @@ void Ending::show()
         m_hopFrame = 0;
         m_hop.start();
     } else {
-        // Where the patience was, now hidden: the turns side by side, and beside them the eye.
-        const int left = m_form.lblTitolo->x();
+        // Where the patience was, now hidden: the turns side by side, and beside them the eye; as
+        // the design has it, mirrored right to left.
+        const int left = look::placed(&m_form, m_form.lblTitolo->geometry()).x();
         const int top = m_form.lblConta->geometry().bottom() + 16;
         const int right = m_form.width() - 8;
-        m_watch = new WatchButton(&m_form, QRect(right - watchSize.width(), top + 8, watchSize.width(), watchSize.height()));
-        m_tally = new TurnTally(&m_form, QRect(left, top, m_watch->x() - 8 - left, tallyHeight), turns, fewest);
+        const QRect eye(right - watchSize.width(), top + 8, watchSize.width(), watchSize.height());
+        m_watch = new WatchButton(&m_form, look::placed(&m_form, eye));
+        m_tally = new TurnTally(&m_form, look::placed(&m_form, QRect(left, top, eye.x() - 8 - left, tallyHeight)), turns,
+                                fewest);
         m_controlVoice.watch(m_watch, {levels::TextId::SaysWatch});
         connect(m_watch, &QPushButton::clicked, this, &Ending::watch);
     }
@@ -147,7 +151,8 @@ void Ending::placeStrip()
     QWidget *host = m_form.parentWidget();
     const int margin = host ? m_form.x() : 0;
     if (margin >= narrowestMargin) {
-        m_strip->setArea(host, QRect(8, m_form.y() + board.y(), margin - 16, board.height()));
+        // Beside the board, on its side of the window.
+        m_strip->setArea(host, look::placed(host, QRect(8, m_form.y() + board.y(), margin - 16, board.height()), &m_form));
         return;
     }
     // Beside the board, under the result, the counter and what the end put there: never over
@@ -157,8 +162,9 @@ void Ending::placeStrip()
                            static_cast<QWidget *>(m_watch.data())})
         if (above)
             top = std::max(top, above->geometry().bottom());
-    const int left = m_form.lblTitolo->x();
-    m_strip->setArea(&m_form, QRect(left, top + 10, m_form.width() - 8 - left, board.bottom() - top - 9));
+    const int left = look::placed(&m_form, m_form.lblTitolo->geometry()).x();
+    m_strip->setArea(&m_form,
+                     look::placed(&m_form, QRect(left, top + 10, m_form.width() - 8 - left, board.bottom() - top - 9)));
 }
 
 bool Ending::eventFilter(QObject *, QEvent *event)

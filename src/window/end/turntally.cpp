@@ -21,6 +21,9 @@ TurnTally::TurnTally(QWidget *parent, QRect area, int turns, int fewest)
 void TurnTally::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // A chart of cards, as the strip's: its rows from the left and the numbers after them, in
+    // every language.
+    p.setLayoutDirection(Qt::LeftToRight);
     const int rowHeight = height() / 2;
     const int numberWidth = 34;
     const int most = std::max(m_turns, m_fewest);

@@ -130,8 +130,13 @@ void NextMazeButton::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128);
     painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // A shaft of 12 pixels and a head of 5 either side, in the middle of the button.
+    // A shaft of 12 pixels and a head of 5 either side, in the middle of the button; right to
+    // left, the next maze is to the left.
     const QPointF c = QRectF(rect()).center();
+    if (layoutDirection() == Qt::RightToLeft) {
+        painter.translate(2 * c.x(), 0);
+        painter.scale(-1, 1);
+    }
     painter.drawLine(c + QPointF(-7, 0), c + QPointF(6, 0));
     const QPointF head[] = {c + QPointF(1, -5), c + QPointF(6, 0), c + QPointF(1, 5)};
     painter.drawPolyline(head, 3);

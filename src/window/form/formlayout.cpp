@@ -102,6 +102,7 @@ void buildMeter(MazeForm &f);
 void buildBoard(MazeForm &f);
 void buildRotationPanel(MazeForm &f);
 void buildSwitches(MazeForm &f);
+void mirror(MazeForm &f);
 
 }  // namespace
 
@@ -149,6 +150,9 @@ void layOut(MazeForm &f)
     f.cmdFine = button(&f, "cmdFine", captionOf(f, "cmdFine"), yellow, layout.gommaFinePoints, {left, 128, 113, 25});
     f.Command1 = button(&f, "Command1", captionOf(f, "Command1"), green, 8.25, {536, 160, 145, 17});
     buildSwitches(f);
+
+    if (levels::info(levels::language()).rightToLeft)
+        mirror(f);
 
     f.setMouseTracking(true);
 }
@@ -259,6 +263,27 @@ void buildSwitches(MazeForm &f)
     f.cmdLanguage = f.findChild<LanguageSwitch *>(QStringLiteral("cmdLanguage"));
     f.cmdFullScreen = f.findChild<QPushButton *>(QStringLiteral("cmdFullScreen"));
     f.cmdSound = f.findChild<SoundSwitch *>(QStringLiteral("cmdSound"));
+}
+
+// Right to left, the window is its design's mirror: each control of the table as far from its
+// place's right edge (the window's, or the rotation panel's) as it is from the left in the design,
+// so the board and the buttons' column change sides and the strip goes to the left edge; texts
+// start at the right, and the panel's options put their circles there. The board moves whole and
+// keeps its own left and right, and the panel's arrows and the turtle's turns their meaning.
+void mirror(MazeForm &f)
+{
+    f.setLayoutDirection(Qt::RightToLeft);
+    f.Picture1->setLayoutDirection(Qt::LeftToRight);
+    const auto flip = [](QWidget *control) { control->setGeometry(placed(control->parentWidget(), control->geometry())); };
+    for (const ControlFacts &row : f.controls()) {
+        QWidget *place = row.place == ControlPlace::RotationPanel ? static_cast<QWidget *>(f.Frame1) : &f;
+        if (auto *control = place->findChild<QWidget *>(QLatin1String(row.objectName), Qt::FindDirectChildrenOnly))
+            flip(control);
+    }
+    // Outside the table: the board, and the new maze's name beside the strip.
+    flip(f.Picture1);
+    if (f.lblMazeName)
+        flip(f.lblMazeName);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "window/form/look.h"
 
 #include <QLabel>
+#include <QRect>
 
 #include "platform/fonts.h"
 
@@ -32,6 +33,25 @@ void setText(QLabel *label, qreal points, bool bold, const QColor &colour)
 void moveTo(QWidget *control, levels::PointF position)
 {
     control->move(qRound(position.x), qRound(position.y));
+}
+
+namespace {
+
+QRect mirroredIn(const QWidget *parent, const QRect &r)
+{
+    return QRect(parent->width() - r.x() - r.width(), r.y(), r.width(), r.height());
+}
+
+}  // namespace
+
+QRect placed(const QWidget *parent, const QRect &designed)
+{
+    return parent->layoutDirection() == Qt::RightToLeft ? mirroredIn(parent, designed) : designed;
+}
+
+QRect placed(const QWidget *host, const QRect &designed, const QWidget *window)
+{
+    return window->layoutDirection() == Qt::RightToLeft ? mirroredIn(host, designed) : designed;
 }
 
 }  // namespace window::look

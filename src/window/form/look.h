@@ -7,6 +7,7 @@
 #include "levels/leveldefinition.h"
 
 class QLabel;
+class QRect;
 class QWidget;
 
 namespace window::look {
@@ -28,5 +29,11 @@ void setText(QLabel *label, qreal points, bool bold, const QColor &colour);
 
 // A control placed at a position given in single precision, rounded to whole pixels.
 void moveTo(QWidget *control, levels::PointF position);
+
+// A place given as the left-to-right window has it, where it is in a parent laid out right to left:
+// the same distance from the parent's right edge as from its left one in the design.
+QRect placed(const QWidget *parent, const QRect &designed);
+// The same beside a window in its host: mirrored within the host where the window runs right to left.
+QRect placed(const QWidget *host, const QRect &designed, const QWidget *window);
 
 }  // namespace window::look

@@ -119,7 +119,7 @@ QPushButton *textButton(QWidget *parent, const char *name, TextId caption, const
     b->setObjectName(QString::fromLatin1(name));
     b->setAccessibleName(text(caption));
     paintButton(b, colour);
-    b->setGeometry(at);
+    b->setGeometry(look::placed(parent, at));
     b->show();
     return b;
 }
@@ -179,7 +179,8 @@ void PlanMode::build()
         b->setObjectName(QStringLiteral("planCard%1").arg(i));
         b->setAccessibleName(text(kindNames[i]));
         b->setAttribute(Qt::WA_NoMousePropagation);
-        b->setGeometry(paletteLeft + static_cast<int>(i) * (paletteCard + paletteGap), paletteTop, paletteCard, paletteCard);
+        b->setGeometry(look::placed(&m_form, QRect(paletteLeft + static_cast<int>(i) * (paletteCard + paletteGap), paletteTop,
+                                                   paletteCard, paletteCard)));
         b->show();
         connect(b, &QPushButton::clicked, this, [this, kind = kinds[i]] { add(kind); });
         m_palette[i] = b;
@@ -197,7 +198,7 @@ void PlanMode::build()
         stop();
         emit modeRequested(false);
     });
-    m_strip = new PlanStrip(&m_form, stripPlace);
+    m_strip = new PlanStrip(&m_form, look::placed(&m_form, stripPlace));
     connect(m_strip, &PlanStrip::cursorChosen, this, &PlanMode::moveCursor);
     // The Tab order: the palette, the strip, then the buttons.
     QWidget::setTabOrder(m_palette[2], m_strip);
@@ -232,7 +233,7 @@ void PlanMode::phaseBegan(Phase phase)
             b->setAccessibleName(text(TextId::PlanName));
             paintButton(b, look::yellow);
             b->setFont(platform::verdana(8.25));
-            b->setGeometry(planButtonPlace);
+            b->setGeometry(look::placed(&m_form, planButtonPlace));
             b->show();
             m_controlVoice.watch(b, {TextId::SaysPlan});
             connect(b, &QPushButton::clicked, this, [this] { emit modeRequested(true); });
@@ -246,7 +247,7 @@ void PlanMode::phaseBegan(Phase phase)
         if (m_strip) {
             m_strip->setBest({});
             m_strip->setUnneededFrom(-1);
-            m_strip->setGeometry(stripPlace);
+            m_strip->setGeometry(look::placed(&m_form, stripPlace));
         }
         for (QPushButton *b : {m_go.data(), m_step.data(), m_delete.data(), m_undo.data()})
             if (b)
