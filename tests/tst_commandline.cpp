@@ -33,6 +33,8 @@ private slots:
     void wrongFormIsFollowedByTheUsage();
     void readsMazesAndWhatToWrite_data();
     void readsMazesAndWhatToWrite();
+    void readsTheMatsColumnsAndRows_data();
+    void readsTheMatsColumnsAndRows();
     void helpNamesEveryOptionAndTheSoundSetting_data();  // and the keys
     void helpNamesEveryOptionAndTheSoundSetting();
     void languageFollowsTheMessagesLocale_data();
@@ -255,7 +257,7 @@ void CommandLineTest::readsMazesAndWhatToWrite_data()
     QTest::newRow("stampa file") << QStringList{"--stampa", "castello.txt", "pagina.pdf"} << runs << 1 << "castello.txt"
                                  << Task::Print << "pagina.pdf" << "";
     QTest::newRow("stampa without a page") << QStringList{"--stampa", "4711"} << 2 << 1 << "" << play << ""
-                                           << "labirinti: --stampa and --esporta also need the name of the file to write.";
+                                           << "labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.";
     QTest::newRow("stampa without value") << QStringList{"--fullscreen", "--stampa"} << 2 << 1 << "" << play << ""
                                           << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
     QTest::newRow("esporta 4711") << QStringList{"--esporta", "4711", "l.txt"} << runs << 4711 << "" << Task::Export
@@ -264,10 +266,84 @@ void CommandLineTest::readsMazesAndWhatToWrite_data()
                                << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '2'.";
     QTest::newRow("esporta a file") << QStringList{"--esporta", "castello.txt", "l.txt"} << 2 << 1 << "" << play << ""
                                     << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not 'castello.txt'.";
+    QTest::newRow("stampa-tappeto without value") << QStringList{"--stampa-tappeto"} << 2 << 1 << "" << play << ""
+                                                  << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("stampa-carte without value") << QStringList{"--stampa-carte"} << 2 << 1 << "" << play << ""
+                                                << "labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.";
+    QTest::newRow("colonne without value") << QStringList{"--stampa-tappeto", "4711", "tappeto.pdf", "--colonne"} << 2 << 1 << ""
+                                           << play << "" << "labirinti: '' is not a range: write two numbers, for example 2-7.";
     QTest::newRow("esporta without value") << QStringList{"--esporta"} << 2 << 1 << "" << play << ""
                                            << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not ''.";
     QTest::newRow("two outputs") << QStringList{"--esporta", "5", "a.txt", "b.txt"} << 2 << 1 << "" << play << ""
                                  << "labirinti: unexpected argument 'b.txt'.";
+    QTest::newRow("stampa-carte") << QStringList{"--stampa-carte", "carte.pdf"} << runs << 1 << "" << Task::PrintCards
+                                  << "carte.pdf" << "";
+    QTest::newRow("stampa-carte=") << QStringList{"--stampa-carte=carte.pdf"} << runs << 1 << "" << Task::PrintCards
+                                   << "carte.pdf" << "";
+    QTest::newRow("stampa-carte and another file") << QStringList{"--stampa-carte", "carte.pdf", "altro.pdf"} << 2 << 1 << ""
+                                                   << play << "" << "labirinti: unexpected argument 'altro.pdf'.";
+    QTest::newRow("stampa-tappeto 4711") << QStringList{"--stampa-tappeto", "4711", "tappeto.pdf"} << runs << 4711 << ""
+                                         << Task::PrintMat << "tappeto.pdf" << "";
+    QTest::newRow("stampa-tappeto file") << QStringList{"--stampa-tappeto", "castello.txt", "tappeto.pdf"} << runs << 1
+                                         << "castello.txt" << Task::PrintMat << "tappeto.pdf" << "";
+    QTest::newRow("stampa-tappeto without a file") << QStringList{"--stampa-tappeto", "4711"} << 2 << 1 << "" << play << ""
+                                                   << "labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.";
+    QTest::newRow("stampa-tappeto 0") << QStringList{"--stampa-tappeto", "0", "tappeto.pdf"} << 2 << 1 << "" << play << ""
+                                      << "labirinti: there is no maze '0': choose a number from 1 to 999999, or a file.";
+}
+
+void CommandLineTest::readsTheMatsColumnsAndRows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("columns");  // first-last, "" for all of them
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("firstLine");  // of standard error after a wrong form
+    const QStringList mat{"--stampa-tappeto", "4711", "t.pdf"};
+    QTest::newRow("the whole maze") << mat << runs << "" << "" << "";
+    QTest::newRow("both") << mat + QStringList{"--colonne", "1-6", "--righe", "15-23"} << runs << "1-6" << "15-23" << "";
+    QTest::newRow("one column, rows before the maze") << QStringList{"--righe=2-3", "--colonne", "5"} + mat << runs << "5-5" << "2-3" << "";
+    QTest::newRow("the last counts") << mat + QStringList{"--colonne", "1-2", "--colonne", "3-4"} << runs << "3-4" << "" << "";
+    QTest::newRow("backwards") << mat + QStringList{"--colonne", "6-1"} << 2 << "" << ""
+                               << "labirinti: '6-1' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("from 0") << mat + QStringList{"--righe", "0-3"} << 2 << "" << ""
+                            << "labirinti: '0-3' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("letters") << mat + QStringList{"--righe", "a-b"} << 2 << "" << ""
+                             << "labirinti: 'a-b' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("no end") << mat + QStringList{"--righe", "1-"} << 2 << "" << ""
+                            << "labirinti: '1-' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("three numbers") << mat + QStringList{"--colonne", "1-2-3"} << 2 << "" << ""
+                                   << "labirinti: '1-2-3' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("a sign") << mat + QStringList{"--colonne", "+1-3"} << 2 << "" << ""
+                            << "labirinti: '+1-3' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("too large for a number") << mat + QStringList{"--colonne", "1-99999999999"} << 2 << "" << ""
+                                            << "labirinti: '1-99999999999' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("empty") << mat + QStringList{"--colonne="} << 2 << "" << ""
+                           << "labirinti: '' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("beside --stampa") << QStringList{"--stampa", "4711", "p.pdf", "--colonne", "1-2"} << 2 << "" << ""
+                                     << "labirinti: --colonne goes only with --stampa-tappeto.";
+    QTest::newRow("in the game") << QStringList{"--righe", "1-2"} << 2 << "" << ""
+                                 << "labirinti: --righe goes only with --stampa-tappeto.";
+}
+
+void CommandLineTest::readsTheMatsColumnsAndRows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    QFETCH(QString, columns);
+    QFETCH(QString, rows);
+    QFETCH(QString, firstLine);
+    const CommandLine read = app::readCommandLine(QStringList{"labirinti"} + arguments, Language::English);
+    QCOMPARE(read.exitStatus.value_or(runs), exit);
+    QCOMPARE(::firstLine(read.standardError), firstLine);
+    if (exit != runs)
+        return;
+    QCOMPARE(read.options.task, app::Options::Task::PrintMat);
+    const auto written = [](const std::optional<app::Options::Range> &range) {
+        return range ? QStringLiteral("%1-%2").arg(range->first).arg(range->last) : QString();
+    };
+    QCOMPARE(written(read.options.columns), columns);
+    QCOMPARE(written(read.options.rows), rows);
 }
 
 void CommandLineTest::readsMazesAndWhatToWrite()
@@ -335,7 +411,8 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
     QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
     const char *const options[] = {"--help", "--version", "--fullscreen", "--programma", "--livello N", "--lingua",
-                                   "--labirinto N|FILE", "--stampa N|FILE", "--esporta N"};
+                                   "--labirinto N|FILE", "--stampa N|FILE", "--esporta N", "--stampa-carte",
+                                   "--stampa-tappeto N|FILE", "--colonne", "--righe"};
     for (const char *option : {"-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     for (const char *option : options)
@@ -537,7 +614,7 @@ void CommandLineTest::errorsAreInEachLanguage_data()
     QTest::newRow("de") << QStringList{"--lingua", "de", "--fullscreen=1"} << it
                         << "labirinti: --fullscreen nimmt keinen Wert." << "Aufruf:";
     QTest::newRow("ro") << QStringList{"--lingua", "ro", "--stampa", "4711"} << it
-                        << "labirinti: --stampa și --esporta cer și numele fișierului de scris." << "Folosire:";
+                        << "labirinti: --stampa, --stampa-tappeto și --esporta cer și numele fișierului de scris." << "Folosire:";
     QTest::newRow("sq") << QStringList{"--lingua", "sq", "--esporta", "2", "l.txt"} << it
                         << "labirinti: --esporta do numrin e një labirinti të ri, nga 4 deri në 999999: jo '2'." << "Përdorimi:";
     QTest::newRow("uk") << QStringList{"--lingua", "uk", "--labirinto", "0"} << it

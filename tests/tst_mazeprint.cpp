@@ -14,7 +14,7 @@
 
 #include "app/commandline.h"
 #include "app/mazeoutput.h"
-#include "app/mazeprint.h"
+#include "window/print/classprint.h"
 #include "stderrcapture.h"
 #include <csignal>
 #include <sys/resource.h>
@@ -31,6 +31,8 @@ bool red(QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(app::Options::Range)
+
 class MazePrintTest : public QObject {
     Q_OBJECT
 private slots:
@@ -40,6 +42,8 @@ private slots:
     void fileThatCannotBeWrittenSaysWhy();
     void writeCutShortLeavesTheFileAsItWas_data();
     void writeCutShortLeavesTheFileAsItWas();
+    void matBeyondTheMazeIsRefused_data();
+    void matBeyondTheMazeIsRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -54,6 +58,7 @@ std::pair<int, QString> writeOut(app::Options::Task task, const QString &output)
     options.task = task;
     options.level = 5;
     options.output = output;
+    options.columns = app::Options::Range{1, 2};  // a mat of two pages: the whole maze takes 195
     int status = -1;
     const QString printed = stderrOf([&] { status = app::writeMazeOut(options, levels::Language::English); });
     return {status, printed};
@@ -86,7 +91,8 @@ void MazePrintTest::fileThatCannotBeWrittenSaysWhy()
 {
     QFETCH(QString, output);
     QFETCH(QString, why);
-    for (const auto task : {app::Options::Task::Export, app::Options::Task::Print}) {
+    for (const auto task : {app::Options::Task::Export, app::Options::Task::Print, app::Options::Task::PrintCards,
+                            app::Options::Task::PrintMat}) {
         const auto [status, printed] = writeOut(task, output);
         QCOMPARE(status, 1);
         QCOMPARE(printed, QStringLiteral("labirinti: cannot write '%1': %2.\n").arg(output, why));
@@ -104,6 +110,39 @@ void MazePrintTest::writeCutShortLeavesTheFileAsItWas_data()
     QTest::addColumn<app::Options::Task>("task");
     QTest::newRow("--esporta") << app::Options::Task::Export;
     QTest::newRow("--stampa") << app::Options::Task::Print;
+    QTest::newRow("--stampa-carte") << app::Options::Task::PrintCards;
+    QTest::newRow("--stampa-tappeto") << app::Options::Task::PrintMat;
+}
+
+void MazePrintTest::matBeyondTheMazeIsRefused_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<app::Options::Range>("columns");
+    QTest::addColumn<app::Options::Range>("rows");
+    QTest::addColumn<QString>("said");
+    // A generated maze has 18 columns and 23 rows of places.
+    QTest::newRow("column 19") << 5 << app::Options::Range{1, 19} << app::Options::Range{1, 2}
+                               << "labirinti: '1-19' goes past the maze, which runs from 1 to 18.\n";
+    QTest::newRow("row 24") << 5 << app::Options::Range{1, 2} << app::Options::Range{24, 24}
+                            << "labirinti: '24' goes past the maze, which runs from 1 to 23.\n";
+}
+
+void MazePrintTest::matBeyondTheMazeIsRefused()
+{
+    QFETCH(int, number);
+    QFETCH(app::Options::Range, columns);
+    QFETCH(app::Options::Range, rows);
+    QFETCH(QString, said);
+    app::Options options;
+    options.task = app::Options::Task::PrintMat;
+    options.level = number;
+    options.columns = columns;
+    options.rows = rows;
+    options.output = m_dir.filePath(QStringLiteral("tappeto.pdf"));
+    int status = -1;
+    QCOMPARE(stderrOf([&] { status = app::writeMazeOut(options, levels::Language::English); }), said);
+    QCOMPARE(status, 1);
+    QVERIFY(!QFileInfo::exists(options.output));
 }
 
 // A disk that fills up half-way, as a limit on the size of the files this process may write.
@@ -156,7 +195,7 @@ void MazePrintTest::pageShowsTheWallsAndNoRed()
     const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
     QFile out(pdf);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(app::mazePage(level));
+    out.write(window::print::mazePage(level));
     out.close();
     QProcess convert;
     convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),

@@ -477,10 +477,6 @@
         <translation>labirinti: es gibt kein Labyrinth &apos;%3&apos;: wähle eine Zahl von 1 bis 999999 oder eine Datei.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta braucht die Nummer eines neuen Labyrinths, 4 bis 999999: nicht &apos;%3&apos;.</translation>
     </message>
@@ -651,72 +647,6 @@
     <message>
         <source>Stella</source>
         <translation>Stern</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
-        labirinti --stampa N|DATEI SEITE.pdf
-        labirinti --esporta N DATEI.txt
-        labirinti --help | --version
-Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
-
-Optionen:
-  -h, --help       Zeigt diese Hilfe und endet.
-  -v, --version    Zeigt die Version und endet.
-  --fullscreen     Startet im Vollbild.
-  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
-  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
-  --lingua CODE    Startet in dieser Sprache: %4.
-  --labirinto N|DATEI
-                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
-  --stampa N|DATEI SEITE.pdf
-                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
-  --esporta N DATEI.txt
-                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
-
-Tasten:
-  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
-  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
-  hoch             Im zweiten Teil: VOR.
-  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
-  F11              Vollbild an und aus.
-  Esc              Verlässt das Vollbild.
-  M                Stimme und Töne aus und an.
-
-Umgebung:
-  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1071,6 +1001,195 @@ Umgebung:
     <message>
         <source>libero</source>
         <translation>frei</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        labirinti --stampa N|DATEI SEITE.pdf
+        labirinti --esporta N DATEI.txt
+        labirinti --stampa-carte KARTEN.pdf
+        labirinti --stampa-tappeto N|DATEI [--colonne VON-BIS] [--righe VON-BIS] MATTE.pdf
+        labirinti --help | --version
+Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --fullscreen     Startet im Vollbild.
+  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
+  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
+  --lingua CODE    Startet in dieser Sprache: %4.
+  --labirinto N|DATEI
+                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
+  --stampa N|DATEI SEITE.pdf
+                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
+  --esporta N DATEI.txt
+                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
+  --stampa-carte KARTEN.pdf
+                   Schreibt ein Blatt Karten zum Ausschneiden (vorwärts, nach links
+                   drehen, nach rechts drehen) und endet.
+  --stampa-tappeto N|DATEI MATTE.pdf
+                   Schreibt das Labyrinth als Bodenmatte, 15 cm je Schritt, auf
+                   nummerierte A4-Seiten zum Zusammenfügen und endet.
+  --colonne VON-BIS
+                   Mit --stampa-tappeto: nur diese Spalten, zum Beispiel 1-6.
+  --righe VON-BIS  Mit --stampa-tappeto: nur diese Reihen, zum Beispiel 15-23.
+
+Tasten:
+  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
+  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
+  hoch             Im zweiten Teil: VOR.
+  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
+  F11              Vollbild an und aus.
+  Esc              Verlässt das Vollbild.
+  M                Stimme und Töne aus und an.
+
+Umgebung:
+  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Karten zum Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Schneide an den gestrichelten Linien entlang.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Matte: Seite %1 von %2, Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Hier schließt Seite %1 an</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Schneide an den Eckmarken entlang und klebe die Seiten mit Klebeband zusammen. Jedes Quadrat ist ein Schritt: 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n A4-Seite</numerusform>
+            <numerusform>%n A4-Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>Die Matte misst %1 m mal %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Drucken für die Klasse</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>Das Labyrinth mit den Schritten</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Bodenmatte</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>Das letzte Programm und sein Labyrinth</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Noch kein Programm: Wenn die Schildkröte den Ausgang erreicht, steht ihr Programm hier.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Erste Spalte</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Letzte Spalte</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Erste Reihe</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Letzte Reihe</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Nicht gespeichert in %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; ist kein Bereich: schreib zwei Zahlen, zum Beispiel 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; geht über das Labyrinth hinaus, das von 1 bis %5 reicht.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 gilt nur mit --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: Die Matte hat %n A4-Seite.</numerusform>
+            <numerusform>labirinti: Die Matte hat %n A4-Seiten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -477,10 +477,6 @@
         <translation>labirinti: there is no maze &apos;%3&apos;: choose a number from 1 to 999999, or a file.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa and --esporta also need the name of the file to write.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta needs the number of a new maze, 4 to 999999: not &apos;%3&apos;.</translation>
     </message>
@@ -651,72 +647,6 @@
     <message>
         <source>Stella</source>
         <translation>Star</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
-       labirinti --stampa N|FILE PAGE.pdf
-       labirinti --esporta N FILE.txt
-       labirinti --help | --version
-Mazes for young children: trace the way out, then steer the turtle along it.
-
-Options:
-  -h, --help       Shows this help and ends.
-  -v, --version    Shows the version and ends.
-  --fullscreen     Starts in full screen.
-  --programma      Starts in the plan mode: cards first, then the turtle follows them.
-  --livello N      Opens maze N first (%1 to %2).
-  --lingua CODE    Starts in this language: %4.
-  --labirinto N|FILE
-                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
-  --stampa N|FILE PAGE.pdf
-                   Writes the maze on an A4 page to print, and ends.
-  --esporta N FILE.txt
-                   Writes the new maze N as a teacher&apos;s file, and ends.
-
-Keys:
-  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
-  Space, Enter     Let the hand go where it is.
-  Up               In the second part: FORWARD.
-  Left, Right      In the second part: a quarter turn left, right (TURN).
-  F11              Full screen on and off.
-  Esc              Leave full screen.
-  M                Voice and sounds off and on.
-
-Environment:
-  LABIRINTI_SOUND=0  Starts with the sound off.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1071,6 +1001,196 @@ Environment:
     <message>
         <source>libero</source>
         <translation>open</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --stampa-carte CARDS.pdf
+       labirinti --stampa-tappeto N|FILE [--colonne FIRST-LAST] [--righe FIRST-LAST] MAT.pdf
+       labirinti --help | --version
+Mazes for young children: trace the way out, then steer the turtle along it.
+
+Options:
+  -h, --help       Shows this help and ends.
+  -v, --version    Shows the version and ends.
+  --fullscreen     Starts in full screen.
+  --programma      Starts in the plan mode: cards first, then the turtle follows them.
+  --livello N      Opens maze N first (%1 to %2).
+  --lingua CODE    Starts in this language: %4.
+  --labirinto N|FILE
+                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
+  --stampa N|FILE PAGE.pdf
+                   Writes the maze on an A4 page to print, and ends.
+  --esporta N FILE.txt
+                   Writes the new maze N as a teacher&apos;s file, and ends.
+  --stampa-carte CARDS.pdf
+                   Writes a sheet of cards to cut out (forward, turn left, turn right),
+                   and ends.
+  --stampa-tappeto N|FILE MAT.pdf
+                   Writes the maze as a floor mat, 15 cm a step, on numbered A4 pages
+                   to join, and ends.
+  --colonne FIRST-LAST
+                   With --stampa-tappeto: only these columns, for example 1-6.
+  --righe FIRST-LAST
+                   With --stampa-tappeto: only these rows, for example 15-23.
+
+Keys:
+  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
+  Space, Enter     Let the hand go where it is.
+  Up               In the second part: FORWARD.
+  Left, Right      In the second part: a quarter turn left, right (TURN).
+  F11              Full screen on and off.
+  Esc              Leave full screen.
+  M                Voice and sounds off and on.
+
+Environment:
+  LABIRINTI_SOUND=0  Starts with the sound off.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Cards to cut out</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Cut along the dashed lines.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Mat: page %1 of %2, row %3, column %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Page %1 joins here</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Cut along the marks at the corners, tape the pages together. Each square is one step: 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n A4 page</numerusform>
+            <numerusform>%n A4 pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>The mat measures %1 m by %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Print for the classroom</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>The maze with its steps</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Floor mat</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>The last program and its maze</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>No program yet: when the turtle reaches the way out, its program is here.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>First column</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Last column</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>First row</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Last row</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Save the PDF</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Saved in %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Not saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; is not a range: write two numbers, for example 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; goes past the maze, which runs from 1 to %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 goes only with --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: the mat takes %n A4 page.</numerusform>
+            <numerusform>labirinti: the mat takes %n A4 pages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

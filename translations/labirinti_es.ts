@@ -477,10 +477,6 @@
         <translation>labirinti: no hay ningún laberinto &apos;%3&apos;: elige un número de 1 a 999999 o un archivo.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa y --esporta necesitan también el nombre del archivo que escribir.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta necesita el número de un laberinto nuevo, de 4 a 999999: no &apos;%3&apos;.</translation>
     </message>
@@ -651,73 +647,6 @@
     <message>
         <source>Stella</source>
         <translation>Estrella</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
-     labirinti --stampa N|ARCHIVO PÁGINA.pdf
-     labirinti --esporta N ARCHIVO.txt
-     labirinti --help | --version
-Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --fullscreen     Empieza a pantalla completa.
-  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
-  --livello N      Abre primero el laberinto N (de %1 a %2).
-  --lingua CÓDIGO  Empieza en este idioma: %4.
-  --labirinto N|ARCHIVO
-                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
-  --stampa N|ARCHIVO PÁGINA.pdf
-                   Escribe el laberinto en una página A4 para imprimir, y termina.
-  --esporta N ARCHIVO.txt
-                   Escribe el laberinto nuevo N como archivo de docente, y termina.
-
-Teclas:
-  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
-  Espacio, Intro   Sueltan la manita donde está.
-  arriba           En la segunda parte: AVANZAR.
-  izquierda, derecha
-                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
-  F11              Pone y quita la pantalla completa.
-  Esc              Sale de la pantalla completa.
-  M                Apaga y enciende la voz y los sonidos.
-
-Entorno:
-  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1072,6 +1001,197 @@ Entorno:
     <message>
         <source>libero</source>
         <translation>libre</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto y --esporta necesitan también el nombre del archivo que escribir.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+     labirinti --stampa N|ARCHIVO PÁGINA.pdf
+     labirinti --esporta N ARCHIVO.txt
+     labirinti --stampa-carte CARTAS.pdf
+     labirinti --stampa-tappeto N|ARCHIVO [--colonne DESDE-HASTA] [--righe DESDE-HASTA] TAPETE.pdf
+     labirinti --help | --version
+Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
+  --livello N      Abre primero el laberinto N (de %1 a %2).
+  --lingua CÓDIGO  Empieza en este idioma: %4.
+  --labirinto N|ARCHIVO
+                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
+  --stampa N|ARCHIVO PÁGINA.pdf
+                   Escribe el laberinto en una página A4 para imprimir, y termina.
+  --esporta N ARCHIVO.txt
+                   Escribe el laberinto nuevo N como archivo de docente, y termina.
+  --stampa-carte CARTAS.pdf
+                   Escribe una hoja de cartas para recortar (adelante, gira a la
+                   izquierda, gira a la derecha), y termina.
+  --stampa-tappeto N|ARCHIVO TAPETE.pdf
+                   Escribe el laberinto como tapete para el suelo, 15 cm por paso, en
+                   páginas A4 numeradas para unir, y termina.
+  --colonne DESDE-HASTA
+                   Con --stampa-tappeto: solo estas columnas, por ejemplo 1-6.
+  --righe DESDE-HASTA
+                   Con --stampa-tappeto: solo estas filas, por ejemplo 15-23.
+
+Teclas:
+  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
+  Espacio, Intro   Sueltan la manita donde está.
+  arriba           En la segunda parte: AVANZAR.
+  izquierda, derecha
+                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
+  F11              Pone y quita la pantalla completa.
+  Esc              Sale de la pantalla completa.
+  M                Apaga y enciende la voz y los sonidos.
+
+Entorno:
+  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Cartas para recortar</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Recorta por las líneas de puntos.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Tapete: página %1 de %2, fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Aquí se une la página %1</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Corta por las marcas de las esquinas y une las páginas con cinta adhesiva. Cada cuadrado es un paso: 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n página A4</numerusform>
+            <numerusform>%n páginas A4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>El tapete mide %1 m por %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Imprimir para la clase</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>El laberinto con los pasos</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Tapete para el suelo</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>El último programa y su laberinto</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Todavía no hay programa: cuando la tortuga llegue a la salida, su programa estará aquí.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Primera columna</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Última columna</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Primera fila</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Última fila</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Guardar el PDF</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>No guardado en %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; no es un intervalo: escribe dos números, por ejemplo 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; se sale del laberinto, que va de 1 a %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 solo vale con --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: el tapete ocupa %n página A4.</numerusform>
+            <numerusform>labirinti: el tapete ocupa %n páginas A4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -477,10 +477,6 @@
         <translation>labirinti : il n&apos;y a pas de labyrinthe &apos;%3&apos; : choisis un nombre de 1 à 999999 ou un fichier.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti : --stampa et --esporta demandent aussi le nom du fichier à écrire.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti : --esporta demande le numéro d&apos;un nouveau labyrinthe, de 4 à 999999 : pas &apos;%3&apos;.</translation>
     </message>
@@ -651,72 +647,6 @@
     <message>
         <source>Stella</source>
         <translation>Étoile</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
-              labirinti --stampa N|FICHIER PAGE.pdf
-              labirinti --esporta N FICHIER.txt
-              labirinti --help | --version
-Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --fullscreen     Démarre en plein écran.
-  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
-  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
-  --lingua CODE    Démarre dans cette langue : %4.
-  --labirinto N|FICHIER
-                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
-  --stampa N|FICHIER PAGE.pdf
-                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
-  --esporta N FICHIER.txt
-                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
-
-Touches :
-  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
-  Espace, Entrée   Lâchent la petite main là où elle est.
-  haut             Dans la deuxième partie : AVANCE.
-  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
-  F11              Passe au plein écran, et en revient.
-  Échap            Quitte le plein écran.
-  M                Coupe et remet la voix et les sons.
-
-Environnement :
-  LABIRINTI_SOUND=0  Démarre avec le son coupé.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1071,6 +1001,194 @@ Environnement :
     <message>
         <source>libero</source>
         <translation>libre</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti : --stampa, --stampa-tappeto et --esporta demandent aussi le nom du fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+              labirinti --stampa N|FICHIER PAGE.pdf
+              labirinti --esporta N FICHIER.txt
+              labirinti --stampa-carte CARTES.pdf
+              labirinti --stampa-tappeto N|FICHIER [--colonne DE-À] [--righe DE-À] TAPIS.pdf
+              labirinti --help | --version
+Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
+  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
+  --lingua CODE    Démarre dans cette langue : %4.
+  --labirinto N|FICHIER
+                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
+  --stampa N|FICHIER PAGE.pdf
+                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
+  --esporta N FICHIER.txt
+                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
+  --stampa-carte CARTES.pdf
+                   Écrit une feuille de cartes à découper (avance, tourne à gauche,
+                   tourne à droite), et s&apos;arrête.
+  --stampa-tappeto N|FICHIER TAPIS.pdf
+                   Écrit le labyrinthe comme tapis de sol, 15 cm par pas, sur des pages
+                   A4 numérotées à assembler, et s&apos;arrête.
+  --colonne DE-À   Avec --stampa-tappeto : seulement ces colonnes, par exemple 1-6.
+  --righe DE-À     Avec --stampa-tappeto : seulement ces rangées, par exemple 15-23.
+
+Touches :
+  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
+  Espace, Entrée   Lâchent la petite main là où elle est.
+  haut             Dans la deuxième partie : AVANCE.
+  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
+  F11              Passe au plein écran, et en revient.
+  Échap            Quitte le plein écran.
+  M                Coupe et remet la voix et les sons.
+
+Environnement :
+  LABIRINTI_SOUND=0  Démarre avec le son coupé.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Cartes à découper</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Découpe le long des pointillés.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Tapis : page %1 sur %2, rangée %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Ici se joint la page %1</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Coupe le long des repères aux coins, assemble les pages avec du ruban adhésif. Chaque carré est un pas : 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n page A4</numerusform>
+            <numerusform>%n pages A4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>Le tapis mesure %1 m sur %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Imprimer pour la classe</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>Le labyrinthe avec les pas</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Tapis de sol</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>Le dernier programme et son labyrinthe</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Pas encore de programme : quand la tortue arrive à la sortie, son programme est ici.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Première colonne</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Dernière colonne</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Première rangée</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Dernière rangée</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Pas enregistré dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti : &apos;%3&apos; n&apos;est pas un intervalle : écris deux nombres, par exemple 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti : &apos;%3&apos; sort du labyrinthe, qui va de 1 à %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti : %3 ne va qu&apos;avec --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti : le tapis tient sur %n page A4.</numerusform>
+            <numerusform>labirinti : le tapis tient sur %n pages A4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

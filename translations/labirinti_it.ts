@@ -122,6 +122,20 @@
             <numerusform>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n pagina A4</numerusform>
+            <numerusform>%n pagine A4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: il tappeto è di %n pagina A4.</numerusform>
+            <numerusform>labirinti: il tappeto è di %n pagine A4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

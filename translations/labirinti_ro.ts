@@ -480,10 +480,6 @@
         <translation>labirinti: nu există labirintul &apos;%3&apos;: alege un număr de la 1 la 999999 sau un fișier.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa și --esporta cer și numele fișierului de scris.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta cere numărul unui labirint nou, de la 4 la 999999: nu &apos;%3&apos;.</translation>
     </message>
@@ -658,72 +654,6 @@
     <message>
         <source>Stella</source>
         <translation>Stea</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
-          labirinti --stampa N|FIȘIER PAGINĂ.pdf
-          labirinti --esporta N FIȘIER.txt
-          labirinti --help | --version
-Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
-
-Opțiuni:
-  -h, --help       Arată acest ajutor și se oprește.
-  -v, --version    Arată versiunea și se oprește.
-  --fullscreen     Pornește pe ecran complet.
-  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
-  --livello N      Deschide întâi labirintul N (de la %1 la %2).
-  --lingua COD     Pornește în această limbă: %4.
-  --labirinto N|FIȘIER
-                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
-  --stampa N|FIȘIER PAGINĂ.pdf
-                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
-  --esporta N FIȘIER.txt
-                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
-
-Taste:
-  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
-  Spațiu, Enter    Lasă mânuța acolo unde este.
-  sus              În partea a doua: ÎNAINTE.
-  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
-  F11              Pornește și oprește ecranul complet.
-  Esc              Iese din ecranul complet.
-  M                Oprește și pornește vocea și sunetele.
-
-Mediu:
-  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1088,6 +1018,198 @@ Mediu:
     <message>
         <source>libero</source>
         <translation>liber</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto și --esporta cer și numele fișierului de scris.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+          labirinti --stampa N|FIȘIER PAGINĂ.pdf
+          labirinti --esporta N FIȘIER.txt
+          labirinti --stampa-carte CARTONAȘE.pdf
+          labirinti --stampa-tappeto N|FIȘIER [--colonne PRIMA-ULTIMA] [--righe PRIMUL-ULTIMUL] COVOR.pdf
+          labirinti --help | --version
+Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
+
+Opțiuni:
+  -h, --help       Arată acest ajutor și se oprește.
+  -v, --version    Arată versiunea și se oprește.
+  --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --livello N      Deschide întâi labirintul N (de la %1 la %2).
+  --lingua COD     Pornește în această limbă: %4.
+  --labirinto N|FIȘIER
+                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
+  --stampa N|FIȘIER PAGINĂ.pdf
+                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
+  --esporta N FIȘIER.txt
+                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
+  --stampa-carte CARTONAȘE.pdf
+                   Scrie o foaie de cartonașe de decupat (înainte, rotește la stânga,
+                   rotește la dreapta) și se oprește.
+  --stampa-tappeto N|FIȘIER COVOR.pdf
+                   Scrie labirintul ca un covor pentru podea, 15 cm un pas, pe pagini A4
+                   numerotate de unit, și se oprește.
+  --colonne PRIMA-ULTIMA
+                   Cu --stampa-tappeto: doar aceste coloane, de exemplu 1-6.
+  --righe PRIMUL-ULTIMUL
+                   Cu --stampa-tappeto: doar aceste rânduri, de exemplu 15-23.
+
+Taste:
+  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
+  Spațiu, Enter    Lasă mânuța acolo unde este.
+  sus              În partea a doua: ÎNAINTE.
+  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
+  F11              Pornește și oprește ecranul complet.
+  Esc              Iese din ecranul complet.
+  M                Oprește și pornește vocea și sunetele.
+
+Mediu:
+  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Cartonașe de decupat</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Decupează de-a lungul liniilor punctate.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Covor: pagina %1 din %2, rândul %3, coloana %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Aici se lipește pagina %1</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Taie de-a lungul semnelor de la colțuri și lipește paginile cu bandă adezivă. Fiecare pătrat este un pas: 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n pagină A4</numerusform>
+            <numerusform>%n pagini A4</numerusform>
+            <numerusform>%n de pagini A4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>Covorul măsoară %1 m pe %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Tipărește pentru clasă</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>Labirintul cu pașii</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Covor pentru podea</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>Ultimul program și labirintul lui</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Încă niciun program: când broasca țestoasă ajunge la ieșire, programul ei este aici.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Prima coloană</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Ultima coloană</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Primul rând</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Ultimul rând</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Salvează PDF-ul</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Salvat în %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Nu s-a salvat în %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; nu este un interval: scrie două numere, de exemplu 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; iese din labirint, care merge de la 1 la %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 merge doar cu --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: covorul are %n pagină A4.</numerusform>
+            <numerusform>labirinti: covorul are %n pagini A4.</numerusform>
+            <numerusform>labirinti: covorul are %n de pagini A4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -477,10 +477,6 @@
         <translation>labirinti: nuk ka labirint &apos;%3&apos;: zgjidh një numër nga 1 deri në 999999 ose një skedar.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa dhe --esporta duan edhe emrin e skedarit që do të shkruhet.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta do numrin e një labirinti të ri, nga 4 deri në 999999: jo &apos;%3&apos;.</translation>
     </message>
@@ -651,72 +647,6 @@
     <message>
         <source>Stella</source>
         <translation>Yll</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
-           labirinti --stampa N|SKEDAR FAQJA.pdf
-           labirinti --esporta N SKEDAR.txt
-           labirinti --help | --version
-Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
-
-Mundësitë:
-  -h, --help       Tregon këtë ndihmë dhe mbaron.
-  -v, --version    Tregon versionin dhe mbaron.
-  --fullscreen     Nis në ekran të plotë.
-  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
-  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
-  --lingua KODI    Nis në këtë gjuhë: %4.
-  --labirinto N|SKEDAR
-                   Hap së pari labirintin N (nga 1 deri në 999999), ose skedarin e një mësuesi.
-  --stampa N|SKEDAR FAQJA.pdf
-                   Shkruan labirintin në një faqe A4 për ta shtypur, dhe mbaron.
-  --esporta N SKEDAR.txt
-                   Shkruan labirintin e ri N si skedar për mësuesit, dhe mbaron.
-
-Tastet:
-  shigjetat        Lëvizin dorën e vogël, 4 piksela me çdo shtypje; të mbajtura, përsëriten.
-  Hapësirë, Enter  Lënë dorën e vogël aty ku është.
-  lart             Në pjesën e dytë: PARA.
-  majtas, djathtas Në pjesën e dytë: një çerek rrotullimi kundër orës, sipas orës (RROTULLO).
-  F11              Ndez dhe fik ekranin e plotë.
-  Esc              Del nga ekrani i plotë.
-  M                Fik dhe ndez zërin dhe tingujt.
-
-Mjedisi:
-  LABIRINTI_SOUND=0  Nis me zërin të fikur.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1071,6 +1001,196 @@ Mjedisi:
     <message>
         <source>libero</source>
         <translation>e lirë</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto dhe --esporta duan edhe emrin e skedarit që do të shkruhet.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+           labirinti --stampa N|SKEDAR FAQJA.pdf
+           labirinti --esporta N SKEDAR.txt
+           labirinti --stampa-carte KARTAT.pdf
+           labirinti --stampa-tappeto N|SKEDAR [--colonne NGA-DERI] [--righe NGA-DERI] QILIMI.pdf
+           labirinti --help | --version
+Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
+
+Mundësitë:
+  -h, --help       Tregon këtë ndihmë dhe mbaron.
+  -v, --version    Tregon versionin dhe mbaron.
+  --fullscreen     Nis në ekran të plotë.
+  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
+  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
+  --lingua KODI    Nis në këtë gjuhë: %4.
+  --labirinto N|SKEDAR
+                   Hap së pari labirintin N (nga 1 deri në 999999), ose skedarin e një mësuesi.
+  --stampa N|SKEDAR FAQJA.pdf
+                   Shkruan labirintin në një faqe A4 për ta shtypur, dhe mbaron.
+  --esporta N SKEDAR.txt
+                   Shkruan labirintin e ri N si skedar për mësuesit, dhe mbaron.
+  --stampa-carte KARTAT.pdf
+                   Shkruan një fletë me karta për t&apos;i prerë (përpara, kthehu majtas,
+                   kthehu djathtas), dhe mbaron.
+  --stampa-tappeto N|SKEDAR QILIMI.pdf
+                   Shkruan labirintin si qilim dyshemeje, 15 cm një hap, në faqe A4 të
+                   numëruara për t&apos;u bashkuar, dhe mbaron.
+  --colonne NGA-DERI
+                   Me --stampa-tappeto: vetëm këto kolona, për shembull 1-6.
+  --righe NGA-DERI
+                   Me --stampa-tappeto: vetëm këto rreshta, për shembull 15-23.
+
+Tastet:
+  shigjetat        Lëvizin dorën e vogël, 4 piksela me çdo shtypje; të mbajtura, përsëriten.
+  Hapësirë, Enter  Lënë dorën e vogël aty ku është.
+  lart             Në pjesën e dytë: PARA.
+  majtas, djathtas Në pjesën e dytë: një çerek rrotullimi kundër orës, sipas orës (RROTULLO).
+  F11              Ndez dhe fik ekranin e plotë.
+  Esc              Del nga ekrani i plotë.
+  M                Fik dhe ndez zërin dhe tingujt.
+
+Mjedisi:
+  LABIRINTI_SOUND=0  Nis me zërin të fikur.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Karta për t&apos;i prerë</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Prit përgjatë vijave me ndërprerje.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Qilimi: faqja %1 nga %2, rreshti %3, kolona %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Këtu bashkohet faqja %1</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Prit përgjatë shenjave në cepa dhe ngjit faqet me shirit ngjitës. Çdo katror është një hap: 15 cm.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n faqe A4</numerusform>
+            <numerusform>%n faqe A4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>Qilimi është %1 m me %2 m.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Shtyp për klasën</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>Labirinti me hapat</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Qilim për dyshemenë</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>Programi i fundit dhe labirinti i tij</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Ende asnjë program: kur breshka arrin te dalja, programi i saj është këtu.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Kolona e parë</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Kolona e fundit</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Rreshti i parë</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Rreshti i fundit</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Ruaj PDF-në</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>U ruajt në %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Nuk u ruajt në %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; nuk është interval: shkruaj dy numra, për shembull 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; del jashtë labirintit, që shkon nga 1 deri në %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 vlen vetëm me --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: qilimi ka %n faqe A4.</numerusform>
+            <numerusform>labirinti: qilimi ka %n faqe A4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -480,10 +480,6 @@
         <translation>labirinti: лабіринту &apos;%3&apos; немає: вибери число від 1 до 999999 або файл.</translation>
     </message>
     <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation>labirinti: --stampa і --esporta потребують ще й назви файлу, який треба записати.</translation>
-    </message>
-    <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
         <translation>labirinti: --esporta потребує номера нового лабіринту, від 4 до 999999, а не &apos;%3&apos;.</translation>
     </message>
@@ -658,72 +654,6 @@
     <message>
         <source>Stella</source>
         <translation>Зірка</translation>
-    </message>
-    <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
-              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
-              labirinti --esporta N ФАЙЛ.txt
-              labirinti --help | --version
-Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
-
-Параметри:
-  -h, --help       Показує цю довідку і завершує роботу.
-  -v, --version    Показує версію і завершує роботу.
-  --fullscreen     Запускає гру на весь екран.
-  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
-  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
-  --lingua КОД     Запускає гру цією мовою: %4.
-  --labirinto N|ФАЙЛ
-                   Спершу відкриває лабіринт N (від 1 до 999999) або файл учителя.
-  --stampa N|ФАЙЛ СТОРІНКА.pdf
-                   Записує лабіринт на сторінку A4 для друку і завершує роботу.
-  --esporta N ФАЙЛ.txt
-                   Записує новий лабіринт N як файл для вчителя і завершує роботу.
-
-Клавіші:
-  стрілки          Ведуть долоньку, на 4 пікселі за натискання; якщо тримати, повторюються.
-  Пробіл, Enter    Відпускають долоньку там, де вона є.
-  вгору            У другій частині: ВПЕРЕД.
-  вліво, вправо    У другій частині: чверть оберту вліво, вправо (ПОВЕРНИ).
-  F11              Вмикає і вимикає повний екран.
-  Esc              Виходить із повного екрана.
-  M                Вимикає і вмикає голос і звуки.
-
-Середовище:
-  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
-</translation>
     </message>
     <message>
         <source>labirinti: non riesco a scrivere &apos;%3&apos;: %5.</source>
@@ -1088,6 +1018,196 @@ Ambiente:
     <message>
         <source>libero</source>
         <translation>вільно</translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation>labirinti: --stampa, --stampa-tappeto і --esporta потребують ще й назви файлу, який треба записати.</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
+              labirinti --esporta N ФАЙЛ.txt
+              labirinti --stampa-carte КАРТКИ.pdf
+              labirinti --stampa-tappeto N|ФАЙЛ [--colonne ВІД-ДО] [--righe ВІД-ДО] КИЛИМОК.pdf
+              labirinti --help | --version
+Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
+
+Параметри:
+  -h, --help       Показує цю довідку і завершує роботу.
+  -v, --version    Показує версію і завершує роботу.
+  --fullscreen     Запускає гру на весь екран.
+  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
+  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
+  --lingua КОД     Запускає гру цією мовою: %4.
+  --labirinto N|ФАЙЛ
+                   Спершу відкриває лабіринт N (від 1 до 999999) або файл учителя.
+  --stampa N|ФАЙЛ СТОРІНКА.pdf
+                   Записує лабіринт на сторінку A4 для друку і завершує роботу.
+  --esporta N ФАЙЛ.txt
+                   Записує новий лабіринт N як файл для вчителя і завершує роботу.
+  --stampa-carte КАРТКИ.pdf
+                   Записує аркуш карток для вирізання (вперед, поворот ліворуч,
+                   поворот праворуч) і завершує роботу.
+  --stampa-tappeto N|ФАЙЛ КИЛИМОК.pdf
+                   Записує лабіринт як килимок для підлоги, 15 см на крок, на
+                   пронумерованих сторінках A4 для склеювання, і завершує роботу.
+  --colonne ВІД-ДО Із --stampa-tappeto: лише ці стовпці, наприклад 1-6.
+  --righe ВІД-ДО   Із --stampa-tappeto: лише ці ряди, наприклад 15-23.
+
+Клавіші:
+  стрілки          Ведуть долоньку, на 4 пікселі за натискання; якщо тримати, повторюються.
+  Пробіл, Enter    Відпускають долоньку там, де вона є.
+  вгору            У другій частині: ВПЕРЕД.
+  вліво, вправо    У другій частині: чверть оберту вліво, вправо (ПОВЕРНИ).
+  F11              Вмикає і вимикає повний екран.
+  Esc              Виходить із повного екрана.
+  M                Вимикає і вмикає голос і звуки.
+
+Середовище:
+  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
+</translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation>Картки для вирізання</translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation>Виріж по пунктирних лініях.</translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation>Килимок: сторінка %1 з %2, ряд %3, стовпець %4</translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation>Тут приєднується сторінка %1</translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation>Розріж по мітках у кутах і склей сторінки скотчем. Кожен квадрат — один крок: 15 см.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation>
+            <numerusform>%n сторінка A4</numerusform>
+            <numerusform>%n сторінки A4</numerusform>
+            <numerusform>%n сторінок A4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation>Килимок має розмір %1 м на %2 м.</translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation>Друк для класу</translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation>Лабіринт із кроками</translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation>Килимок для підлоги</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation>Остання програма та її лабіринт</translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation>Програми ще немає: коли черепаха дійде до виходу, її програма буде тут.</translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation>Перший стовпець</translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation>Останній стовпець</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Перший ряд</translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation>Останній ряд</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Зберегти PDF</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Збережено в %1</translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation>Не збережено в %1: %2.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation>labirinti: &apos;%3&apos; — не проміжок: напиши два числа, наприклад 2-7.</translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation>labirinti: &apos;%3&apos; виходить за межі лабіринту, що має від 1 до %5.</translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation>labirinti: %3 діє лише з --stampa-tappeto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation>
+            <numerusform>labirinti: килимок займає %n сторінку A4.</numerusform>
+            <numerusform>labirinti: килимок займає %n сторінки A4.</numerusform>
+            <numerusform>labirinti: килимок займає %n сторінок A4.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

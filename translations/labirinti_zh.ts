@@ -592,7 +592,7 @@
     <message>
         <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>labirinti：--stampa 和 --esporta 还需要要写的文件名。</translation>
+        <translation type="vanished">labirinti：--stampa 和 --esporta 还需要要写的文件名。</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
@@ -933,7 +933,7 @@ Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
+        <translation type="vanished">用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
       labirinti --stampa N|FILE PAGE.pdf
       labirinti --esporta N FILE.txt
       labirinti --help | --version
@@ -1147,6 +1147,269 @@ Ambiente:
         <source>Dove sono</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>我在哪里</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labirinti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il gioco non lo apre: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>riga %2, colonna %3: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>e altri %n file, non elencati</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cambia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegna un labirinto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comincia da:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File dell&apos;insegnante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tratti di muro diritti, al massimo 19</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Non si può ancora salvare: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvato in %1: è nella fila dei labirinti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna all&apos;elenco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Griglia del labirinto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fra la riga %1 e la riga %2, colonna %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fra la colonna %1 e la colonna %2, riga %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>muro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte da ritagliare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ritaglia lungo le linee tratteggiate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qui si unisce la pagina %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pagine A4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il tappeto misura %1 m per %2 m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa per la classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il labirinto con i passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tappeto per il pavimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo programma e il suo labirinto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima colonna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultima colonna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultima riga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non salvato in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>labirinti: il tappeto è di %n pagine A4.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

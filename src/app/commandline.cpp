@@ -128,10 +128,11 @@ std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &opt
     return std::nullopt;
 }
 
-// A maze by number or by file, for --labirinto and --stampa; the last of these options counts.
+// A maze by number or by file, for --labirinto, --stampa and --stampa-tappeto; the last of these
+// options counts.
 std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options)
 {
-    for (const QString &name : {QStringLiteral("labirinto"), QStringLiteral("stampa")}) {
+    for (const QString &name : {QStringLiteral("labirinto"), QStringLiteral("stampa"), QStringLiteral("stampa-tappeto")}) {
         const std::optional<QString> value = lastValue(parser, name);
         if (!value)
             continue;
@@ -147,6 +148,48 @@ std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options
         }
         if (name == u"stampa")
             options.task = Options::Task::Print;
+        if (name == u"stampa-tappeto")
+            options.task = Options::Task::PrintMat;
+    }
+    return std::nullopt;
+}
+
+// --stampa-carte names the file itself: the sheet has no maze.
+std::optional<Wrong> readCards(const QCommandLineParser &parser, Options &options)
+{
+    const std::optional<QString> file = lastValue(parser, QStringLiteral("stampa-carte"));
+    if (!file)
+        return std::nullopt;
+    options.task = Options::Task::PrintCards;
+    options.output = *file;
+    return std::nullopt;
+}
+
+// --colonne and --righe: FIRST-LAST, or one number, from 1; whether they fit the maze is known
+// only once it is made.
+std::optional<Wrong> readRanges(const QCommandLineParser &parser, Options &options)
+{
+    for (const QString &name : {QStringLiteral("colonne"), QStringLiteral("righe")}) {
+        const std::optional<QString> value = lastValue(parser, name);
+        if (!value)
+            continue;
+        if (options.task != Options::Task::PrintMat)
+            return Wrong{levels::TextId::CommandLineRangeWithoutMat, QStringLiteral("--") + name};
+        const QStringList ends = value->split(u'-');
+        Options::Range range;
+        bool good = ends.size() <= 2;
+        for (qsizetype i = 0; good && i < ends.size(); ++i) {
+            const QString &end = ends.at(i);
+            bool isNumber = false;
+            const int n = end.toInt(&isNumber);
+            good = isNumber && !end.isEmpty() && std::all_of(end.begin(), end.end(), [](QChar c) { return c.isDigit(); }) && n >= 1;
+            (i == 0 ? range.first : range.last) = n;
+        }
+        if (ends.size() == 1)
+            range.last = range.first;
+        if (!good || range.first > range.last)
+            return Wrong{levels::TextId::CommandLineBadRange, *value};
+        (name == u"colonne" ? options.columns : options.rows) = range;
     }
     return std::nullopt;
 }
@@ -164,11 +207,13 @@ std::optional<Wrong> readExport(const QCommandLineParser &parser, Options &optio
     return std::nullopt;
 }
 
-// --stampa and --esporta write the file named after their maze; nothing else may follow.
+// --stampa, --esporta and --stampa-tappeto write the file named after their maze; nothing else
+// may follow.
 std::optional<Wrong> readOutput(const QCommandLineParser &parser, QString &output)
 {
     QStringList extra = parser.positionalArguments();
-    const bool writes = parser.isSet(QStringLiteral("stampa")) || parser.isSet(QStringLiteral("esporta"));
+    const bool writes = parser.isSet(QStringLiteral("stampa")) || parser.isSet(QStringLiteral("esporta"))
+                        || parser.isSet(QStringLiteral("stampa-tappeto"));
     if (writes && !parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))) {
         if (extra.isEmpty())
             return Wrong{levels::TextId::CommandLineMissingOutput, {}};
@@ -191,7 +236,7 @@ CommandLine ending(int status, const QString &standardOutput)
 std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
 {
     Options options;
-    for (const auto read : {readLevel, readLanguage, readMaze, readExport})
+    for (const auto read : {readLevel, readLanguage, readMaze, readExport, readCards, readRanges})
         if (const std::optional<Wrong> wrong = read(parser, options))
             return *wrong;
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
@@ -213,6 +258,10 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
         {{QStringLiteral("stampa")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
         {{QStringLiteral("esporta")}, QStringLiteral("N"), levels::TextId::CommandLineNotGenerated},
+        {{QStringLiteral("stampa-carte")}, QStringLiteral("FILE"), levels::TextId::CommandLineMissingOutput},
+        {{QStringLiteral("stampa-tappeto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("colonne")}, QStringLiteral("FIRST-LAST"), levels::TextId::CommandLineBadRange},
+        {{QStringLiteral("righe")}, QStringLiteral("FIRST-LAST"), levels::TextId::CommandLineBadRange},
     };
     return options;
 }
@@ -290,7 +339,8 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
         return wrongUsage(*wrong);
     CommandLine result;
     result.options = std::get<Options>(std::move(read));
-    result.options.output = output;
+    if (result.options.task != Options::Task::PrintCards)
+        result.options.output = output;
     return result;
 }
 

@@ -17,10 +17,17 @@ struct Options {
     bool fullscreen = false;
     bool plan = false;  // --programma: the maze opens in the plan mode
     std::optional<levels::Language> language;  // --lingua; none: the remembered one, else Italian
-    // The game, or a maze written out (level or mazeFile) to `output`, and the program ends.
-    enum class Task { Play, Print, Export };
+    // The game, or a maze written out (level or mazeFile) to `output`, and the program ends: its
+    // page, its teacher's file, a sheet of cards (no maze) or its floor mat.
+    enum class Task { Play, Print, Export, PrintCards, PrintMat };
     Task task = Task::Play;
     QString output;
+    // The floor mat's columns and rows of the maze's steps, from 1, first and last; none: all.
+    struct Range {
+        int first = 0, last = 0;
+        friend bool operator==(Range, Range) = default;
+    };
+    std::optional<Range> columns, rows;
 };
 
 // The command line, read before any window exists: either the game starts with its options,

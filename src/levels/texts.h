@@ -283,9 +283,33 @@ enum class TextId {
     EditorEdgeAlong,   // a vertical edge: %1 and %2 the columns, %3 the row
     EditorEdgeWall,
     EditorEdgeOpen,
+    // Pages for the classroom: the card sheet, the floor mat, and the corner's page that makes them.
+    PrintCardsTitle,
+    PrintCardsCut,
+    PrintMatPage,   // %1 the page, %2 of how many, %3 its row of pages, %4 its column
+    PrintMatJoin,   // %1 the page that meets this edge
+    PrintMatHowTo,
+    PrintPages,     // %n A4 pages
+    PrintMatSize,   // %1 by %2 metres
+    PrintPageName,
+    PrintMazeChoice,
+    PrintMatChoice,
+    PrintProgramChoice,
+    PrintNoProgram,
+    PrintFirstColumn,
+    PrintLastColumn,
+    PrintFirstRow,
+    PrintLastRow,
+    PrintSave,
+    PrintSaved,     // %1 the file
+    PrintNotSaved,  // %1 the file, %2 why
+    CommandLineBadRange,        // %3 what was written
+    CommandLineRangeOutside,    // %3 what was written, %5 the last row or column
+    CommandLineRangeWithoutMat, // %3 the option
+    CommandLineMatPages,        // %n the pages written
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::EditorEdgeOpen) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineMatPages) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

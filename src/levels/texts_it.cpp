@@ -253,6 +253,8 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]\n"
              "     labirinti --stampa N|FILE PAGINA.pdf\n"
              "     labirinti --esporta N FILE.txt\n"
+             "     labirinti --stampa-carte CARTE.pdf\n"
+             "     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf\n"
              "     labirinti --help | --version\n"
              "Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.\n"
              "\n"
@@ -270,6 +272,14 @@ constexpr Text rows[] = {
              "                   Scrive il labirinto su una pagina A4 da stampare, ed esce.\n"
              "  --esporta N FILE.txt\n"
              "                   Scrive il labirinto nuovo N come file da insegnante, ed esce.\n"
+             "  --stampa-carte CARTE.pdf\n"
+             "                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a\n"
+             "                   destra), ed esce.\n"
+             "  --stampa-tappeto N|FILE TAPPETO.pdf\n"
+             "                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4\n"
+             "                   numerate da unire, ed esce.\n"
+             "  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.\n"
+             "  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.\n"
              "\n"
              "Tasti:\n"
              "  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.\n"
@@ -377,7 +387,7 @@ constexpr Text rows[] = {
     Text{TextId::CommandLineCannotWrite,
          QT_TRANSLATE_NOOP("shown", "labirinti: non riesco a scrivere '%3': %5."), nullptr, nullptr},
     Text{TextId::CommandLineMissingOutput,
-         QT_TRANSLATE_NOOP("shown", "labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere."), nullptr, nullptr},
+         QT_TRANSLATE_NOOP("shown", "labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere."), nullptr, nullptr},
     Text{TextId::CommandLineNotGenerated,
          QT_TRANSLATE_NOOP("shown", "labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non '%3'."), nullptr, nullptr},
     Text{TextId::WriteNoName,
@@ -708,6 +718,53 @@ constexpr Text rows[] = {
          QT_TRANSLATE_NOOP("shown", "muro"), nullptr, nullptr},
     Text{TextId::EditorEdgeOpen,
          QT_TRANSLATE_NOOP("shown", "libero"), nullptr, nullptr},
+    // Pages for the classroom.
+    Text{TextId::PrintCardsTitle,
+         QT_TRANSLATE_NOOP("shown", "Carte da ritagliare"), nullptr, nullptr},
+    Text{TextId::PrintCardsCut,
+         QT_TRANSLATE_NOOP("shown", "Ritaglia lungo le linee tratteggiate."), nullptr, nullptr},
+    Text{TextId::PrintMatPage,
+         QT_TRANSLATE_NOOP("shown", "Tappeto: pagina %1 di %2, riga %3, colonna %4"), nullptr, nullptr},
+    Text{TextId::PrintMatJoin,
+         QT_TRANSLATE_NOOP("shown", "Qui si unisce la pagina %1"), nullptr, nullptr},
+    Text{TextId::PrintMatHowTo,
+         QT_TRANSLATE_NOOP("shown", "Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm."), nullptr, nullptr},
+    Text{TextId::PrintPages,
+         QT_TRANSLATE_N_NOOP("shown", "%n pagine A4"), nullptr, nullptr},
+    Text{TextId::PrintMatSize,
+         QT_TRANSLATE_NOOP("shown", "Il tappeto misura %1 m per %2 m."), nullptr, nullptr},
+    Text{TextId::PrintPageName,
+         QT_TRANSLATE_NOOP("shown", "Stampa per la classe"), nullptr, nullptr},
+    Text{TextId::PrintMazeChoice,
+         QT_TRANSLATE_NOOP("shown", "Il labirinto con i passi"), nullptr, nullptr},
+    Text{TextId::PrintMatChoice,
+         QT_TRANSLATE_NOOP("shown", "Tappeto per il pavimento"), nullptr, nullptr},
+    Text{TextId::PrintProgramChoice,
+         QT_TRANSLATE_NOOP("shown", "L'ultimo programma e il suo labirinto"), nullptr, nullptr},
+    Text{TextId::PrintNoProgram,
+         QT_TRANSLATE_NOOP("shown", "Ancora nessun programma: quando la tartaruga arriva all'uscita, qui c'è il suo programma."), nullptr, nullptr},
+    Text{TextId::PrintFirstColumn,
+         QT_TRANSLATE_NOOP("shown", "Prima colonna"), nullptr, nullptr},
+    Text{TextId::PrintLastColumn,
+         QT_TRANSLATE_NOOP("shown", "Ultima colonna"), nullptr, nullptr},
+    Text{TextId::PrintFirstRow,
+         QT_TRANSLATE_NOOP("shown", "Prima riga"), nullptr, nullptr},
+    Text{TextId::PrintLastRow,
+         QT_TRANSLATE_NOOP("shown", "Ultima riga"), nullptr, nullptr},
+    Text{TextId::PrintSave,
+         QT_TRANSLATE_NOOP("shown", "Salva il PDF"), nullptr, nullptr},
+    Text{TextId::PrintSaved,
+         QT_TRANSLATE_NOOP("shown", "Salvato in %1"), nullptr, nullptr},
+    Text{TextId::PrintNotSaved,
+         QT_TRANSLATE_NOOP("shown", "Non salvato in %1: %2."), nullptr, nullptr},
+    Text{TextId::CommandLineBadRange,
+         QT_TRANSLATE_NOOP("shown", "labirinti: '%3' non è un intervallo: scrivi due numeri, per esempio 2-7."), nullptr, nullptr},
+    Text{TextId::CommandLineRangeOutside,
+         QT_TRANSLATE_NOOP("shown", "labirinti: '%3' esce dal labirinto, che va da 1 a %5."), nullptr, nullptr},
+    Text{TextId::CommandLineRangeWithoutMat,
+         QT_TRANSLATE_NOOP("shown", "labirinti: %3 vale solo con --stampa-tappeto."), nullptr, nullptr},
+    Text{TextId::CommandLineMatPages,
+         QT_TRANSLATE_N_NOOP("shown", "labirinti: il tappeto è di %n pagine A4."), nullptr, nullptr},
 };
 
 constexpr bool everyIdInOrder()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --esporta and --stampa in the real program, with no display at all: the teacher's file and the
-# A4 page are written and read back by the program itself; a missing folder, a symbolic link, a
+# --esporta, --stampa, --stampa-carte and --stampa-tappeto in the real program, with no display at
+# all: the teacher's file, the A4 page, the card sheet and the floor mat are written and read back; a missing folder, a symbolic link, a
 # fifo, a folder, a device, a folder closed to the user, an empty name and a full disk each get one
 # line that says why, nothing is written through a link, and a file written before stays whole. Run as a user
 # who is not root (nobody, when started as root): a write through a bad link as root could reach
@@ -61,6 +61,20 @@ else
   bad "--stampa m4711.txt"
 fi
 
+if run --stampa-carte carte.pdf && [[ $(head -c 5 "$work/carte.pdf") == %PDF- ]]; then
+  ok "--stampa-carte writes a PDF"
+else
+  bad "--stampa-carte"
+fi
+# The pages the mat takes, said on the terminal, are the pages written.
+if run --stampa-tappeto 4711 --colonne 1-3 --righe 1-1 tappeto.pdf && [[ $(head -c 5 "$work/tappeto.pdf") == %PDF- ]] \
+   && [[ $(cat "$work/out") == "labirinti: the mat takes 2 A4 pages." ]] \
+   && { ! command -v pdfinfo >/dev/null || pdfinfo "$work/tappeto.pdf" | grep -qx 'Pages: *2'; }; then
+  ok "--stampa-tappeto writes the 2 pages it says"
+else
+  bad "--stampa-tappeto: said '$(cat "$work/out")'"
+fi
+
 echo keep >"$work/target"
 chmod 0666 "$work/target"
 ln -s target "$work/link.txt"
@@ -69,10 +83,12 @@ mkdir -m 0777 "$work/folder.txt"
 # A folder the user may not write in (as root it is nobody who writes).
 mkdir -m 0555 "$work/closed"
 # Each place the maze cannot go, and the reason its one line gives.
+writers=("--esporta 5" "--stampa 5" "--stampa-carte" "--stampa-tappeto 5 --colonne 1-2")
 while IFS='|' read -r out why; do
-  for task in --esporta --stampa; do
+  for task in "${writers[@]}"; do
+    read -ra words <<<"$task"
     set +e
-    run "$task" 5 "$out"
+    run "${words[@]}" "$out"
     status=$?
     set -e
     if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "labirinti: cannot write '$out': $why." && $(cat "$work/target") == keep ]]; then
@@ -95,9 +111,10 @@ TABLE
 head -c 300 /dev/urandom >"$work/kept.pdf"
 chmod 0666 "$work/kept.pdf"
 cp "$work/kept.pdf" "$work/kept.before"
-for task in --esporta --stampa; do
+for task in "${writers[@]}"; do
+  read -ra words <<<"$task"
   set +e
-  (trap '' XFSZ; ulimit -f 1; run "$task" 5 kept.pdf)
+  (trap '' XFSZ; ulimit -f 1; run "${words[@]}" kept.pdf)
   status=$?
   set -e
   if [[ $status == 1 && $(grep -v '^QStandardPaths:' "$work/err") == "labirinti: cannot write 'kept.pdf': the disk is full." ]] \
