@@ -26,6 +26,7 @@
 #include "window/form/mazeform.h"
 #include "window/mazewindow.h"
 #include "window/plan/planmode.h"
+#include "window/plan/planstrip.h"
 #include "report.h"
 
 namespace {
@@ -243,6 +244,36 @@ int main(int argc, char *argv[])
     ok &= row("plan mode: Via! on 60 cards", medianMs(some, [&](int) {
                   if (plan.isRunning())
                       plan.go();  // stopped
+              }, [&](int) { QTest::keyClick(planWindow, Qt::Key_Return); }), 16);
+    // A card carried from the front of the 60 to the end: press, four moves, drop, the strip
+    // repainted after each; and back, so that every drag is alike.
+    if (plan.isRunning())
+        plan.go();
+    window::PlanStrip *strip = plan.strip();
+    int dragged = 0;
+    QObject::connect(strip, &window::PlanStrip::cardMoved, strip, [&dragged] { ++dragged; });
+    ok &= row("plan mode: a card dragged (60 cards)", medianMs(some, [](int) {}, [&](int i) {
+                  const std::vector<QRect> places = strip->cardPlaces();
+                  const QPoint from = i % 2 ? places.back().center() : places.front().center();
+                  const QPoint to = i % 2 ? QPoint(places.front().left() + 2, places.front().center().y())
+                                          : QPoint(places.back().right() + 6, places.back().center().y());
+                  QTest::mousePress(planWindow, Qt::LeftButton, {}, inWindow(strip, from));
+                  for (int k = 1; k <= 4; ++k) {
+                      QTest::mouseMove(planWindow, inWindow(strip, from + (to - from) * k / 4));
+                      QCoreApplication::processEvents();
+                  }
+                  QTest::mouseRelease(planWindow, Qt::LeftButton, {}, inWindow(strip, to));
+              }), 16);
+    if (dragged != some)
+        qFatal("a card was dragged %d times of %d", dragged, some);
+    // Via! drawing the hand's trail of a long trace again under the run: 4000 dots.
+    std::vector<platform::DrawingBoard::Dot> trail;
+    for (int i = 0; i < 4000; ++i)
+        trail.push_back({QPointF(20 + (i * 7) % 340, 20 + (i / 48) * 5 % 440), QColor(255, 255, 0), 2});
+    plan.setTrail(trail);
+    ok &= row("plan mode: Via! with a trail of 4000", medianMs(some, [&](int) {
+                  if (plan.isRunning())
+                      plan.go();
               }, [&](int) { QTest::keyClick(planWindow, Qt::Key_Return); }), 16);
     return ok ? 0 : 1;
 }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-31}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QT_SCALE_FACTOR=1
 [ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build build --target bench_bare bench_startup bench_compare bench_operations bench_fullscreen bench_longtrace bench_language bench_mazes >/dev/null
+cmake --build build --target bench_bare bench_startup bench_compare bench_operations bench_fullscreen bench_longtrace bench_language bench_mazes bench_classmode >/dev/null
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 # Start-up is a window shown on a display: measured on a virtual X screen of 3840 x 2160 (full
@@ -28,6 +28,7 @@ fi
 ./build/bench/bench_longtrace 2>/dev/null || status=1
 ./build/bench/bench_language 2>/dev/null || status=1
 ./build/bench/bench_mazes 2>/dev/null || status=1
+./build/bench/bench_classmode 2>/dev/null || status=1
 
 # Sound, through a private PulseAudio server with a null sink (needs Xvfb, xdotool, pulseaudio,
 # pulseaudio-utils and sox): a bump's first sample at the sink, and whole games' peak memory.

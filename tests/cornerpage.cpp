@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     const qsizetype lingua = arguments.indexOf(QStringLiteral("--lingua"));
     if (lingua > 0 && lingua + 1 < arguments.size())
         if (const auto language = levels::languageOfCode(arguments.at(lingua + 1).toStdString()))
-            levels::setLanguage(*language);
+            app::showIn(*language);
     window::MazesPage page(arguments.at(1));
     page.setWindowTitle(QStringLiteral("cornerpage"));
     page.setFixedSize(690, 527);

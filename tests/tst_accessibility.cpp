@@ -82,8 +82,9 @@ private slots:
         RecordingSound s;
         const auto formOwner = window::makeMazeWindow(levels::levelDefinition(1), d, s);
         window::MazeForm &form = *formOwner;
+        // Of the options, only the one chosen is a Tab stop, as in any group of options.
         const QStringList expected = {"Command3", "Command2", "cmdGomma", "cmdFine", "cmdNextMaze", "cmdLanguage", "cmdFullScreen",
-                                      "cmdSound", "optOrario", "optAntiorario", "cmdRuota", "Command1"};
+                                      "cmdSound", "optOrario", "cmdRuota", "Command1"};
         QCOMPARE(tabStops(form), expected);
     }
 
@@ -181,7 +182,8 @@ private slots:
         QTest::newRow("smile") << 1 << "Image2" << "Faccina sorridente" << picture;
         QTest::newRow("sad face") << 1 << "imgNo" << "Faccina triste" << picture;
         QTest::newRow("marker right") << 1 << "img2" << "Tartaruga rivolta verso destra" << picture;
-        QTest::newRow("meter") << 1 << "Shape2" << "Pazienza di Brumilla" << int(QAccessible::ProgressBar);
+        // The first maze's bar is 113 pixels: a bump takes 10, the twelfth empties it.
+        QTest::newRow("meter") << 1 << "Shape2" << "Pazienza di Brumilla: regge ancora 11 urti" << int(QAccessible::ProgressBar);
         QTest::newRow("counter") << 1 << "lblConta" << "Sei alla rotazione numero 0" << text;
     }
 
@@ -234,14 +236,14 @@ private slots:
         QCOMPARE(accessible(form.lblConta)->text(QAccessible::Name), QStringLiteral("Sei alla rotazione numero 2"));
     }
 
-    void meterValueIsTheBarThatABumpShortens()
+    // The bar's value in words, the bumps it still takes, never a bare number a screen reader
+    // would read as a percentage.
+    void meterTellsInWordsTheBumpsLeft()
     {
         MazeForm &form = shownForm(1);
-        QAccessibleValueInterface *meter = accessible(form.Shape2)->valueInterface();
-        QVERIFY(meter);
-        const double full = meter->maximumValue().toDouble();
-        QCOMPARE(meter->currentValue().toDouble(), full);
-        QVERIFY(full > 0);
+        QAccessibleInterface *meter = accessible(form.Shape2);
+        QVERIFY(!meter->valueInterface());
+        QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("Pazienza di Brumilla: regge ancora 11 urti"));
 
         // A wall whose centre is not covered by the exit zone or a picture.
         QLabel *wall = nullptr;
@@ -251,9 +253,14 @@ private slots:
         QVERIFY(wall);
         drive::drag(&form, drive::centre(form.Image1), {drive::centre(wall)});
         QCOMPARE(desktop.messages, QStringList{QStringLiteral("BRRRR! hai bruciato!")});
-        QCOMPARE(meter->currentValue().toDouble(), static_cast<double>(form.Shape2->area().height));
-        QVERIFY(meter->currentValue().toDouble() < full);
-        QCOMPARE(meter->maximumValue().toDouble(), full);
+        QCOMPARE(form.Shape2->area().height, 103.0f);
+        QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("Pazienza di Brumilla: regge ancora 10 urti"));
+        // Its text is its name: what flat review shows of it, where a bar shows its value alone.
+        QAccessibleTextInterface *words = meter->textInterface();
+        QVERIFY(words);
+        QCOMPARE(words->text(0, words->characterCount()), meter->text(QAccessible::Name));
+        // Nothing else names it: not the exit, nor any label beside it.
+        QVERIFY(meter->relations(QAccessible::Label).isEmpty());
     }
 };
 

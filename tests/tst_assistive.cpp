@@ -90,6 +90,79 @@ private slots:
         QCOMPARE(form.turns(), 0);  // nothing turned: only the choice changed
     }
 
+    // The panel as a screen reader meets it: each option's checked state is the arrow shown,
+    // however the choice was made; Tab comes to the chosen option; Space on a focused option
+    // chooses it; the arrows keep the game's meaning there too, and the options say so.
+    void directionPanelTellsTheChoiceShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("clockwise");  // the choice made
+        QTest::newRow("a click on Antiorario") << "click" << false;
+        QTest::newRow("the Left arrow") << "left" << false;
+        QTest::newRow("the Right arrow after Left") << "right" << true;
+        QTest::newRow("Space on the focused Antiorario") << "space" << false;
+        QTest::newRow("Down on the focused Orario, then Space") << "down" << false;
+        QTest::newRow("Up on the focused Antiorario") << "up" << false;
+        QTest::newRow("Toggle by an assistive tool") << "toggle" << false;
+    }
+
+    void directionPanelTellsTheChoiceShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, clockwise);
+        MazeForm &form = open(QStringLiteral("desk"), 1, false);
+        assistive::setListening(true);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        maze::traceToExit(form);
+        QWindow *window = screens::windowOf(form);
+        const int turnsBefore = form.turns();
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(form.optAntiorario, Qt::LeftButton, {}, QPoint(6, form.optAntiorario->height() / 2));
+        } else if (how == QLatin1String("left")) {
+            QTest::keyClick(window, Qt::Key_Left);
+        } else if (how == QLatin1String("right")) {
+            QTest::keyClick(window, Qt::Key_Left);
+            QTest::keyClick(window, Qt::Key_Right);
+        } else if (how == QLatin1String("space")) {
+            form.optAntiorario->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Space);
+        } else if (how == QLatin1String("down")) {
+            // Down goes to the other option, as in any group of options; Space chooses it.
+            form.optOrario->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), form.optAntiorario);
+            QTest::keyClick(window, Qt::Key_Space);
+        } else if (how == QLatin1String("up")) {
+            form.optAntiorario->click();
+            form.optAntiorario->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), form.optAntiorario);
+        } else {
+            act(form.optAntiorario, QAccessibleActionInterface::toggleAction());
+        }
+        QRadioButton *chosen = clockwise ? form.optOrario : form.optAntiorario;
+        QRadioButton *other = clockwise ? form.optAntiorario : form.optOrario;
+        QVERIFY(accessible(chosen)->state().checked);
+        QVERIFY(!accessible(other)->state().checked);
+        QCOMPARE(form.imgOrario->isVisible(), clockwise);
+        QCOMPARE(form.imgAnti->isVisible(), !clockwise);
+        // Only the arrows turn the turtle, Left and Right once each.
+        const int turned = how == QLatin1String("left") ? 1 : how == QLatin1String("right") ? 2 : 0;
+        QCOMPARE(form.turns(), turnsBefore + turned);
+        if (how == QLatin1String("up"))
+            QVERIFY(form.yPenna != 449);  // Up stepped the turtle
+        // Tab into the panel comes to the option chosen, from AVANZA's neighbour before it.
+        form.cmdSound->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 12 && !qobject_cast<QRadioButton *>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        for (QRadioButton *option : {form.optOrario, form.optAntiorario})
+            QVERIFY2(accessible(option)->text(QAccessible::Description).contains(QStringLiteral("frecce")),
+                     qPrintable(accessible(option)->text(QAccessible::Description)));
+        assistive::setListening(false);
+    }
+
     void fullScreenSwitchShowsItsModeAndKeepsTheFocus()
     {
         MazeForm &form = open(QStringLiteral("board"), 1, false);

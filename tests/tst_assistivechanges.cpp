@@ -17,9 +17,14 @@
 #include "platform/drawingboard.h"
 #include "turtlesearch.h"
 #include "windowfixture.h"
+#include "window/end/bestrun.h"
+#include "window/end/ending.h"
+#include "window/end/programstrip.h"
+#include "window/end/turntally.h"
 #include "window/form/controls.h"
 #include "window/form/mazeform.h"
 #include "window/form/soundswitch.h"
+#include "window/mazewindow.h"
 
 using assistive::announcedTimes;
 using assistive::takeTold;
@@ -94,18 +99,12 @@ private slots:
         assistive::forgetTold();
         drive::drag(&f, drive::centre(f.Image1), {drive::centre(wall)});
         QCOMPARE(desktop.messages.size(), 1);
-        const QList<assistive::Told> &told = assistive::told();
-        const auto bar = std::find_if(told.begin(), told.end(), [&](const assistive::Told &t) {
-            return t.type == QAccessible::ValueChanged && t.object == f.Shape2;
-        });
-        QVERIFY(bar != told.end());
-        QCOMPARE(bar->value.toDouble(), static_cast<double>(f.Shape2->area().height));
-        QCOMPARE(accessible(f.Shape2)->valueInterface()->currentValue().toDouble(), bar->value.toDouble());
-        QVERIFY(bar->value.toDouble() < f.level().barraPazienza.height);
+        QVERIFY(f.Shape2->area().height < f.level().barraPazienza.height);
         // A bump takes 10 pixels off the bar; it empties on a bump with less than 10 left.
         const int left = static_cast<int>((f.level().barraPazienza.height - 10) / 10);
         QVERIFY(left > 1);
         QTRY_COMPARE(announcedTimes(QStringLiteral("La pazienza di Brumilla regge ancora %1 urti").arg(left)), 1);
+        QCOMPARE(nameOf(f.Shape2), QStringLiteral("Pazienza di Brumilla: regge ancora %1 urti").arg(left));
     }
 
     void whereAmITellsTheWayLeft_data()
@@ -210,24 +209,129 @@ private slots:
         QCOMPARE(announcedTimes(words), 1);
     }
 
-    void aStepTellsHowFarTheExitIs()
+    // One turtle on the board, the marker of its heading, described by where it is along the best
+    // way (not in a straight line), and its action says what W says.
+    void theTurtleTellsWhereItIs()
     {
-        // The first maze: the exit's zone ends 57 pixels into the board and spans y 400 to 441;
-        // the turtle starts with its pen at (337, 449) facing up, and a step is 20 pixels.
         MazeForm &f = open(1);
         maze::traceToExit(f);
-        QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 15 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
+        QAccessibleInterface *board = accessible(f.Picture1);
+        const auto markersInTree = [&] {
+            QList<QObject *> found;
+            for (int i = 0; i < board->childCount(); ++i)
+                if (std::find(f.img.begin(), f.img.end(), board->child(i)->object()) != f.img.end())
+                    found << board->child(i)->object();
+            return found;
+        };
+        QCOMPARE(markersInTree(), QList<QObject *>{f.img[0]});
+        const QString start = QStringLiteral("Tartaruga rivolta verso l'alto. Riga 22, colonna 17. Nessun muro davanti "
+                                             "né ai lati. All'uscita mancano 60 passi lungo la strada migliore con 10 "
+                                             "rotazioni.");
+        QCOMPARE(descriptionOf(f.img[0]), start);
+        QAccessibleActionInterface *marker = accessible(f.img[0])->actionInterface();
+        QVERIFY(marker);
+        QCOMPARE(marker->actionNames().value(0), QStringLiteral("Dove sono"));
         assistive::forgetTold();
+        marker->doAction(QStringLiteral("Dove sono"));
+        QCOMPARE(announcedTimes(start), 1);
+
+        // A step: told as a change, the row one less. A turn: the other marker, alone in the tree.
         drive::click(f.Command1);
         QCOMPARE(f.yPenna, 429);
-        QCOMPARE(descriptionOf(f.img[0]), QStringLiteral("A 14 passi dall'uscita in linea d'aria: AVANZA la porta di un passo in questa direzione"));
         QVERIFY(takeTold(QAccessible::DescriptionChanged, f.img[0]) >= 1);
+        QVERIFY2(descriptionOf(f.img[0]).startsWith(QStringLiteral("Tartaruga rivolta verso l'alto. Riga 21, colonna 17.")),
+                 qPrintable(descriptionOf(f.img[0])));
+        drive::click(f.cmdRuota);
+        QCOMPARE(markersInTree(), QList<QObject *>{f.img[2]});
+        QVERIFY2(descriptionOf(f.img[2]).startsWith(QStringLiteral("Tartaruga rivolta verso destra. Riga 21, colonna 17.")),
+                 qPrintable(descriptionOf(f.img[2])));
+    }
+
+    // The hand's "Dove sono" while it is to be carried: what W says of it.
+    void theHandTellsWhereItIs()
+    {
+        MazeForm &f = open(1);
+        QAccessibleActionInterface *hand = accessible(f.Image1)->actionInterface();
+        QVERIFY(hand->actionNames().contains(QStringLiteral("Dove sono")));
+        assistive::forgetTold();
+        hand->doAction(QStringLiteral("Dove sono"));
+        const QList<assistive::Told> &told = assistive::told();
+        QCOMPARE(std::count_if(told.begin(), told.end(), [](const assistive::Told &t) {
+                     return t.announced.startsWith(QStringLiteral("Manina con la matita. Riga ")) &&
+                            t.announced.contains(QStringLiteral("lungo la strada migliore"));
+                 }),
+                 1);
+        QVERIFY(!f.drag().isActive());  // told, not picked up
+    }
+
+    // The end read: the child's program a list of its cards in words, the tally with its numbers,
+    // and Guarda told as it starts, at each of its turns and as it ends.
+    void theEndIsRead()
+    {
+        MazeForm &f = open(1);
+        maze::traceToExit(f);
+        const int fewest = f.level().rotazioniObiettivo;
+        const auto route = search::routeWithRotations(f.level(), fewest + 2, search::Bumps::Allowed);
+        QVERIFY(route);
+        for (search::Move move : route->moves)
+            search::play(f, move);
+        QCOMPARE(f.phase(), window::Phase::Finished);
+        // The cards, written out from the moves: a run of steps is one card.
+        const std::vector<search::Move> &moves = route->moves;
+        QStringList cards;
+        for (std::size_t i = 0; i < moves.size();) {
+            const int place = static_cast<int>(cards.size()) + 1;
+            if (moves[i] != search::Move::Forward) {
+                cards << QStringLiteral("%1: gira a %2 una volta")
+                             .arg(place)
+                             .arg(moves[i] == search::Move::Clockwise ? QStringLiteral("destra") : QStringLiteral("sinistra"));
+                ++i;
+                continue;
+            }
+            int run = 0;
+            for (; i < moves.size() && moves[i] == search::Move::Forward; ++i)
+                ++run;
+            cards << (run == 1 ? QStringLiteral("%1: avanti per un passo").arg(place)
+                               : QStringLiteral("%1: avanti per %2 passi").arg(place).arg(run));
+        }
+        window::Ending &ending = *parts().ending;
+        QAccessibleInterface *strip = accessible(ending.strip());
+        QCOMPARE(strip->role(), QAccessible::List);
+        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Il tuo programma"));
+        QVERIFY(strip->state().focusable);
+        QStringList names;
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface *card = strip->child(i);
+            QCOMPARE(card->role(), QAccessible::ListItem);
+            QCOMPARE(card->parent(), strip);
+            QVERIFY(strip->rect().contains(card->rect()));
+            names << card->text(QAccessible::Name);
+        }
+        QCOMPARE(names, cards);
+        QCOMPARE(nameOf(ending.tally()), QStringLiteral("Le tue rotazioni, e le meno possibili: %1, %2").arg(fewest + 2).arg(fewest));
+
+        assistive::forgetTold();
+        drive::click(ending.watchButton());
+        window::BestRun &run = ending.bestRun();
+        for (int ticks = 0; run.isPlaying() && ticks < 400; ++ticks) {
+            run.next();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!run.isPlaying());
+        QCOMPARE(announcedTimes(QStringLiteral("Guarda: la tartaruga ti mostra la strada con meno rotazioni.")), 1);
+        for (int n = 1; n <= fewest; ++n)
+            QCOMPARE(announcedTimes(QStringLiteral("Sei alla rotazione numero %1").arg(n)), 1);
+        QCOMPARE(announcedTimes(QStringLiteral("La tartaruga ha finito di mostrarti la strada")), 1);
+        // The best program's cards follow the child's, under its name.
+        QVERIFY(strip->childCount() > cards.size());
+        QVERIFY2(strip->child(static_cast<int>(cards.size()))->text(QAccessible::Name).startsWith(QStringLiteral("Il programma migliore, 1: ")),
+                 qPrintable(strip->child(static_cast<int>(cards.size()))->text(QAccessible::Name)));
     }
 
     void handDescriptionFollowsThePhase()
     {
         MazeForm &f = open(1);
-        const QString tracing = QStringLiteral("Tienila premuta con il mouse e portala fino all'uscita");
+        const QString tracing = QStringLiteral("Tienila premuta con il mouse, o portala con le frecce, fino all'uscita");
         QCOMPARE(descriptionOf(f.Image1), tracing);
         maze::traceToExit(f);
         QCOMPARE(descriptionOf(f.Image1), QStringLiteral("Ha gi\u00e0 trovato l'uscita: ora guida la tartaruga con AVANZA e RUOTA"));
@@ -240,10 +344,8 @@ private slots:
         MazeForm &f = open(1);
         QAccessibleInterface *bar = accessible(f.Shape2);
         QVERIFY(!bar->actionInterface());
-        QVERIFY(bar->valueInterface());
-        // Qt's bridge steps a value by its step, else by a tenth of its range: the bar has neither.
-        QVERIFY(!bar->valueInterface()->minimumValue().isValid());
-        QCOMPARE(bar->valueInterface()->minimumStepSize().toDouble(), 0.0);
+        // Its value is in its name, in words: no number a bridge could step or read as a percentage.
+        QVERIFY(!bar->valueInterface());
     }
 
     void siteLinkPressOpensTheSiteAsAClickDoes()

@@ -98,12 +98,12 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("last livello counts") << QStringList{"--livello", "3", "--livello", "2"} << en << runs << 2 << false << "";
 
     QTest::newRow("help en") << QStringList{"--help"} << en << 0 << 1 << false
-                             << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                             << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help it") << QStringList{"--help"} << it << 0 << 1 << false
-                             << "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
-    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                             << "Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
+    QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
-                                            << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+                                            << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.2.0";
     QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.2.0";
 
@@ -371,8 +371,8 @@ void CommandLineTest::wrongFormIsFollowedByTheUsage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]";
-    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
+    QTest::newRow("en") << QStringList{"--livello", "4"} << Language::English << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
+    QTest::newRow("it") << QStringList{"--bogus"} << Language::Italian << "Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]";
 }
 
 void CommandLineTest::wrongFormIsFollowedByTheUsage()
@@ -520,28 +520,29 @@ void CommandLineTest::helpIsInEachLanguage_data()
     QTest::addColumn<QString>("usage");     // the first line's first word
     QTest::addColumn<QString>("keys");      // the keys' heading
     QTest::addColumn<QStringList>("named");  // each key of the keys' table, as the line begins
-    // The keys a child plays with: the arrows, Space and Enter, up, left and right, F11, Esc, M.
+    // The keys a child plays with: the arrows, Space and Enter, up, left and right, F11, Esc, M; and the
+    // teacher's Ctrl+Alt+C in class mode.
     QTest::newRow("it") << "it" << "Uso:" << "Tasti:"
-                        << QStringList{"frecce", "Spazio, Invio", "su", "sinistra, destra", "F11", "Esc", "M"};
+                        << QStringList{"frecce", "Spazio, Invio", "su", "sinistra, destra", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("en") << "en" << "Usage:" << "Keys:"
-                        << QStringList{"arrows", "Space, Enter", "Up", "Left, Right", "F11", "Esc", "M"};
+                        << QStringList{"arrows", "Space, Enter", "Up", "Left, Right", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("es") << "es" << "Uso:" << "Teclas:"
-                        << QStringList{"flechas", "Espacio, Intro", "arriba", "izquierda, derecha", "F11", "Esc", "M"};
+                        << QStringList{"flechas", "Espacio, Intro", "arriba", "izquierda, derecha", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("fr") << "fr" << "Utilisation" << "Touches :"
-                        << QStringList{"flèches", "Espace, Entrée", "haut", "gauche, droite", "F11", "Échap", "M"};
+                        << QStringList{"flèches", "Espace, Entrée", "haut", "gauche, droite", "F11", "Échap", "M", "Ctrl+Alt+C"};
     QTest::newRow("de") << "de" << "Aufruf:" << "Tasten:"
-                        << QStringList{"Pfeiltasten", "Leertaste, Enter", "hoch", "links, rechts", "F11", "Esc", "M"};
+                        << QStringList{"Pfeiltasten", "Leertaste, Enter", "hoch", "links, rechts", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("ro") << "ro" << "Folosire:" << "Taste:"
-                        << QStringList{"săgeți", "Spațiu, Enter", "sus", "stânga, dreapta", "F11", "Esc", "M"};
+                        << QStringList{"săgeți", "Spațiu, Enter", "sus", "stânga, dreapta", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("sq") << "sq" << "Përdorimi:" << "Tastet:"
-                        << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M"};
+                        << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("uk") << "uk" << "Використання:" << "Клавіші:"
-                        << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M"};
+                        << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M", "Ctrl+Alt+C"};
     QTest::newRow("ar") << "ar" << "الاستعمال:" << "المفاتيح:"
-                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M"};
+                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M", "Ctrl+Alt+C"};
     // Chinese puts no space after its colon.
     QTest::newRow("zh") << "zh" << "用法：labirinti" << "按键："
-                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M"};
+                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M", "Ctrl+Alt+C"};
 }
 
 void CommandLineTest::helpIsInEachLanguage()

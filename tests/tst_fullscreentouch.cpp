@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointingDevice>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -165,6 +166,47 @@ void FullScreenTouchTest::thePlanModesControlsAndCardsAreTouchTargets()
     QVERIFY(places.size() > 20);
     for (std::size_t i = 0; i < places.size(); ++i)
         big(QSizeF(places[i].size()), QStringLiteral("card %1").arg(i + 1));
+    // The strip goes on past the window's edge into the margin, which has room for it.
+    window::PlanStrip *strip = plan.strip();
+    QWidget *host = form.parentWidget();
+    QCOMPARE(strip->parentWidget(), host);
+    QVERIFY(strip->geometry().right() > form.geometry().right() + 80);
+    QVERIFY(host->rect().contains(strip->geometry()));
+    // A tapped card's minus and plus, wherever the card lies.
+    for (std::size_t i : {std::size_t{0}, places.size() - 1}) {
+        QTest::mouseClick(strip, Qt::LeftButton, {}, places[i].center());
+        QCOMPARE(strip->pad(), static_cast<int>(i));
+        big(QSizeF(strip->minusPlace().size()), QStringLiteral("minus of card %1").arg(i + 1));
+        big(QSizeF(strip->plusPlace().size()), QStringLiteral("plus of card %1").arg(i + 1));
+        QVERIFY(strip->rect().contains(strip->plusPlace()));
+    }
+    // Sixty cards, none a run of another, still touch targets.
+    plan.clear();
+    for (int i = 0; i < 60; ++i)
+        plan.add(i % 2 ? rules::CardKind::Forward : (i % 4 ? rules::CardKind::TurnLeft : rules::CardKind::TurnRight));
+    QCOMPARE(strip->cardCount(), 60);
+    const std::vector<QRect> sixty = strip->cardPlaces();
+    for (std::size_t i = 0; i < sixty.size(); ++i) {
+        big(QSizeF(sixty[i].size()), QStringLiteral("card %1 of 60").arg(i + 1));
+        QVERIFY(strip->rect().contains(sixty[i]));
+    }
+    // Out of full screen, back in the window, and in again.
+    game->setFullScreen(false);
+    QCOMPARE(strip->parentWidget(), &form);
+    QVERIFY(form.rect().contains(strip->geometry()));
+    game->setFullScreen(true);
+    QCOMPARE(strip->parentWidget(), form.parentWidget());
+    QVERIFY(strip->isVisible());
+    // Another maze: the old strip goes from the margin with its maze, before that is deleted.
+    const QPointer<window::PlanStrip> old = strip;
+    form.Command3->click();
+    QVERIFY(game->current() != &form);
+    QVERIFY(!old || old->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    window::PlanMode &next = *window::MazeWindow::of(*game->current()).plan;
+    QVERIFY(next.strip()->isVisible());
+    QCOMPARE(next.strip()->parentWidget(), game->current()->parentWidget());
 }
 
 SCREENS_TEST_MAIN(FullScreenTouchTest)

@@ -26,6 +26,7 @@ private slots:
     void aKeyAsFirstInputTellsTheKeysAfterTheInstructions_data();
     void aKeyAsFirstInputTellsTheKeysAfterTheInstructions();
     void theKeysAreToldOnceAcrossMazes();
+    void thePlanModeTellsItsOwnKeys();
 };
 
 void KeyHintTest::aKeyAsFirstInputTellsTheKeysAfterTheInstructions_data()
@@ -85,6 +86,31 @@ void KeyHintTest::theKeysAreToldOnceAcrossMazes()
     QVERIFY(QTest::qWaitForWindowExposed(second));
     keys::press(*second, Qt::Key_Right);
     QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), 1);
+}
+
+// The plan mode's keys lay cards: it tells those, once in the mode, whatever the game told before.
+void KeyHintTest::thePlanModeTellsItsOwnKeys()
+{
+    app::Game game(desktop, sound);
+    game.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(game.current()));
+    QTRY_VERIFY(!sound.heard.isEmpty());
+    keys::press(*game.current(), Qt::Key_A);
+    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), 1);
+    game.setPlanMode(true);
+    MazeForm *planned = game.current();
+    QVERIFY(QTest::qWaitForWindowExposed(planned));
+    QTRY_VERIFY(sound.heard.contains(QStringLiteral("say:programma-istruzioni")));
+    sound.heard.clear();
+    keys::press(*planned, Qt::Key_A);
+    QCOMPARE(sound.heard, (QStringList{"say:programma-istruzioni", "say:tasti-programma"}));
+    // Once: not again in the next maze of the mode.
+    game.open(2);
+    QVERIFY(QTest::qWaitForWindowExposed(game.current()));
+    QTRY_VERIFY(sound.heard.count(QStringLiteral("say:programma-istruzioni")) == 2);
+    keys::press(*game.current(), Qt::Key_A);
+    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti-programma")), 1);
+    QCOMPARE(sound.heard.count(QStringLiteral("say:tasti")), 0);
 }
 
 QTEST_MAIN(KeyHintTest)

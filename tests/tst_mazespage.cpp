@@ -7,12 +7,15 @@
 #include <QAccessible>
 #include <QFile>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <utility>
 
 #include "levels/edgegrid.h"
 #include "levels/texts.h"
@@ -66,17 +69,42 @@ QString accessibleDescription(QWidget *w)
     return face ? face->text(QAccessible::Description) : QString();
 }
 
+// The first and last columns where a label draws its letters, in the pixels of `in`.
+std::pair<int, int> drawnColumns(QLabel *label, QWidget *in)
+{
+    const QImage picture = label->grab().toImage();
+    const QColor paper = picture.pixelColor(0, 0);
+    int first = picture.width(), last = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(x, y) != paper) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+    if (last < 0)
+        return {-1, -1};
+    return {label->mapTo(in, QPoint(first, 0)).x(), label->mapTo(in, QPoint(last, 0)).x()};
+}
+
 }  // namespace
 
 class MazesPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { levels::setLanguage(levels::Language::Italian); }
+    void init()
+    {
+        levels::setLanguage(levels::Language::Italian);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
     void everyFileSaysWhatTheGameMakesOfIt_data();
     void everyFileSaysWhatTheGameMakesOfIt();
     void theListSpeaksTheLanguageChosen();
     void aFolderOfThousandsIsCut();
+    void aFileNameStandsAtTheLeadingEdge_data();
+    void aFileNameStandsAtTheLeadingEdge();
+    void anArabicRefusalReadsFromTheRight();
     void aDragIsOneStepForUndo();
     void theKeysMoveTheCursorAndSayWhereItIs();
     void aSavedMazeIsListedAndReadsBackTheSame();
@@ -156,6 +184,67 @@ void MazesPageTest::aFolderOfThousandsIsCut()
     QCOMPARE(rows.size(), window::MazesPage::listed + 1);
     QVERIFY(rows.at(window::MazesPage::listed - 1).startsWith(QStringLiteral("m0199.txt\n")));
     QCOMPARE(rows.constLast(), QStringLiteral("e un altro file, non elencato"));
+}
+
+void MazesPageTest::aFileNameStandsAtTheLeadingEdge_data()
+{
+    QTest::addColumn<levels::Language>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Italian, from the left") << levels::Language::Italian << Qt::LeftToRight;
+    QTest::newRow("Arabic, from the right") << levels::Language::Arabic << Qt::RightToLeft;
+}
+
+// A Latin file name in an Arabic page starts at the row's right edge, not in its middle.
+void MazesPageTest::aFileNameStandsAtTheLeadingEdge()
+{
+    QFETCH(levels::Language, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QTemporaryDir folder;
+    write(folder.filePath(QStringLiteral("esempio.txt")), example());
+    levels::setLanguage(language);
+    QGuiApplication::setLayoutDirection(direction);
+    window::MazesPage page(folder.path());
+    page.resize(690, 527);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWidget *row = page.findChild<QWidget *>(QStringLiteral("mazesRow0"));
+    QVERIFY(row);
+    QLabel *name = nullptr;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("esempio.txt"))
+            name = label;
+    QVERIFY(name);
+    const auto [from, to] = drawnColumns(name, row);
+    QVERIFY(to >= 0);
+    const int slack = 8;
+    if (direction == Qt::RightToLeft)
+        QVERIFY2(to >= row->width() - slack, qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(from).arg(to).arg(row->width())));
+    else
+        QVERIFY2(from < slack, qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(from).arg(to).arg(row->width())));
+}
+
+// The editor's answer to a file it cannot open begins with the file's Latin name, yet in Arabic
+// the line is right to left: one short line ends at the label's right edge.
+void MazesPageTest::anArabicRefusalReadsFromTheRight()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.txt"));
+    write(path, QByteArray(65 * 1024, '#'));
+    levels::setLanguage(levels::Language::Arabic);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    window::MazesPage page(folder.path());
+    page.resize(690, 527);
+    page.edit();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.editor()->openFile(path));
+    auto *saved = page.editor()->findChild<QLabel *>(QStringLiteral("editorSaved"));
+    QVERIFY(saved);
+    QVERIFY(saved->text().contains(QStringLiteral("grande.txt")));
+    const auto [from, to] = drawnColumns(saved, saved);
+    QVERIFY(to >= 0);
+    const QString drawn = QStringLiteral("drawn from %1 to %2 of %3").arg(from).arg(to).arg(saved->width());
+    QVERIFY2(from >= 8 && to >= saved->width() - 8, qPrintable(drawn));
 }
 
 void MazesPageTest::aDragIsOneStepForUndo()

@@ -3,11 +3,16 @@
 // stops on itself before the wall with no message box and is mended; the end shows the cards.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "app/game.h"
+#include "assistivetool.h"
+#include "platform/drawingboard.h"
 #include "levels/leveldefinition.h"
 #include "mazedriver.h"
 #include "fakes/recordingdesktop.h"
@@ -15,6 +20,7 @@
 #include "turtlesearch.h"
 #include "rules/plan.h"
 #include "window/form/mazeform.h"
+#include "window/form/soundswitch.h"
 #include "window/form/text.h"
 #include "window/mazewindow.h"
 #include "window/plan/planmode.h"
@@ -38,6 +44,22 @@ Qt::Key keyOf(CardKind kind)
     case CardKind::TurnRight: return Qt::Key_Right;
     }
     return Qt::Key_Up;
+}
+
+// The announcements a screen reader would hear, in order: Qt's event from 6.8, a notification
+// that starts showing before.
+QStringList announced;
+
+void record(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->role() == QAccessible::Notification)
+                announced << iface->text(QAccessible::Name);
 }
 
 }  // namespace
@@ -332,6 +354,179 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_Backspace);
         QCOMPARE(strip->childCount(), 2);
         QVERIFY(!strip->child(2));
+    }
+
+    // The running card is announced as it begins, once however many commands it has, and the
+    // card that meets a wall once, saying so, whatever has the focus.
+    void theRunningAndTheMarkedCardAreAnnouncedOnce()
+    {
+        QAccessible::installUpdateHandler(&record);
+        assistive::setListening(true);
+        open(1);
+        form().cmdSound->setFocus();
+        // A quarter turn and back, then up until a wall.
+        lay({{CardKind::TurnLeft, 2}, {CardKind::TurnRight, 2}, {CardKind::Forward, 30}});
+        announced.clear();
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        assistive::setListening(false);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(plan().strip()->wall(), 2);
+        QCOMPARE(announced.count(QStringLiteral("1: gira a sinistra 2 volte, in corsa")), 1);
+        QCOMPARE(announced.count(QStringLiteral("2: gira a destra 2 volte, in corsa")), 1);
+        QCOMPARE(announced.count(QStringLiteral("3: avanti per 30 passi, incontra un muro")), 1);
+        QCOMPARE(announced.last(), QStringLiteral("3: avanti per 30 passi, incontra un muro"));
+        QCOMPARE(QApplication::focusWidget(), form().cmdSound);
+    }
+
+    // The hand's trail of the first phase stays drawn under the plan mode's runs, from the end of
+    // the replay's "Programma"; a maze opened in the mode has none.
+    void theTrailStaysAsAGuide()
+    {
+        desktop = RecordingDesktop();
+        game = std::make_unique<app::Game>(desktop, sound);
+        game->open(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        maze::traceToExit(form());
+        const std::vector<platform::DrawingBoard::Dot> traced = form().Picture1->dots();
+        QVERIFY(traced.size() > 20);
+        const auto route = search::routeWithRotations(form().level(), form().level().rotazioniObiettivo, search::Bumps::Forbidden);
+        QVERIFY(route);
+        for (rules::Move m : route->moves)
+            search::play(form(), m);
+        QTest::mouseClick(plan().planButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plan().isActive());
+        plan().setCommandMillis(1);
+        // A dot of the trail away from the turtle's way: at a quarter and three quarters along.
+        const auto drawnAt = [this](const platform::DrawingBoard::Dot &d) {
+            return form().Picture1->drawnAt(static_cast<int>(d.at.x()), static_cast<int>(d.at.y()));
+        };
+        const platform::DrawingBoard::Dot quarter = traced[traced.size() / 4], late = traced[traced.size() * 3 / 4];
+        QCOMPARE(drawnAt(quarter), quarter.colour);
+        QCOMPARE(drawnAt(late), late.colour);
+        QCOMPARE(form().Picture1->dots().size(), traced.size());
+        // A run that meets a wall, and the run from the start after it, keep it.
+        lay({{CardKind::Forward, 30}});
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QTest::keyClick(&form(), Qt::Key_Return);
+        waitForStop();
+        QCOMPARE(drawnAt(late), late.colour);
+        QCOMPARE(form().Picture1->dots().size(), traced.size());
+        // Another maze in the mode: no trail.
+        QTest::mouseClick(form().Command3, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plan().isActive());
+        QVERIFY(form().Picture1->dots().empty());
+    }
+
+    // A card carried along the strip, by the pointer or a finger, goes to the place it is let go
+    // at; two cards of a kind that meet there become one; a card let go beside itself stays.
+    void aCardDraggedAlongTheStripMoves_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<Program>("laid");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");  // the place before that card; the number of cards: the end
+        QTest::addColumn<Program>("moved");
+        QTest::addColumn<int>("cursor");
+        const Program three{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::TurnRight, 1}};
+        for (bool touch : {false, true}) {
+            const char *by = touch ? "finger" : "pointer";
+            QTest::addRow("%s: the first to the end", by)
+                << touch << three << 0 << 3
+                << Program{{CardKind::TurnLeft, 1}, {CardKind::TurnRight, 1}, {CardKind::Forward, 2}} << 3;
+            QTest::addRow("%s: the last to the front", by)
+                << touch << three << 2 << 0
+                << Program{{CardKind::TurnRight, 1}, {CardKind::Forward, 2}, {CardKind::TurnLeft, 1}} << 1;
+        }
+        QTest::newRow("pointer: a turn out from between two runs joins them")
+            << false << Program{{CardKind::Forward, 1}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 3}} << 1 << 3
+            << Program{{CardKind::Forward, 4}, {CardKind::TurnLeft, 1}} << 2;
+        QTest::newRow("pointer: let go just after itself")
+            << false << three << 1 << 2 << three << 3;
+    }
+    void aCardDraggedAlongTheStripMoves()
+    {
+        QFETCH(bool, touch);
+        QFETCH(Program, laid);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(Program, moved);
+        QFETCH(int, cursor);
+        open(1);
+        lay(laid);
+        QCOMPARE(plan().program(), laid);
+        window::PlanStrip *strip = plan().strip();
+        const std::vector<QRect> places = strip->cardPlaces();
+        // Into the card's left half puts it before that card; past the last card, at the end.
+        const QPoint target = to < static_cast<int>(places.size())
+                                  ? QPoint(places[static_cast<std::size_t>(to)].left() + 3, places[static_cast<std::size_t>(to)].center().y())
+                                  : QPoint(places.back().right() + 8, places.back().center().y());
+        const QPoint start = places[static_cast<std::size_t>(from)].center();
+        const auto inWindow = [&](QPoint p) { return strip->mapTo(&form(), p); };
+        QWindow *w = form().windowHandle();
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        constexpr int moves = 8;
+        if (touch)
+            QTest::touchEvent(w, finger.get()).press(0, inWindow(start), w);
+        else
+            QTest::mousePress(w, Qt::LeftButton, {}, inWindow(start));
+        for (int i = 1; i <= moves; ++i) {
+            const QPoint p = start + (target - start) * i / moves;
+            if (touch)
+                QTest::touchEvent(w, finger.get()).move(0, inWindow(p), w);
+            else
+                QTest::mouseMove(w, inWindow(p));
+            if (i == moves / 2)
+                QCOMPARE(strip->dragged(), from);
+        }
+        if (touch)
+            QTest::touchEvent(w, finger.get()).release(0, inWindow(target), w);
+        else
+            QTest::mouseRelease(w, Qt::LeftButton, {}, inWindow(target));
+        QCOMPARE(strip->dragged(), -1);
+        QCOMPARE(plan().program(), moved);
+        QCOMPARE(plan().cursor(), cursor);
+        // A move is an edit like any other: Ctrl+Z takes it back.
+        if (moved != laid) {
+            QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(plan().program(), laid);
+        }
+    }
+
+    // A tap on a card shows its minus and plus, which change its count, not below one; the pad
+    // goes with the next other edit.
+    void aCardsPadSetsItsCount()
+    {
+        open(1);
+        lay({{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 1}});
+        window::PlanStrip *strip = plan().strip();
+        QCOMPARE(strip->pad(), -1);
+        QVERIFY(strip->plusPlace().isEmpty());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[1].center());
+        QCOMPARE(strip->pad(), 1);
+        QCOMPARE(plan().cursor(), 2);
+        const QRect plus = strip->plusPlace(), minus = strip->minusPlace();
+        QVERIFY(!plus.isEmpty() && !minus.isEmpty() && !plus.intersects(minus));
+        QVERIFY(strip->rect().contains(plus) && strip->rect().contains(minus));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, plus.center());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, plus.center());
+        QCOMPARE(plan().program()[1], (Card{CardKind::TurnLeft, 3}));
+        QCOMPARE(strip->pad(), 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(strip, Qt::LeftButton, {}, strip->minusPlace().center());
+        QCOMPARE(plan().program(), (Program{{CardKind::Forward, 2}, {CardKind::TurnLeft, 1}, {CardKind::Forward, 1}}));
+        // The first card's pad changes the first card, wherever the cursor went since.
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[0].center());
+        QTest::keyClick(&form(), Qt::Key_End);
+        QCOMPARE(strip->pad(), -1);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cardPlaces()[0].center());
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->plusPlace().center());
+        QCOMPARE(plan().program().front(), (Card{CardKind::Forward, 3}));
+        QTest::keyClick(&form(), Qt::Key_Right);
+        QCOMPARE(strip->pad(), -1);
     }
 
     // Cards after the exit are marked as not needed.

@@ -376,7 +376,12 @@ private slots:
                                 "dice-sito", "dice-guarda", "nome-avanza", "nome-ruota", "nome-orario", "nome-antiorario",
                                 "nome-aggiorna", "nome-esci", "nome-schermo", "nome-suono", "fine-bravissimo", "fine-minimo", "fine-hai-usato",
                                 "fine-si-puo", "fine-senza-urti", "fine-guarda", "brumilla-stanca", "un-passo", "passi", "gira-destra",
-                                "gira-sinistra", "dice-programma", "programma-istruzioni", "carta-muro", "ricorda-via"};
+                                "gira-sinistra", "dice-programma", "programma-istruzioni", "carta-muro", "ricorda-via",
+                                "tasti-programma",
+                                "per-i-grandi", "torna-al-gioco", "la-vostra-voce", "come-registrare", "ascolta",
+                                "registra", "ferma", "ascolta-registrazione", "cancella", "tienila",
+                                "registrazione-in-corso", "registrazione-salvata", "registrazione-muta",
+                                "registrazione-gracchia", "registrazione-non-salvata", "nessun-microfono", "voce-intera"};
         QCOMPARE(QStringList(forms.keys()).size(), clips.size());
         platform::SoundEngine engine(forms, QString(), QString::fromLatin1(levels::info(language).voice));
         engine.prepare();

@@ -206,7 +206,7 @@
     <message>
         <source>RUOTA gira la tartaruga in senso orario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>زر استدر يدير السلحفاة مع عقارب الساعة</translation>
+        <translation type="vanished">زر استدر يدير السلحفاة مع عقارب الساعة</translation>
     </message>
     <message>
         <source>Verso antiorario</source>
@@ -216,7 +216,7 @@
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>زر استدر يدير السلحفاة عكس عقارب الساعة</translation>
+        <translation type="vanished">زر استدر يدير السلحفاة عكس عقارب الساعة</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>اضغط عليها بالفأرة واذهب بها حتى المخرج</translation>
+        <translation type="vanished">اضغط عليها بالفأرة واذهب بها حتى المخرج</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1219,186 +1219,141 @@ Ambiente:
         <translation>أين أنا</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Labirinti</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاهات</translation>
     </message>
     <message>
         <source>I labirinti dell&apos;insegnante, nella cartella %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متاهات المعلّم، في المجلد ‪%1‬</translation>
     </message>
     <message>
         <source>La cartella non ha ancora nessun labirinto (file .txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد ليس فيه أي متاهة بعد (ملفات .txt).</translation>
     </message>
     <message>
         <source>Il gioco non lo apre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة لا تفتحه: %1</translation>
     </message>
     <message>
         <source>riga %2, colonna %3: </source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %2، العمود %3: </translation>
     </message>
     <message numerus="yes">
         <source>e altri %n file, non elencati</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n ملف آخر، غير معروض</numerusform>
+            <numerusform>وملف آخر، غير معروض</numerusform>
+            <numerusform>وملفان آخران، غير معروضين</numerusform>
+            <numerusform>و%n ملفات أخرى، غير معروضة</numerusform>
+            <numerusform>و%n ملفًا آخر، غير معروضة</numerusform>
+            <numerusform>و%n ملف آخر، غير معروضة</numerusform>
         </translation>
     </message>
     <message>
         <source>Cambia</source>
-        <translation type="unfinished"></translation>
+        <translation>عدّل</translation>
     </message>
     <message>
         <source>Disegna un labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم متاهة</translation>
     </message>
     <message>
         <source>Comincia da:</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ من:</translation>
     </message>
     <message>
         <source>Vuoto</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Numero</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم</translation>
     </message>
     <message>
         <source>File dell&apos;insegnante</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المعلّم</translation>
     </message>
     <message>
         <source>Apri</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
     <message>
         <source>Non si esce: la tartaruga non può arrivare dalla partenza all&apos;uscita.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا طريق للخروج: السلحفاة لا تستطيع الوصول من الانطلاق إلى المخرج.</translation>
     </message>
     <message numerus="yes">
         <source>%n tratti di muro diritti, al massimo 19</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n جدار مستقيم، 19 على الأكثر</numerusform>
+            <numerusform>جدار مستقيم واحد، 19 على الأكثر</numerusform>
+            <numerusform>جداران مستقيمان، 19 على الأكثر</numerusform>
+            <numerusform>%n جدران مستقيمة، 19 على الأكثر</numerusform>
+            <numerusform>%n جدارًا مستقيمًا، 19 على الأكثر</numerusform>
+            <numerusform>%n جدار مستقيم، 19 على الأكثر</numerusform>
         </translation>
     </message>
     <message>
         <source>Non si può ancora salvare: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الحفظ بعد: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n pezzi di muro non entrano nella griglia (il posto dell&apos;animale e dell&apos;uscita) e sono stati tolti.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>قطعة جدار واحدة لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>قطعتا جدار لا مكان لهما في الشبكة (مكان الحيوان والمخرج)، فأُزيلتا.</numerusform>
+            <numerusform>%n قطع جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
+            <numerusform>%n قطعة جدار لا مكان لها في الشبكة (مكان الحيوان والمخرج)، فأُزيلت.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nome del file</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ</translation>
     </message>
     <message>
         <source>Salvato in %1: è nella fila dei labirinti.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ في ‪%1‬: صار في قائمة المتاهات.</translation>
     </message>
     <message>
         <source>Non riesco a salvare %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أستطيع حفظ ‪%1‬: %2.</translation>
     </message>
     <message>
         <source>Torna all&apos;elenco</source>
-        <translation type="unfinished"></translation>
+        <translation>عودة إلى القائمة</translation>
     </message>
     <message>
         <source>Griglia del labirinto</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة المتاهة</translation>
     </message>
     <message>
         <source>Con il mouse: clicca o trascina su una linea fra due caselle. Con i tasti: le frecce spostano il cursore, R lo gira, Spazio mette o toglie il muro, Ctrl+Z annulla.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالفأرة: انقر أو اسحب على خط بين مربعين. بالمفاتيح: الأسهم تحرّك المؤشر، ومفتاح R يديره، ومفتاح المسافة يضع الجدار أو يزيله، وCtrl+Z يتراجع.</translation>
     </message>
     <message>
         <source>fra la riga %1 e la riga %2, colonna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>بين الصف %1 والصف %2 من الأعلى، العمود %3 من اليسار</translation>
     </message>
     <message>
         <source>fra la colonna %1 e la colonna %2, riga %3</source>
-        <translation type="unfinished"></translation>
+        <translation>بين العمود %1 والعمود %2 من اليسار، الصف %3 من الأعلى</translation>
     </message>
     <message>
         <source>muro</source>
-        <translation type="unfinished"></translation>
+        <translation>جدار</translation>
     </message>
     <message>
         <source>libero</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوح</translation>
     </message>
     <message>
         <source>Carte da ritagliare</source>
@@ -1505,6 +1460,362 @@ Ambiente:
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2226,96 @@ Ambiente:
         <comment>ricorda-via</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>عِنْدَمَا تَكُونُ الْبِطَاقَاتُ جَاهِزَةً، اضْغَطِ انْطَلِقْ!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

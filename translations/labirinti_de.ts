@@ -164,16 +164,8 @@
         <translation>Rechtsherum</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>DREHEN dreht die Schildkröte im Uhrzeigersinn</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Linksherum</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>DREHEN dreht die Schildkröte gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Kleine Hand mit Stift</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Halte sie mit der Maus gedrückt und bring sie bis zum Ausgang</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1007,93 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto und --esporta brauchen auch den Namen der Datei, die sie schreiben sollen.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]
-        labirinti --stampa N|DATEI SEITE.pdf
-        labirinti --esporta N DATEI.txt
-        labirinti --stampa-carte KARTEN.pdf
-        labirinti --stampa-tappeto N|DATEI [--colonne VON-BIS] [--righe VON-BIS] MATTE.pdf
-        labirinti --help | --version
-Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
-
-Optionen:
-  -h, --help       Zeigt diese Hilfe und endet.
-  -v, --version    Zeigt die Version und endet.
-  --fullscreen     Startet im Vollbild.
-  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
-  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
-  --lingua CODE    Startet in dieser Sprache: %4.
-  --labirinto N|DATEI
-                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
-  --stampa N|DATEI SEITE.pdf
-                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
-  --esporta N DATEI.txt
-                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
-  --stampa-carte KARTEN.pdf
-                   Schreibt ein Blatt Karten zum Ausschneiden (vorwärts, nach links
-                   drehen, nach rechts drehen) und endet.
-  --stampa-tappeto N|DATEI MATTE.pdf
-                   Schreibt das Labyrinth als Bodenmatte, 15 cm je Schritt, auf
-                   nummerierte A4-Seiten zum Zusammenfügen und endet.
-  --colonne VON-BIS
-                   Mit --stampa-tappeto: nur diese Spalten, zum Beispiel 1-6.
-  --righe VON-BIS  Mit --stampa-tappeto: nur diese Reihen, zum Beispiel 15-23.
-
-Tasten:
-  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
-  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
-  hoch             Im zweiten Teil: VOR.
-  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
-  F11              Vollbild an und aus.
-  Esc              Verlässt das Vollbild.
-  M                Stimme und Töne aus und an.
-
-Umgebung:
-  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Karten zum Ausschneiden</translation>
     </message>
@@ -1190,6 +1091,404 @@ Umgebung:
             <numerusform>labirinti: Die Matte hat %n A4-Seite.</numerusform>
             <numerusform>labirinti: Die Matte hat %n A4-Seiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, Enter lässt die Schildkröte loslaufen.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Halte sie mit der Maus gedrückt, oder bring sie mit den Pfeilen, bis zum Ausgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>hält noch %n Stoß aus</numerusform>
+            <numerusform>hält noch %n Stöße aus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>DREHEN dreht die Schildkröte im Uhrzeigersinn. Die Pfeile bleiben die des Spiels: nach oben ist VOR, links und rechts drehen; nach unten geht zur anderen Richtung, und die Leertaste wählt sie.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>DREHEN dreht die Schildkröte gegen den Uhrzeigersinn. Die Pfeile bleiben die des Spiels: nach oben ist VOR, links und rechts drehen; nach unten geht zur anderen Richtung, und die Leertaste wählt sie.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Was jetzt zu tun ist: bring die kleine Hand mit der Maus oder mit den Pfeilen, und Enter lässt sie los.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach 20 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>Du bist dran, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Jetzt ist dran: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Kein Kind ist da</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Ein Kind nach dem anderen an der Tafel. Die Namen bleiben nur im Speicher des Spiels: Ist das Spiel geschlossen, bleibt keine Spur davon.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Tier</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Sprache zu Hause</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>wie die Klasse</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Nicht da</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>die drei Labyrinthe</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>alle mit derselben Nummer</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>alle mit der Datei der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>jedes Mal ein neues Labyrinth, ab der Nummer</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Anfangen</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Weitergeben</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Stunde beenden</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Tabelle vorlesen</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Die Tabelle der Klasse</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Drehungen</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Wenigste</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Stöße</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Runde Nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: Labyrinthe %2, Drehungen %3, wenigste %4, Stöße %5, Sterne %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Geschrieben: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Ein Name, der mit = + - @ beginnt, steht in der CSV-Datei mit einem Apostroph davor, damit die Tabellenkalkulation ihn nicht für eine Formel hält.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Die Stunde beenden? Die Tabelle wird nirgends aufbewahrt: zuerst exportieren?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Ohne Export beenden</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labyrinthe: die Klasse vom %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 mit der %2 Schleife</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>roten</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orangen</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>gelben</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>grünen</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>hellblauen</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blauen</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosafarbenen</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>braunen</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Zurück zur Klasse</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Aufruf: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|DATEI] [--lingua CODE]
+        labirinti --stampa N|DATEI SEITE.pdf
+        labirinti --esporta N DATEI.txt
+        labirinti --stampa-carte KARTEN.pdf
+        labirinti --stampa-tappeto N|DATEI [--colonne VON-BIS] [--righe VON-BIS] MATTE.pdf
+        labirinti --grandi
+        labirinti --help | --version
+Labyrinthe für kleine Kinder: den Weg hinaus zeichnen, dann die Schildkröte lenken.
+
+Optionen:
+  -h, --help       Zeigt diese Hilfe und endet.
+  -v, --version    Zeigt die Version und endet.
+  --fullscreen     Startet im Vollbild.
+  --programma      Startet im Programm-Modus: erst die Karten, dann folgt ihnen die Schildkröte.
+  --grandi         Öffnet die Ecke für die Großen: die eigene Stimme aufnehmen und mehr.
+  --classe         Startet mit der Klassenseite: Die Kinder spielen der Reihe nach.
+  --livello N      Öffnet zuerst das Labyrinth N (%1 bis %2).
+  --lingua CODE    Startet in dieser Sprache: %4.
+  --labirinto N|DATEI
+                   Öffnet zuerst das Labyrinth N (1 bis 999999) oder die Datei einer Lehrkraft.
+  --stampa N|DATEI SEITE.pdf
+                   Schreibt das Labyrinth auf eine A4-Seite zum Ausdrucken und endet.
+  --esporta N DATEI.txt
+                   Schreibt das neue Labyrinth N als Datei für Lehrkräfte und endet.
+  --stampa-carte KARTEN.pdf
+                   Schreibt ein Blatt Karten zum Ausschneiden (vorwärts, nach links
+                   drehen, nach rechts drehen) und endet.
+  --stampa-tappeto N|DATEI MATTE.pdf
+                   Schreibt das Labyrinth als Bodenmatte, 15 cm je Schritt, auf
+                   nummerierte A4-Seiten zum Zusammenfügen und endet.
+  --colonne VON-BIS
+                   Mit --stampa-tappeto: nur diese Spalten, zum Beispiel 1-6.
+  --righe VON-BIS  Mit --stampa-tappeto: nur diese Reihen, zum Beispiel 15-23.
+
+Tasten:
+  Pfeiltasten      Bewegen die kleine Hand um 4 Pixel pro Druck; gedrückt gehalten, immer weiter.
+  Leertaste, Enter Lassen die kleine Hand los, wo sie gerade ist.
+  hoch             Im zweiten Teil: VOR.
+  links, rechts    Im zweiten Teil: eine Vierteldrehung nach links, nach rechts (DREHEN).
+  F11              Vollbild an und aus.
+  Esc              Verlässt das Vollbild.
+  M                Stimme und Töne aus und an.
+  Ctrl+Alt+C       Im Klassenmodus: die Seite der Lehrkraft.
+
+Umgebung:
+  LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.
+</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1817,96 @@ Umgebung:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Wenn die Karten fertig sind, drücke Los!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Du kannst die Karten auch mit den Tasten legen! Der Pfeil nach oben ist vorwärts, die Pfeile nach links und rechts drehen, und die Eingabetaste lässt die Schildkröte loslaufen.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Für die Großen</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Eure Stimme</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Jeder Satz des Spiels, mit der Stimme des Spiels und mit eurer. Nehmt nahe am Mikrofon auf, an einem ruhigen Ort: die Aufnahme hält an, wenn ihr schweigt, oder nach zwanzig Sekunden.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Aufnahme anhören</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Aufnahme läuft: sprecht jetzt.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Aufnahme gespeichert: das Spiel sagt diesen Satz mit eurer Stimme.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Man hört nichts: die Aufnahme wird nicht behalten. Geht näher an das Mikrofon und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Die Aufnahme ist zu laut und kratzt: sie wird nicht behalten. Geht ein wenig weiter vom Mikrofon weg und versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Die Aufnahme kann im Ordner der Stimme nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Aufnehmen geht nicht: es fehlt ein Mikrofon oder der Tonserver.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Volle Stimme auch mit dem Bildschirmleser</translation>
     </message>
 </context>
 </TS>

@@ -164,16 +164,8 @@
         <translation>Clockwise</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>TURN turns the turtle clockwise</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Anticlockwise</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>TURN turns the turtle anticlockwise</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Little hand with a pencil</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Hold it with the mouse button and take it to the exit</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1007,94 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
-       labirinti --stampa N|FILE PAGE.pdf
-       labirinti --esporta N FILE.txt
-       labirinti --stampa-carte CARDS.pdf
-       labirinti --stampa-tappeto N|FILE [--colonne FIRST-LAST] [--righe FIRST-LAST] MAT.pdf
-       labirinti --help | --version
-Mazes for young children: trace the way out, then steer the turtle along it.
-
-Options:
-  -h, --help       Shows this help and ends.
-  -v, --version    Shows the version and ends.
-  --fullscreen     Starts in full screen.
-  --programma      Starts in the plan mode: cards first, then the turtle follows them.
-  --livello N      Opens maze N first (%1 to %2).
-  --lingua CODE    Starts in this language: %4.
-  --labirinto N|FILE
-                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
-  --stampa N|FILE PAGE.pdf
-                   Writes the maze on an A4 page to print, and ends.
-  --esporta N FILE.txt
-                   Writes the new maze N as a teacher&apos;s file, and ends.
-  --stampa-carte CARDS.pdf
-                   Writes a sheet of cards to cut out (forward, turn left, turn right),
-                   and ends.
-  --stampa-tappeto N|FILE MAT.pdf
-                   Writes the maze as a floor mat, 15 cm a step, on numbered A4 pages
-                   to join, and ends.
-  --colonne FIRST-LAST
-                   With --stampa-tappeto: only these columns, for example 1-6.
-  --righe FIRST-LAST
-                   With --stampa-tappeto: only these rows, for example 15-23.
-
-Keys:
-  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
-  Space, Enter     Let the hand go where it is.
-  Up               In the second part: FORWARD.
-  Left, Right      In the second part: a quarter turn left, right (TURN).
-  F11              Full screen on and off.
-  Esc              Leave full screen.
-  M                Voice and sounds off and on.
-
-Environment:
-  LABIRINTI_SOUND=0  Starts with the sound off.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cards to cut out</translation>
     </message>
@@ -1191,6 +1091,405 @@ Environment:
             <numerusform>labirinti: the mat takes %n A4 page.</numerusform>
             <numerusform>labirinti: the mat takes %n A4 pages.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>You can lay the cards with the keys too! The up arrow is forward, the left and right arrows turn, Enter starts the turtle.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Hold it with the mouse button, or carry it with the arrows, to the exit</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>lasts %n more bump</numerusform>
+            <numerusform>lasts %n more bumps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TURN turns the turtle clockwise. The arrows stay the game&apos;s: up is FORWARD, left and right turn; down goes to the other direction and Space chooses it.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TURN turns the turtle anticlockwise. The arrows stay the game&apos;s: up is FORWARD, left and right turn; down goes to the other direction and Space chooses it.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>What to do now: carry the little hand with the mouse or with the arrows, and Enter lets it go.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Your voice</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Every phrase of the game, in the game&apos;s voice and in yours. Record close to the microphone, somewhere quiet: the recording stops when you fall silent, or after 20 seconds.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Listen to the recording</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Keep it anyway</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Recording: speak now.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Recording saved: the game says this phrase in your voice.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nothing can be heard: the recording is not kept. Move closer to the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>The recording is too loud and crackles: it is not kept. Move a little away from the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>The recording cannot be saved in the voice folder.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Recording is not possible: there is no microphone or no sound server.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Microphone level</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Full voice even with the screen reader</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>Your turn, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>No child is present</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>One child at a time at the board. The names stay only in the game’s memory: once the game is closed, nothing of them is left.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Home language</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>as the class</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>the three mazes</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>everyone at the same number</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>everyone at the teacher’s file</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>a new maze each time, from the number</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Pass the turn</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>End the lesson</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Read the table aloud</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>The class table</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Fewest</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Bumps</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Turn no.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: mazes %2, turns %3, fewest %4, bumps %5, stars %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Written: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>A name that begins with = + - @ is written in the CSV with an apostrophe in front, so that the spreadsheet does not take it for a formula.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>End the lesson? The table is kept nowhere: export it first?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>End without exporting</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Mazes: the class of %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 with the %2 bow</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Back to the class</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --stampa-carte CARDS.pdf
+       labirinti --stampa-tappeto N|FILE [--colonne FIRST-LAST] [--righe FIRST-LAST] MAT.pdf
+       labirinti --grandi
+       labirinti --help | --version
+Mazes for young children: trace the way out, then steer the turtle along it.
+
+Options:
+  -h, --help       Shows this help and ends.
+  -v, --version    Shows the version and ends.
+  --fullscreen     Starts in full screen.
+  --programma      Starts in the plan mode: cards first, then the turtle follows them.
+  --grandi         Opens the grown-ups&apos; corner: record your own voice, and more.
+  --classe         Starts with the class page: the children play in turn.
+  --livello N      Opens maze N first (%1 to %2).
+  --lingua CODE    Starts in this language: %4.
+  --labirinto N|FILE
+                   Opens maze N first (1 to 999999), or a teacher&apos;s file.
+  --stampa N|FILE PAGE.pdf
+                   Writes the maze on an A4 page to print, and ends.
+  --esporta N FILE.txt
+                   Writes the new maze N as a teacher&apos;s file, and ends.
+  --stampa-carte CARDS.pdf
+                   Writes a sheet of cards to cut out (forward, turn left, turn right),
+                   and ends.
+  --stampa-tappeto N|FILE MAT.pdf
+                   Writes the maze as a floor mat, 15 cm a step, on numbered A4 pages
+                   to join, and ends.
+  --colonne FIRST-LAST
+                   With --stampa-tappeto: only these columns, for example 1-6.
+  --righe FIRST-LAST
+                   With --stampa-tappeto: only these rows, for example 15-23.
+
+Keys:
+  arrows           Carry the hand, 4 pixels a press; held down, they repeat.
+  Space, Enter     Let the hand go where it is.
+  Up               In the second part: FORWARD.
+  Left, Right      In the second part: a quarter turn left, right (TURN).
+  F11              Full screen on and off.
+  Esc              Leave full screen.
+  M                Voice and sounds off and on.
+  Ctrl+Alt+C       In class mode: the teacher’s page.
+
+Environment:
+  LABIRINTI_SOUND=0  Starts with the sound off.
+</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1818,96 @@ Environment:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>When the cards are ready, press Go!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>You can lay the cards with the keys too! The up arrow is forward, the left and right arrows turn, and the Enter key starts the turtle.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Your voice</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Every phrase of the game, in the game&apos;s voice and in yours. Record close to the microphone, somewhere quiet: the recording stops when you fall silent, or after twenty seconds.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Listen to the recording</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Keep it anyway</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Recording: speak now.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Recording saved: the game says this phrase in your voice.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nothing can be heard: the recording is not kept. Move closer to the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>The recording is too loud and crackles: it is not kept. Move a little away from the microphone and try again.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>The recording cannot be saved in the voice folder.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Recording is not possible: there is no microphone or no sound server.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Full voice even with the screen reader</translation>
     </message>
 </context>
 </TS>

@@ -164,16 +164,8 @@
         <translation>Sentido horario</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>GIRAR hace girar a la tortuga en sentido horario</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sentido antihorario</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>GIRAR hace girar a la tortuga en sentido antihorario</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Manita con el lápiz</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Mantenla pulsada con el ratón y llévala hasta la salida</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1007,95 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto y --esporta necesitan también el nombre del archivo que escribir.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
-     labirinti --stampa N|ARCHIVO PÁGINA.pdf
-     labirinti --esporta N ARCHIVO.txt
-     labirinti --stampa-carte CARTAS.pdf
-     labirinti --stampa-tappeto N|ARCHIVO [--colonne DESDE-HASTA] [--righe DESDE-HASTA] TAPETE.pdf
-     labirinti --help | --version
-Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
-
-Opciones:
-  -h, --help       Muestra esta ayuda y termina.
-  -v, --version    Muestra la versión y termina.
-  --fullscreen     Empieza a pantalla completa.
-  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
-  --livello N      Abre primero el laberinto N (de %1 a %2).
-  --lingua CÓDIGO  Empieza en este idioma: %4.
-  --labirinto N|ARCHIVO
-                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
-  --stampa N|ARCHIVO PÁGINA.pdf
-                   Escribe el laberinto en una página A4 para imprimir, y termina.
-  --esporta N ARCHIVO.txt
-                   Escribe el laberinto nuevo N como archivo de docente, y termina.
-  --stampa-carte CARTAS.pdf
-                   Escribe una hoja de cartas para recortar (adelante, gira a la
-                   izquierda, gira a la derecha), y termina.
-  --stampa-tappeto N|ARCHIVO TAPETE.pdf
-                   Escribe el laberinto como tapete para el suelo, 15 cm por paso, en
-                   páginas A4 numeradas para unir, y termina.
-  --colonne DESDE-HASTA
-                   Con --stampa-tappeto: solo estas columnas, por ejemplo 1-6.
-  --righe DESDE-HASTA
-                   Con --stampa-tappeto: solo estas filas, por ejemplo 15-23.
-
-Teclas:
-  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
-  Espacio, Intro   Sueltan la manita donde está.
-  arriba           En la segunda parte: AVANZAR.
-  izquierda, derecha
-                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
-  F11              Pone y quita la pantalla completa.
-  Esc              Sale de la pantalla completa.
-  M                Apaga y enciende la voz y los sonidos.
-
-Entorno:
-  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartas para recortar</translation>
     </message>
@@ -1192,6 +1091,406 @@ Entorno:
             <numerusform>labirinti: el tapete ocupa %n página A4.</numerusform>
             <numerusform>labirinti: el tapete ocupa %n páginas A4.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, Intro pone en marcha la tortuga.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Mantenla pulsada con el ratón, o llévala con las flechas, hasta la salida</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>aguanta %n golpe más</numerusform>
+            <numerusform>aguanta %n golpes más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>GIRAR hace girar a la tortuga en sentido horario. Las flechas siguen siendo las del juego: arriba es AVANZAR, izquierda y derecha hacen girar; abajo pasa al otro sentido y Espacio lo elige.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>GIRAR hace girar a la tortuga en sentido antihorario. Las flechas siguen siendo las del juego: arriba es AVANZAR, izquierda y derecha hacen girar; abajo pasa al otro sentido y Espacio lo elige.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Qué hacer ahora: lleva la manita con el ratón o con las flechas, e Intro la suelta.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras 20 segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voz completa también con el lector de pantalla</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>¡Te toca, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Ahora le toca a: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>No hay ningún niño presente</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Un niño cada vez en la pizarra. Los nombres quedan solo en la memoria del juego: al cerrar el juego, no queda rastro de ellos.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Lengua de casa</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>como la clase</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>los tres laberintos</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>todos al mismo número</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>todos al archivo de la maestra</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un laberinto nuevo cada vez, desde el número</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Pasar el turno</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Terminar la clase</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Leer la tabla</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>La tabla de la clase</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Giros</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Choques</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Laberinto</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Turno n.º</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: laberintos %2, giros %3, mínimo %4, choques %5, estrellas %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Escritos: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un nombre que empieza por = + - @ se escribe en el CSV con un apóstrofo delante, para que la hoja de cálculo no lo tome por una fórmula.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>¿Terminar la clase? La tabla no se guarda en ningún sitio: ¿exportarla antes?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Terminar sin exportar</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Laberintos: la clase del %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 con el lazo %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde hoja</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>celeste</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosado</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Volver a la clase</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ARCHIVO] [--lingua CÓDIGO]
+     labirinti --stampa N|ARCHIVO PÁGINA.pdf
+     labirinti --esporta N ARCHIVO.txt
+     labirinti --stampa-carte CARTAS.pdf
+     labirinti --stampa-tappeto N|ARCHIVO [--colonne DESDE-HASTA] [--righe DESDE-HASTA] TAPETE.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Laberintos para niños pequeños: traza el camino de salida y luego guía a la tortuga.
+
+Opciones:
+  -h, --help       Muestra esta ayuda y termina.
+  -v, --version    Muestra la versión y termina.
+  --fullscreen     Empieza a pantalla completa.
+  --programma      Empieza en el modo programa: primero las cartas, luego la tortuga las sigue.
+  --grandi         Abre el rincón de los mayores: grabar la propia voz, y más.
+  --classe         Empieza con la página de la clase: los niños juegan por turnos.
+  --livello N      Abre primero el laberinto N (de %1 a %2).
+  --lingua CÓDIGO  Empieza en este idioma: %4.
+  --labirinto N|ARCHIVO
+                   Abre primero el laberinto N (de 1 a 999999), o el archivo de un docente.
+  --stampa N|ARCHIVO PÁGINA.pdf
+                   Escribe el laberinto en una página A4 para imprimir, y termina.
+  --esporta N ARCHIVO.txt
+                   Escribe el laberinto nuevo N como archivo de docente, y termina.
+  --stampa-carte CARTAS.pdf
+                   Escribe una hoja de cartas para recortar (adelante, gira a la
+                   izquierda, gira a la derecha), y termina.
+  --stampa-tappeto N|ARCHIVO TAPETE.pdf
+                   Escribe el laberinto como tapete para el suelo, 15 cm por paso, en
+                   páginas A4 numeradas para unir, y termina.
+  --colonne DESDE-HASTA
+                   Con --stampa-tappeto: solo estas columnas, por ejemplo 1-6.
+  --righe DESDE-HASTA
+                   Con --stampa-tappeto: solo estas filas, por ejemplo 15-23.
+
+Teclas:
+  flechas          Llevan la manita, 4 píxeles por pulsación; mantenidas, se repiten.
+  Espacio, Intro   Sueltan la manita donde está.
+  arriba           En la segunda parte: AVANZAR.
+  izquierda, derecha
+                   En la segunda parte: un cuarto de vuelta a la izquierda, a la derecha (GIRAR).
+  F11              Pone y quita la pantalla completa.
+  Esc              Sale de la pantalla completa.
+  M                Apaga y enciende la voz y los sonidos.
+  Ctrl+Alt+C       En el modo clase: la página del maestro.
+
+Entorno:
+  LABIRINTI_SOUND=0  Empieza con el sonido apagado.
+</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1819,96 @@ Entorno:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Cuando las cartas estén listas, pulsa ¡Ya!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>¡También puedes poner las cartas con las teclas! La flecha arriba es avanzar, las flechas izquierda y derecha giran, y la tecla Intro pone en marcha la tortuga.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Para los mayores</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vuestra voz</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Cada frase del juego, con la voz del juego y con la vuestra. Grabad cerca del micrófono, en un lugar tranquilo: la grabación se detiene cuando calláis, o tras veinte segundos.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Escuchar la grabación</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Guardarla igualmente</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Grabando: hablad ahora.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Grabación guardada: el juego dice esta frase con vuestra voz.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>No se oye nada: la grabación no se guarda. Acercaos al micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>La grabación está demasiado fuerte y chirría: no se guarda. Alejaos un poco del micrófono y probad otra vez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>La grabación no se puede guardar en la carpeta de la voz.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>No se puede grabar: falta un micrófono o el servidor de sonido.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voz completa también con el lector de pantalla</translation>
     </message>
 </context>
 </TS>

@@ -164,16 +164,8 @@
         <translation>Sens horaire</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>TOURNE fait tourner la tortue dans le sens horaire</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sens antihoraire</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>TOURNE fait tourner la tortue dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Petite main avec un crayon</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Garde-la appuyée avec la souris et emmène-la jusqu&apos;à la sortie</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1007,92 +995,6 @@
         <translation>labirinti : --stampa, --stampa-tappeto et --esporta demandent aussi le nom du fichier à écrire.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
-              labirinti --stampa N|FICHIER PAGE.pdf
-              labirinti --esporta N FICHIER.txt
-              labirinti --stampa-carte CARTES.pdf
-              labirinti --stampa-tappeto N|FICHIER [--colonne DE-À] [--righe DE-À] TAPIS.pdf
-              labirinti --help | --version
-Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
-
-Options :
-  -h, --help       Affiche cette aide et s&apos;arrête.
-  -v, --version    Affiche la version et s&apos;arrête.
-  --fullscreen     Démarre en plein écran.
-  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
-  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
-  --lingua CODE    Démarre dans cette langue : %4.
-  --labirinto N|FICHIER
-                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
-  --stampa N|FICHIER PAGE.pdf
-                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
-  --esporta N FICHIER.txt
-                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
-  --stampa-carte CARTES.pdf
-                   Écrit une feuille de cartes à découper (avance, tourne à gauche,
-                   tourne à droite), et s&apos;arrête.
-  --stampa-tappeto N|FICHIER TAPIS.pdf
-                   Écrit le labyrinthe comme tapis de sol, 15 cm par pas, sur des pages
-                   A4 numérotées à assembler, et s&apos;arrête.
-  --colonne DE-À   Avec --stampa-tappeto : seulement ces colonnes, par exemple 1-6.
-  --righe DE-À     Avec --stampa-tappeto : seulement ces rangées, par exemple 15-23.
-
-Touches :
-  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
-  Espace, Entrée   Lâchent la petite main là où elle est.
-  haut             Dans la deuxième partie : AVANCE.
-  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
-  F11              Passe au plein écran, et en revient.
-  Échap            Quitte le plein écran.
-  M                Coupe et remet la voix et les sons.
-
-Environnement :
-  LABIRINTI_SOUND=0  Démarre avec le son coupé.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartes à découper</translation>
     </message>
@@ -1189,6 +1091,403 @@ Environnement :
             <numerusform>labirinti : le tapis tient sur %n page A4.</numerusform>
             <numerusform>labirinti : le tapis tient sur %n pages A4.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, Entrée fait partir la tortue.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Garde-la appuyée avec la souris, ou emmène-la avec les flèches, jusqu&apos;à la sortie</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>tient encore %n choc</numerusform>
+            <numerusform>tient encore %n chocs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TOURNE fait tourner la tortue dans le sens horaire. Les flèches restent celles du jeu&#xa0;: haut, c&apos;est AVANCE, gauche et droite font tourner&#xa0;; bas passe à l&apos;autre sens et Espace le choisit.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>TOURNE fait tourner la tortue dans le sens antihoraire. Les flèches restent celles du jeu&#xa0;: haut, c&apos;est AVANCE, gauche et droite font tourner&#xa0;; bas passe à l&apos;autre sens et Espace le choisit.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Que faire maintenant&#xa0;: emmène la petite main avec la souris ou avec les flèches, et Entrée la lâche.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après 20 secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Niveau du micro</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>À toi, %1 !</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Maintenant, c’est à : %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Aucun enfant présent</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Un enfant à la fois au tableau. Les prénoms restent seulement dans la mémoire du jeu : le jeu fermé, il n’en reste aucune trace.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Langue de la maison</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>comme la classe</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>les trois labyrinthes</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>tous au même numéro</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>tous au fichier de la maîtresse</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un nouveau labyrinthe à chaque fois, à partir du numéro</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Passer le tour</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Finir la séance</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Lire le tableau</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Le tableau de la classe</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Chocs</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labyrinthe</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Fini</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Tour n°</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1 : labyrinthes %2, rotations %3, minimum %4, chocs %5, étoiles %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Écrits : %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un prénom qui commence par = + - @ est écrit dans le CSV avec une apostrophe devant, pour que le tableur ne le prenne pas pour une formule.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Finir la séance ? Le tableau n’est gardé nulle part : l’exporter d’abord ?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Finir sans exporter</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labyrinthes : la classe du %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 au nœud %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Retour à la classe</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Utilisation : labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FICHIER] [--lingua CODE]
+              labirinti --stampa N|FICHIER PAGE.pdf
+              labirinti --esporta N FICHIER.txt
+              labirinti --stampa-carte CARTES.pdf
+              labirinti --stampa-tappeto N|FICHIER [--colonne DE-À] [--righe DE-À] TAPIS.pdf
+              labirinti --grandi
+              labirinti --help | --version
+Des labyrinthes pour les petits : trace le chemin de sortie, puis guide la tortue.
+
+Options :
+  -h, --help       Affiche cette aide et s&apos;arrête.
+  -v, --version    Affiche la version et s&apos;arrête.
+  --fullscreen     Démarre en plein écran.
+  --programma      Démarre en mode programme : d&apos;abord les cartes, puis la tortue les suit.
+  --grandi         Ouvre le coin des grands : enregistrer sa propre voix, et plus.
+  --classe         Démarre avec la page de la classe : les enfants jouent chacun à son tour.
+  --livello N      Ouvre d&apos;abord le labyrinthe N (de %1 à %2).
+  --lingua CODE    Démarre dans cette langue : %4.
+  --labirinto N|FICHIER
+                   Ouvre d&apos;abord le labyrinthe N (de 1 à 999999), ou le fichier d&apos;un enseignant.
+  --stampa N|FICHIER PAGE.pdf
+                   Écrit le labyrinthe sur une page A4 à imprimer, et s&apos;arrête.
+  --esporta N FICHIER.txt
+                   Écrit le nouveau labyrinthe N comme fichier d&apos;enseignant, et s&apos;arrête.
+  --stampa-carte CARTES.pdf
+                   Écrit une feuille de cartes à découper (avance, tourne à gauche,
+                   tourne à droite), et s&apos;arrête.
+  --stampa-tappeto N|FICHIER TAPIS.pdf
+                   Écrit le labyrinthe comme tapis de sol, 15 cm par pas, sur des pages
+                   A4 numérotées à assembler, et s&apos;arrête.
+  --colonne DE-À   Avec --stampa-tappeto : seulement ces colonnes, par exemple 1-6.
+  --righe DE-À     Avec --stampa-tappeto : seulement ces rangées, par exemple 15-23.
+
+Touches :
+  flèches          Déplacent la petite main de 4 pixels à chaque appui ; maintenues, elles se répètent.
+  Espace, Entrée   Lâchent la petite main là où elle est.
+  haut             Dans la deuxième partie : AVANCE.
+  gauche, droite   Dans la deuxième partie : un quart de tour à gauche, à droite (TOURNE).
+  F11              Passe au plein écran, et en revient.
+  Échap            Quitte le plein écran.
+  M                Coupe et remet la voix et les sons.
+  Ctrl+Alt+C       En mode classe : la page de l’enseignant.
+
+Environnement :
+  LABIRINTI_SOUND=0  Démarre avec le son coupé.
+</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1816,96 @@ Environnement :
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Quand les cartes sont prêtes, appuie sur Go !</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Tu peux aussi poser les cartes avec les touches ! La flèche du haut fait avancer, les flèches gauche et droite font tourner, et la touche Entrée fait partir la tortue.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pour les grands</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Retour au jeu</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Votre voix</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Chaque phrase du jeu, avec la voix du jeu et avec la vôtre. Enregistrez près du micro, dans un endroit calme : l&apos;enregistrement s&apos;arrête quand vous vous taisez, ou après vingt secondes.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Écouter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>La garder quand même</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Enregistrement en cours : parlez maintenant.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Enregistrement gardé : le jeu dit cette phrase avec votre voix.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>On n&apos;entend rien : l&apos;enregistrement n&apos;est pas gardé. Approchez-vous du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>L&apos;enregistrement est trop fort et grésille : il n&apos;est pas gardé. Éloignez-vous un peu du micro et réessayez.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>L&apos;enregistrement ne peut pas être gardé dans le dossier de la voix.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Impossible d&apos;enregistrer : il manque un micro ou le serveur de son.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voix entière même avec le lecteur d&apos;écran</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,13 @@
             <numerusform>labirinti: il tappeto è di %n pagine A4.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>regge ancora un urto</numerusform>
+            <numerusform>regge ancora %n urti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

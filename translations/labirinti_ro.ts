@@ -164,16 +164,8 @@
         <translation>Sens orar</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>ROTEȘTE întoarce broasca țestoasă în sens orar</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Sens antiorar</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>ROTEȘTE întoarce broasca țestoasă în sens antiorar</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Mânuță cu creion</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Ține-o apăsată cu mouse-ul și du-o până la ieșire</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1024,94 +1012,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto și --esporta cer și numele fișierului de scris.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Folosire: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
-          labirinti --stampa N|FIȘIER PAGINĂ.pdf
-          labirinti --esporta N FIȘIER.txt
-          labirinti --stampa-carte CARTONAȘE.pdf
-          labirinti --stampa-tappeto N|FIȘIER [--colonne PRIMA-ULTIMA] [--righe PRIMUL-ULTIMUL] COVOR.pdf
-          labirinti --help | --version
-Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
-
-Opțiuni:
-  -h, --help       Arată acest ajutor și se oprește.
-  -v, --version    Arată versiunea și se oprește.
-  --fullscreen     Pornește pe ecran complet.
-  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
-  --livello N      Deschide întâi labirintul N (de la %1 la %2).
-  --lingua COD     Pornește în această limbă: %4.
-  --labirinto N|FIȘIER
-                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
-  --stampa N|FIȘIER PAGINĂ.pdf
-                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
-  --esporta N FIȘIER.txt
-                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
-  --stampa-carte CARTONAȘE.pdf
-                   Scrie o foaie de cartonașe de decupat (înainte, rotește la stânga,
-                   rotește la dreapta) și se oprește.
-  --stampa-tappeto N|FIȘIER COVOR.pdf
-                   Scrie labirintul ca un covor pentru podea, 15 cm un pas, pe pagini A4
-                   numerotate de unit, și se oprește.
-  --colonne PRIMA-ULTIMA
-                   Cu --stampa-tappeto: doar aceste coloane, de exemplu 1-6.
-  --righe PRIMUL-ULTIMUL
-                   Cu --stampa-tappeto: doar aceste rânduri, de exemplu 15-23.
-
-Taste:
-  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
-  Spațiu, Enter    Lasă mânuța acolo unde este.
-  sus              În partea a doua: ÎNAINTE.
-  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
-  F11              Pornește și oprește ecranul complet.
-  Esc              Iese din ecranul complet.
-  M                Oprește și pornește vocea și sunetele.
-
-Mediu:
-  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Cartonașe de decupat</translation>
     </message>
@@ -1210,6 +1110,406 @@ Mediu:
             <numerusform>labirinti: covorul are %n pagini A4.</numerusform>
             <numerusform>labirinti: covorul are %n de pagini A4.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, Enter pornește țestoasa.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Ține-o apăsată cu mouse-ul, sau du-o cu săgețile, până la ieșire</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>mai rezistă la %n lovitură</numerusform>
+            <numerusform>mai rezistă la %n lovituri</numerusform>
+            <numerusform>mai rezistă la %n de lovituri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens orar. Săgețile rămân ale jocului: sus este ÎNAINTE, stânga și dreapta rotesc; jos trece la celălalt sens, iar Spațiu îl alege.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ROTEȘTE întoarce broasca țestoasă în sens antiorar. Săgețile rămân ale jocului: sus este ÎNAINTE, stânga și dreapta rotesc; jos trece la celălalt sens, iar Spațiu îl alege.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Ce faci acum: du mânuța cu mouse-ul sau cu săgețile, iar Enter o lasă.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după 20 de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Nivelul microfonului</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>E rândul tău, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Acum e rândul lui: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Niciun copil prezent</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clasa</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Câte un copil la tablă. Numele rămân doar în memoria jocului: după ce jocul se închide, nu rămâne nicio urmă a lor.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Limba de acasă</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>ca a clasei</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Sari peste</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>cele trei labirinturi</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>toți la același număr</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>toți la fișierul învățătoarei</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>un labirint nou de fiecare dată, de la numărul</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Începe</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Dă rândul mai departe</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Încheie lecția</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Citește tabelul</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Tabelul clasei</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Copil</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rotații</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minim</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Loviri</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Stele</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labirint</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Terminat</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Rândul nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>încă nu</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: labirinturi %2, rotații %3, minim %4, loviri %5, stele %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Scrise: %1 și %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Un nume care începe cu = + - @ este scris în CSV cu un apostrof în față, ca foaia de calcul să nu-l ia drept formulă.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Nu se poate scrie %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Încheiați lecția? Tabelul nu rămâne nicăieri: îl exportați întâi?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Încheie fără export</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labirinturi: clasa din %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 cu fundița %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>roșie</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>portocalie</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>galbenă</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde ca frunza</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>albastră</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>roz</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>maro</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Înapoi la clasă</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Folosire: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FIȘIER] [--lingua COD]
+          labirinti --stampa N|FIȘIER PAGINĂ.pdf
+          labirinti --esporta N FIȘIER.txt
+          labirinti --stampa-carte CARTONAȘE.pdf
+          labirinti --stampa-tappeto N|FIȘIER [--colonne PRIMA-ULTIMA] [--righe PRIMUL-ULTIMUL] COVOR.pdf
+          labirinti --grandi
+          labirinti --help | --version
+Labirinturi pentru copii mici: desenează drumul spre ieșire, apoi condu broasca țestoasă.
+
+Opțiuni:
+  -h, --help       Arată acest ajutor și se oprește.
+  -v, --version    Arată versiunea și se oprește.
+  --fullscreen     Pornește pe ecran complet.
+  --programma      Pornește în modul program: întâi cărțile, apoi broasca țestoasă le urmează.
+  --grandi         Deschide colțul celor mari: înregistrarea propriei voci și altele.
+  --classe         Pornește cu pagina clasei: copiii joacă pe rând.
+  --livello N      Deschide întâi labirintul N (de la %1 la %2).
+  --lingua COD     Pornește în această limbă: %4.
+  --labirinto N|FIȘIER
+                   Deschide întâi labirintul N (de la 1 la 999999) sau fișierul unui profesor.
+  --stampa N|FIȘIER PAGINĂ.pdf
+                   Scrie labirintul pe o pagină A4 de tipărit și se oprește.
+  --esporta N FIȘIER.txt
+                   Scrie labirintul nou N ca fișier pentru profesori și se oprește.
+  --stampa-carte CARTONAȘE.pdf
+                   Scrie o foaie de cartonașe de decupat (înainte, rotește la stânga,
+                   rotește la dreapta) și se oprește.
+  --stampa-tappeto N|FIȘIER COVOR.pdf
+                   Scrie labirintul ca un covor pentru podea, 15 cm un pas, pe pagini A4
+                   numerotate de unit, și se oprește.
+  --colonne PRIMA-ULTIMA
+                   Cu --stampa-tappeto: doar aceste coloane, de exemplu 1-6.
+  --righe PRIMUL-ULTIMUL
+                   Cu --stampa-tappeto: doar aceste rânduri, de exemplu 15-23.
+
+Taste:
+  săgeți           Duc mânuța, câte 4 pixeli la fiecare apăsare; ținute apăsat, se repetă.
+  Spațiu, Enter    Lasă mânuța acolo unde este.
+  sus              În partea a doua: ÎNAINTE.
+  stânga, dreapta  În partea a doua: un sfert de rotație în sens antiorar, orar (ROTEȘTE).
+  F11              Pornește și oprește ecranul complet.
+  Esc              Iese din ecranul complet.
+  M                Oprește și pornește vocea și sunetele.
+  Ctrl+Alt+C       În modul clasă: pagina învățătorului.
+
+Mediu:
+  LABIRINTI_SOUND=0  Pornește cu sunetul oprit.
+</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1843,96 @@ Mediu:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Când cărțile sunt gata, apasă Start!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Poți pune cărțile și cu tastele! Săgeata în sus înseamnă înainte, săgețile la stânga și la dreapta întorc, iar tasta Enter pornește țestoasa.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Pentru cei mari</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Înapoi la joc</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Vocea voastră</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Fiecare frază a jocului, cu vocea jocului și cu a voastră. Înregistrați aproape de microfon, într-un loc liniștit: înregistrarea se oprește când tăceți, sau după douăzeci de secunde.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Ascultă</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Înregistrează</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Ascultă înregistrarea</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Păstreaz-o totuși</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Se înregistrează: vorbiți acum.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Înregistrare salvată: jocul spune această frază cu vocea voastră.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nu se aude nimic: înregistrarea nu este păstrată. Apropiați-vă de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Înregistrarea este prea tare și hârâie: nu este păstrată. Depărtați-vă puțin de microfon și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Înregistrarea nu se poate salva în dosarul vocii.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Nu se poate înregistra: lipsește un microfon sau serverul de sunet.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Voce întreagă și cu cititorul de ecran</translation>
     </message>
 </context>
 </TS>

@@ -164,16 +164,8 @@
         <translation>Kahu orar</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>RROTULLO kthen breshkën në kahun orar</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Kahu kundërorar</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>RROTULLO kthen breshkën në kahun kundërorar</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Dorë e vogël me laps</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Mbaje të shtypur me miun dhe çoje deri te dalja</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1007,94 +995,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto dhe --esporta duan edhe emrin e skedarit që do të shkruhet.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
-           labirinti --stampa N|SKEDAR FAQJA.pdf
-           labirinti --esporta N SKEDAR.txt
-           labirinti --stampa-carte KARTAT.pdf
-           labirinti --stampa-tappeto N|SKEDAR [--colonne NGA-DERI] [--righe NGA-DERI] QILIMI.pdf
-           labirinti --help | --version
-Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
-
-Mundësitë:
-  -h, --help       Tregon këtë ndihmë dhe mbaron.
-  -v, --version    Tregon versionin dhe mbaron.
-  --fullscreen     Nis në ekran të plotë.
-  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
-  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
-  --lingua KODI    Nis në këtë gjuhë: %4.
-  --labirinto N|SKEDAR
-                   Hap së pari labirintin N (nga 1 deri në 999999), ose skedarin e një mësuesi.
-  --stampa N|SKEDAR FAQJA.pdf
-                   Shkruan labirintin në një faqe A4 për ta shtypur, dhe mbaron.
-  --esporta N SKEDAR.txt
-                   Shkruan labirintin e ri N si skedar për mësuesit, dhe mbaron.
-  --stampa-carte KARTAT.pdf
-                   Shkruan një fletë me karta për t&apos;i prerë (përpara, kthehu majtas,
-                   kthehu djathtas), dhe mbaron.
-  --stampa-tappeto N|SKEDAR QILIMI.pdf
-                   Shkruan labirintin si qilim dyshemeje, 15 cm një hap, në faqe A4 të
-                   numëruara për t&apos;u bashkuar, dhe mbaron.
-  --colonne NGA-DERI
-                   Me --stampa-tappeto: vetëm këto kolona, për shembull 1-6.
-  --righe NGA-DERI
-                   Me --stampa-tappeto: vetëm këto rreshta, për shembull 15-23.
-
-Tastet:
-  shigjetat        Lëvizin dorën e vogël, 4 piksela me çdo shtypje; të mbajtura, përsëriten.
-  Hapësirë, Enter  Lënë dorën e vogël aty ku është.
-  lart             Në pjesën e dytë: PARA.
-  majtas, djathtas Në pjesën e dytë: një çerek rrotullimi kundër orës, sipas orës (RROTULLO).
-  F11              Ndez dhe fik ekranin e plotë.
-  Esc              Del nga ekrani i plotë.
-  M                Fik dhe ndez zërin dhe tingujt.
-
-Mjedisi:
-  LABIRINTI_SOUND=0  Nis me zërin të fikur.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Karta për t&apos;i prerë</translation>
     </message>
@@ -1191,6 +1091,405 @@ Mjedisi:
             <numerusform>labirinti: qilimi ka %n faqe A4.</numerusform>
             <numerusform>labirinti: qilimi ka %n faqe A4.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Mund t&apos;i vendosësh letrat edhe me tastet! Shigjeta lart është përpara, shigjetat majtas dhe djathtas rrotullojnë, Enter nis breshkën.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Mbaje të shtypur me miun, ose çoje me shigjetat, deri te dalja</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>mban edhe %n përplasje</numerusform>
+            <numerusform>mban edhe %n përplasje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>RROTULLO kthen breshkën në kahun orar. Shigjetat mbeten ato të lojës: lart është PARA, majtas e djathtas rrotullojnë; poshtë kalon te kahu tjetër dhe Hapësira e zgjedh.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>RROTULLO kthen breshkën në kahun kundërorar. Shigjetat mbeten ato të lojës: lart është PARA, majtas e djathtas rrotullojnë; poshtë kalon te kahu tjetër dhe Hapësira e zgjedh.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Çfarë të bësh tani: çoje dorën e vogël me miun ose me shigjetat, dhe Enter e lëshon.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Për të rriturit</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Kthehu te loja</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Zëri juaj</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Çdo fjali e lojës, me zërin e lojës dhe me tuajin. Regjistroni afër mikrofonit, në një vend të qetë: regjistrimi ndalet kur heshtni, ose pas 20 sekondash.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Dëgjo</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Regjistro</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Ndalo</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Dëgjo regjistrimin</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Fshi</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Mbaje gjithsesi</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Po regjistrohet: flisni tani.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Regjistrimi u ruajt: loja e thotë këtë fjali me zërin tuaj.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Nuk dëgjohet asgjë: regjistrimi nuk mbahet. Afrohuni te mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Regjistrimi është shumë i fortë dhe kërcet: nuk mbahet. Largohuni pak nga mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Regjistrimi nuk mund të ruhet në dosjen e zërit.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Nuk mund të regjistrohet: mungon një mikrofon ose serveri i zërit.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Niveli i mikrofonit</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Zë i plotë edhe me lexuesin e ekranit</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>Është radha jote, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Tani e ka radhën: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Asnjë fëmijë i pranishëm</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Një fëmijë në një kohë te tabela. Emrat mbeten vetëm në kujtesën e lojës: kur loja mbyllet, nuk mbetet asnjë gjurmë e tyre.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Emri</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Kafsha</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Gjuha e shtëpisë</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>si klasa</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Shto</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Mungon</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Kapërce</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>tre labirintet</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>të gjithë te i njëjti numër</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>të gjithë te skedari i mësueses</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>një labirint i ri çdo herë, nga numri</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Fillo</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Kalo radhën</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Mbyll mësimin</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Lexo tabelën</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Eksporto</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Dosja</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Tabela e klasës</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Fëmija</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Rrotullime</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Minimumi</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Përplasje</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Yje</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Labirinti</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Përfunduar</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Radha nr.</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>ende jo</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: labirinte %2, rrotullime %3, minimumi %4, përplasje %5, yje %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>U shkruan: %1 dhe %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Një emër që fillon me = + - @ shkruhet në CSV me një apostrof përpara, që fleta llogaritëse të mos e marrë për formulë.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Nuk mund të shkruhet %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Të mbyllet mësimi? Tabela nuk ruhet askund: ta eksportoni më parë?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Mbyll pa eksportuar</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Labirinte: klasa e %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 me fjongon %2</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>të kuqe</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>portokalli</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>të verdhë</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>të gjelbër</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>të kaltër</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>ngjyrë blu</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>vjollcë</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rozë</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>kafe</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Kthehu te klasa</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Përdorimi: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|SKEDAR] [--lingua KODI]
+           labirinti --stampa N|SKEDAR FAQJA.pdf
+           labirinti --esporta N SKEDAR.txt
+           labirinti --stampa-carte KARTAT.pdf
+           labirinti --stampa-tappeto N|SKEDAR [--colonne NGA-DERI] [--righe NGA-DERI] QILIMI.pdf
+           labirinti --grandi
+           labirinti --help | --version
+Labirinte për fëmijë të vegjël: vizato rrugën për të dalë, pastaj drejto breshkën.
+
+Mundësitë:
+  -h, --help       Tregon këtë ndihmë dhe mbaron.
+  -v, --version    Tregon versionin dhe mbaron.
+  --fullscreen     Nis në ekran të plotë.
+  --programma      Nis në mënyrën program: së pari kartat, pastaj breshka i ndjek.
+  --grandi         Hap këndin e të rriturve: regjistro zërin tënd, e të tjera.
+  --classe         Nis me faqen e klasës: fëmijët luajnë me radhë.
+  --livello N      Hap së pari labirintin N (nga %1 deri në %2).
+  --lingua KODI    Nis në këtë gjuhë: %4.
+  --labirinto N|SKEDAR
+                   Hap së pari labirintin N (nga 1 deri në 999999), ose skedarin e një mësuesi.
+  --stampa N|SKEDAR FAQJA.pdf
+                   Shkruan labirintin në një faqe A4 për ta shtypur, dhe mbaron.
+  --esporta N SKEDAR.txt
+                   Shkruan labirintin e ri N si skedar për mësuesit, dhe mbaron.
+  --stampa-carte KARTAT.pdf
+                   Shkruan një fletë me karta për t&apos;i prerë (përpara, kthehu majtas,
+                   kthehu djathtas), dhe mbaron.
+  --stampa-tappeto N|SKEDAR QILIMI.pdf
+                   Shkruan labirintin si qilim dyshemeje, 15 cm një hap, në faqe A4 të
+                   numëruara për t&apos;u bashkuar, dhe mbaron.
+  --colonne NGA-DERI
+                   Me --stampa-tappeto: vetëm këto kolona, për shembull 1-6.
+  --righe NGA-DERI
+                   Me --stampa-tappeto: vetëm këto rreshta, për shembull 15-23.
+
+Tastet:
+  shigjetat        Lëvizin dorën e vogël, 4 piksela me çdo shtypje; të mbajtura, përsëriten.
+  Hapësirë, Enter  Lënë dorën e vogël aty ku është.
+  lart             Në pjesën e dytë: PARA.
+  majtas, djathtas Në pjesën e dytë: një çerek rrotullimi kundër orës, sipas orës (RROTULLO).
+  F11              Ndez dhe fik ekranin e plotë.
+  Esc              Del nga ekrani i plotë.
+  M                Fik dhe ndez zërin dhe tingujt.
+  Ctrl+Alt+C       Në mënyrën klasë: faqja e mësuesit.
+
+Mjedisi:
+  LABIRINTI_SOUND=0  Nis me zërin të fikur.
+</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1818,96 @@ Mjedisi:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Kur kartat janë gati, shtyp Nisu!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Mund t&apos;i vendosësh letrat edhe me tastet! Shigjeta lart është përpara, shigjetat majtas dhe djathtas rrotullojnë, dhe tasti Enter nis breshkën.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Për të rriturit</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Kthehu te loja</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Zëri juaj</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Çdo fjali e lojës, me zërin e lojës dhe me tuajin. Regjistroni afër mikrofonit, në një vend të qetë: regjistrimi ndalet kur heshtni, ose pas njëzet sekondash.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Dëgjo</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Regjistro</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Ndalo</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Dëgjo regjistrimin</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Fshi</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Mbaje gjithsesi</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Po regjistrohet: flisni tani.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Regjistrimi u ruajt: loja e thotë këtë fjali me zërin tuaj.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Nuk dëgjohet asgjë: regjistrimi nuk mbahet. Afrohuni te mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Regjistrimi është shumë i fortë dhe kërcet: nuk mbahet. Largohuni pak nga mikrofoni dhe provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Regjistrimi nuk mund të ruhet në dosjen e zërit.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Nuk mund të regjistrohet: mungon një mikrofon ose serveri i zërit.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Zë i plotë edhe me lexuesin e ekranit</translation>
     </message>
 </context>
 </TS>

@@ -164,16 +164,8 @@
         <translation>За годинниковою стрілкою</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translation>ПОВЕРНИ повертає черепаху за годинниковою стрілкою</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translation>Проти годинникової стрілки</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translation>ПОВЕРНИ повертає черепаху проти годинникової стрілки</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -238,10 +230,6 @@
     <message>
         <source>Manina con la matita</source>
         <translation>Долонька з олівцем</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translation>Тримай її натиснутою мишкою і веди до виходу</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -1024,92 +1012,6 @@
         <translation>labirinti: --stampa, --stampa-tappeto і --esporta потребують ще й назви файлу, який треба записати.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --stampa-carte CARTE.pdf
-     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-  --stampa-carte CARTE.pdf
-                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
-                   destra), ed esce.
-  --stampa-tappeto N|FILE TAPPETO.pdf
-                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
-                   numerate da unire, ed esce.
-  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
-  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translation>Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
-              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
-              labirinti --esporta N ФАЙЛ.txt
-              labirinti --stampa-carte КАРТКИ.pdf
-              labirinti --stampa-tappeto N|ФАЙЛ [--colonne ВІД-ДО] [--righe ВІД-ДО] КИЛИМОК.pdf
-              labirinti --help | --version
-Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
-
-Параметри:
-  -h, --help       Показує цю довідку і завершує роботу.
-  -v, --version    Показує версію і завершує роботу.
-  --fullscreen     Запускає гру на весь екран.
-  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
-  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
-  --lingua КОД     Запускає гру цією мовою: %4.
-  --labirinto N|ФАЙЛ
-                   Спершу відкриває лабіринт N (від 1 до 999999) або файл учителя.
-  --stampa N|ФАЙЛ СТОРІНКА.pdf
-                   Записує лабіринт на сторінку A4 для друку і завершує роботу.
-  --esporta N ФАЙЛ.txt
-                   Записує новий лабіринт N як файл для вчителя і завершує роботу.
-  --stampa-carte КАРТКИ.pdf
-                   Записує аркуш карток для вирізання (вперед, поворот ліворуч,
-                   поворот праворуч) і завершує роботу.
-  --stampa-tappeto N|ФАЙЛ КИЛИМОК.pdf
-                   Записує лабіринт як килимок для підлоги, 15 см на крок, на
-                   пронумерованих сторінках A4 для склеювання, і завершує роботу.
-  --colonne ВІД-ДО Із --stampa-tappeto: лише ці стовпці, наприклад 1-6.
-  --righe ВІД-ДО   Із --stampa-tappeto: лише ці ряди, наприклад 15-23.
-
-Клавіші:
-  стрілки          Ведуть долоньку, на 4 пікселі за натискання; якщо тримати, повторюються.
-  Пробіл, Enter    Відпускають долоньку там, де вона є.
-  вгору            У другій частині: ВПЕРЕД.
-  вліво, вправо    У другій частині: чверть оберту вліво, вправо (ПОВЕРНИ).
-  F11              Вмикає і вимикає повний екран.
-  Esc              Виходить із повного екрана.
-  M                Вимикає і вмикає голос і звуки.
-
-Середовище:
-  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
-</translation>
-    </message>
-    <message>
         <source>Carte da ritagliare</source>
         <translation>Картки для вирізання</translation>
     </message>
@@ -1208,6 +1110,404 @@ Ambiente:
             <numerusform>labirinti: килимок займає %n сторінки A4.</numerusform>
             <numerusform>labirinti: килимок займає %n сторінок A4.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
+        <translation>Картки можна класти й клавішами! Стрілка вгору — це вперед, стрілки ліворуч і праворуч повертають, Enter запускає черепаху.</translation>
+    </message>
+    <message>
+        <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
+        <translation>Тримай її натиснутою мишкою або веди стрілками до виходу</translation>
+    </message>
+    <message numerus="yes">
+        <source>regge ancora %n urti</source>
+        <translation>
+            <numerusform>витримає ще %n удар</numerusform>
+            <numerusform>витримає ще %n удари</numerusform>
+            <numerusform>витримає ще %n ударів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ПОВЕРНИ повертає черепаху за годинниковою стрілкою. Стрілки лишаються ігровими: вгору — це ВПЕРЕД, ліворуч і праворуч повертають; вниз переходить до іншого напрямку, а Пробіл його вибирає.</translation>
+    </message>
+    <message>
+        <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
+        <translation>ПОВЕРНИ повертає черепаху проти годинникової стрілки. Стрілки лишаються ігровими: вгору — це ВПЕРЕД, ліворуч і праворуч повертають; вниз переходить до іншого напрямку, а Пробіл його вибирає.</translation>
+    </message>
+    <message>
+        <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
+        <translation>Що робити зараз: веди долоньку мишкою або стрілками, а Enter її відпускає.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <translation>Для дорослих</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <translation>Назад до гри</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
+        <translation>Кожна фраза гри, голосом гри і вашим. Записуйте біля мікрофона, у тихому місці: запис зупиняється, коли ви замовкаєте, або через 20 секунд.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <translation>Слухати</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <translation>Слухати запис</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <translation>Усе одно зберегти</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <translation>Іде запис: говоріть зараз.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <translation>Запис збережено: гра каже цю фразу вашим голосом.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <translation>Нічого не чути: запис не збережено. Підійдіть ближче до мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <translation>Запис надто гучний і тріщить: його не збережено. Відійдіть трохи від мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <translation>Запис не можна зберегти в теці голосу.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <translation>Записати не можна: немає мікрофона або звукового сервера.</translation>
+    </message>
+    <message>
+        <source>Livello del microfono</source>
+        <translation>Рівень мікрофона</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <translation>Повний голос навіть з екранним читачем</translation>
+    </message>
+    <message>
+        <source>Tocca a te, %1!</source>
+        <translation>Твоя черга, %1!</translation>
+    </message>
+    <message>
+        <source>Ora tocca a: %1</source>
+        <translation>Тепер черга: %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino presente</source>
+        <translation>Немає жодної присутньої дитини</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
+        <translation>Одна дитина за раз біля дошки. Імена лишаються тільки в пам’яті гри: коли гру закрито, від них не лишається сліду.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Animale</source>
+        <translation>Тварина</translation>
+    </message>
+    <message>
+        <source>Lingua di casa</source>
+        <translation>Мова вдома</translation>
+    </message>
+    <message>
+        <source>come la classe</source>
+        <translation>як у класі</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Assente</source>
+        <translation>Відсутні</translation>
+    </message>
+    <message>
+        <source>Salta</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>i tre labirinti</source>
+        <translation>три лабіринти</translation>
+    </message>
+    <message>
+        <source>tutti allo stesso numero</source>
+        <translation>усі на тому самому номері</translation>
+    </message>
+    <message>
+        <source>tutti al file della maestra</source>
+        <translation>усі на файлі вчительки</translation>
+    </message>
+    <message>
+        <source>un labirinto nuovo ogni volta, dal numero</source>
+        <translation>щоразу новий лабіринт, від номера</translation>
+    </message>
+    <message>
+        <source>Inizia</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Passa il turno</source>
+        <translation>Передати чергу</translation>
+    </message>
+    <message>
+        <source>Finisci la lezione</source>
+        <translation>Завершити урок</translation>
+    </message>
+    <message>
+        <source>Leggi la tabella</source>
+        <translation>Прочитати таблицю</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Експортувати</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Тека</translation>
+    </message>
+    <message>
+        <source>La tabella della classe</source>
+        <translation>Таблиця класу</translation>
+    </message>
+    <message>
+        <source>Bambino</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>Rotazioni</source>
+        <translation>Повороти</translation>
+    </message>
+    <message>
+        <source>Minimo</source>
+        <translation>Найменше</translation>
+    </message>
+    <message>
+        <source>Urti</source>
+        <translation>Удари</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Зірки</translation>
+    </message>
+    <message>
+        <source>Labirinto</source>
+        <translation>Лабіринт</translation>
+    </message>
+    <message>
+        <source>Finito</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Turno n.</source>
+        <translation>Черга №</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>non ancora</source>
+        <translation>ще ні</translation>
+    </message>
+    <message>
+        <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
+        <translation>%1: лабіринти %2, повороти %3, найменше %4, удари %5, зірки %6.</translation>
+    </message>
+    <message>
+        <source>Scritti %1 e %2.</source>
+        <translation>Записано: %1 і %2.</translation>
+    </message>
+    <message>
+        <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
+        <translation>Ім’я, що починається з = + - @, записано в CSV з апострофом попереду, щоб електронна таблиця не сприйняла його як формулу.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
+        <translation>Завершити урок? Таблиця ніде не зберігається: спершу експортувати?</translation>
+    </message>
+    <message>
+        <source>Finisci senza esportare</source>
+        <translation>Завершити без експорту</translation>
+    </message>
+    <message>
+        <source>Labirinti: la classe del %1</source>
+        <translation>Лабіринти: клас %1</translation>
+    </message>
+    <message>
+        <source>%1 con il fiocco %2</source>
+        <translation>%1 з %2 бантиком</translation>
+    </message>
+    <message>
+        <source>rosso</source>
+        <translation>червоним</translation>
+    </message>
+    <message>
+        <source>arancione</source>
+        <translation>помаранчевим</translation>
+    </message>
+    <message>
+        <source>giallo</source>
+        <translation>жовтим</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>зеленим</translation>
+    </message>
+    <message>
+        <source>azzurro</source>
+        <translation>блакитним</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>синім</translation>
+    </message>
+    <message>
+        <source>viola</source>
+        <translation>фіолетовим</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>рожевим</translation>
+    </message>
+    <message>
+        <source>marrone</source>
+        <translation>коричневим</translation>
+    </message>
+    <message>
+        <source>Torna alla classe</source>
+        <translation>Назад до класу</translation>
+    </message>
+    <message>
+        <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
+     labirinti --stampa N|FILE PAGINA.pdf
+     labirinti --esporta N FILE.txt
+     labirinti --stampa-carte CARTE.pdf
+     labirinti --stampa-tappeto N|FILE [--colonne DA-A] [--righe DA-A] TAPPETO.pdf
+     labirinti --grandi
+     labirinti --help | --version
+Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
+
+Opzioni:
+  -h, --help       Mostra questo aiuto ed esce.
+  -v, --version    Mostra la versione ed esce.
+  --fullscreen     Parte a schermo intero.
+  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
+  --grandi         Apre l&apos;angolo per i grandi: registrare la propria voce, e altro.
+  --classe         Parte con la pagina della classe: i bambini giocano a turno.
+  --livello N      Apre per primo il labirinto N (da %1 a %2).
+  --lingua CODICE  Parte in questa lingua: %4.
+  --labirinto N|FILE
+                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
+  --stampa N|FILE PAGINA.pdf
+                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
+  --esporta N FILE.txt
+                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
+  --stampa-carte CARTE.pdf
+                   Scrive un foglio di carte da ritagliare (avanti, gira a sinistra, gira a
+                   destra), ed esce.
+  --stampa-tappeto N|FILE TAPPETO.pdf
+                   Scrive il labirinto come tappeto da pavimento, 15 cm a passo, su pagine A4
+                   numerate da unire, ed esce.
+  --colonne DA-A   Con --stampa-tappeto: solo queste colonne, per esempio 1-6.
+  --righe DA-A     Con --stampa-tappeto: solo queste righe, per esempio 15-23.
+
+Tasti:
+  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
+  Spazio, Invio    Lasciano la manina dove si trova.
+  su               Nella seconda parte: AVANZA.
+  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
+  F11              Schermo intero sì e no.
+  Esc              Lascia lo schermo intero.
+  M                Voce e suoni spenti e accesi.
+  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+
+Ambiente:
+  LABIRINTI_SOUND=0  Parte con il suono spento.
+</source>
+        <translation>Використання: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]
+              labirinti --stampa N|ФАЙЛ СТОРІНКА.pdf
+              labirinti --esporta N ФАЙЛ.txt
+              labirinti --stampa-carte КАРТКИ.pdf
+              labirinti --stampa-tappeto N|ФАЙЛ [--colonne ВІД-ДО] [--righe ВІД-ДО] КИЛИМОК.pdf
+              labirinti --grandi
+              labirinti --help | --version
+Лабіринти для малят: прокресли шлях до виходу, потім веди черепаху.
+
+Параметри:
+  -h, --help       Показує цю довідку і завершує роботу.
+  -v, --version    Показує версію і завершує роботу.
+  --fullscreen     Запускає гру на весь екран.
+  --programma      Запускає режим програми: спершу картки, потім черепаха йде за ними.
+  --grandi         Відкриває куточок для дорослих: запис власного голосу та інше.
+  --classe         Починає зі сторінки класу: діти грають по черзі.
+  --livello N      Спершу відкриває лабіринт N (від %1 до %2).
+  --lingua КОД     Запускає гру цією мовою: %4.
+  --labirinto N|ФАЙЛ
+                   Спершу відкриває лабіринт N (від 1 до 999999) або файл учителя.
+  --stampa N|ФАЙЛ СТОРІНКА.pdf
+                   Записує лабіринт на сторінку A4 для друку і завершує роботу.
+  --esporta N ФАЙЛ.txt
+                   Записує новий лабіринт N як файл для вчителя і завершує роботу.
+  --stampa-carte КАРТКИ.pdf
+                   Записує аркуш карток для вирізання (вперед, поворот ліворуч,
+                   поворот праворуч) і завершує роботу.
+  --stampa-tappeto N|ФАЙЛ КИЛИМОК.pdf
+                   Записує лабіринт як килимок для підлоги, 15 см на крок, на
+                   пронумерованих сторінках A4 для склеювання, і завершує роботу.
+  --colonne ВІД-ДО Із --stampa-tappeto: лише ці стовпці, наприклад 1-6.
+  --righe ВІД-ДО   Із --stampa-tappeto: лише ці ряди, наприклад 15-23.
+
+Клавіші:
+  стрілки          Ведуть долоньку, на 4 пікселі за натискання; якщо тримати, повторюються.
+  Пробіл, Enter    Відпускають долоньку там, де вона є.
+  вгору            У другій частині: ВПЕРЕД.
+  вліво, вправо    У другій частині: чверть оберту вліво, вправо (ПОВЕРНИ).
+  F11              Вмикає і вимикає повний екран.
+  Esc              Виходить із повного екрана.
+  M                Вимикає і вмикає голос і звуки.
+  Ctrl+Alt+C       У режимі класу: сторінка вчителя.
+
+Середовище:
+  LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.
+</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1841,96 @@ Ambiente:
         <source>Quando le carte sono pronte, premi Via!</source>
         <comment>ricorda-via</comment>
         <translation>Коли картки готові, натисни Руш!</translation>
+    </message>
+    <message>
+        <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
+        <comment>tasti-programma</comment>
+        <translation>Картки можна класти й клавішами! Стрілка вгору — це вперед, стрілки ліворуч і праворуч повертають, а клавіша ентер запускає черепаху.</translation>
+    </message>
+    <message>
+        <source>Per i grandi</source>
+        <comment>per-i-grandi</comment>
+        <translation>Для дорослих</translation>
+    </message>
+    <message>
+        <source>Torna al gioco</source>
+        <comment>torna-al-gioco</comment>
+        <translation>Назад до гри</translation>
+    </message>
+    <message>
+        <source>La vostra voce</source>
+        <comment>la-vostra-voce</comment>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
+        <comment>come-registrare</comment>
+        <translation>Кожна фраза гри, голосом гри і вашим. Записуйте біля мікрофона, у тихому місці: запис зупиняється, коли ви замовкаєте, або через двадцять секунд.</translation>
+    </message>
+    <message>
+        <source>Ascolta</source>
+        <comment>ascolta</comment>
+        <translation>Слухати</translation>
+    </message>
+    <message>
+        <source>Registra</source>
+        <comment>registra</comment>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <comment>ferma</comment>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Ascolta la registrazione</source>
+        <comment>ascolta-registrazione</comment>
+        <translation>Слухати запис</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <comment>cancella</comment>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Tienila lo stesso</source>
+        <comment>tienila</comment>
+        <translation>Усе одно зберегти</translation>
+    </message>
+    <message>
+        <source>Registrazione in corso: parlate ora.</source>
+        <comment>registrazione-in-corso</comment>
+        <translation>Іде запис: говоріть зараз.</translation>
+    </message>
+    <message>
+        <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
+        <comment>registrazione-salvata</comment>
+        <translation>Запис збережено: гра каже цю фразу вашим голосом.</translation>
+    </message>
+    <message>
+        <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
+        <comment>registrazione-muta</comment>
+        <translation>Нічого не чути: запис не збережено. Підійдіть ближче до мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
+        <comment>registrazione-gracchia</comment>
+        <translation>Запис надто гучний і тріщить: його не збережено. Відійдіть трохи від мікрофона і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>La registrazione non si può salvare nella cartella della voce.</source>
+        <comment>registrazione-non-salvata</comment>
+        <translation>Запис не можна зберегти в теці голосу.</translation>
+    </message>
+    <message>
+        <source>Non si può registrare: manca un microfono o il server del suono.</source>
+        <comment>nessun-microfono</comment>
+        <translation>Записати не можна: немає мікрофона або звукового сервера.</translation>
+    </message>
+    <message>
+        <source>Voce intera anche con il lettore di schermo</source>
+        <comment>voce-intera</comment>
+        <translation>Повний голос навіть з екранним читачем</translation>
     </message>
 </context>
 </TS>

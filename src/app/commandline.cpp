@@ -241,6 +241,8 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
             return *wrong;
     options.fullscreen = parser.isSet(QStringLiteral("fullscreen"));
     options.plan = parser.isSet(QStringLiteral("programma"));
+    options.corner = parser.isSet(QStringLiteral("grandi"));
+    options.classMode = parser.isSet(QStringLiteral("classe"));
     return options;
 }
 
@@ -253,6 +255,8 @@ const QVector<OptionSpec> &commandLineOptions()
         {{QStringLiteral("v"), QStringLiteral("version")}, {}, {}},
         {{QStringLiteral("fullscreen")}, {}, {}},
         {{QStringLiteral("programma")}, {}, {}},
+        {{QStringLiteral("grandi")}, {}, {}},
+        {{QStringLiteral("classe")}, {}, {}},
         {{QStringLiteral("livello")}, QStringLiteral("N"), levels::TextId::CommandLineMissingLevel},
         {{QStringLiteral("lingua")}, QStringLiteral("CODE"), levels::TextId::CommandLineNoSuchLanguage},
         {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},

@@ -16,6 +16,8 @@ struct Options {
     QString mazeFile;  // a teacher's file opened first instead, when set
     bool fullscreen = false;
     bool plan = false;  // --programma: the maze opens in the plan mode
+    bool corner = false;  // --grandi: the grown-ups' corner opens over the first maze
+    bool classMode = false;  // --classe: the teacher's page of a class opens first
     std::optional<levels::Language> language;  // --lingua; none: the remembered one, else Italian
     // The game, or a maze written out (level or mazeFile) to `output`, and the program ends: its
     // page, its teacher's file, a sheet of cards (no maze) or its floor mat.

@@ -12,10 +12,18 @@
 #include "platform/sound.h"
 #include "app/application.h"
 #include "app/fullscreen.h"
+#include "window/corner/corner.h"
+#include "window/corner/cornergesture.h"
+#include "window/corner/mazeeditor.h"
+#include "window/corner/mazespage.h"
+#include "window/corner/printpage.h"
+#include "window/corner/voicepage.h"
+#include "window/end/ending.h"
 #include "window/mazewindow.h"
 #include "window/narrator.h"
 #include "window/plan/planmode.h"
 #include "window/form/screenfit.h"
+#include "window/form/text.h"
 #include "window/play/switches.h"
 
 namespace app {
@@ -38,6 +46,7 @@ Game::Game(platform::Desktop &desktop, platform::Sound &sound, QObject *parent)
 
 Game::~Game()
 {
+    delete m_corner.data();
     delete m_current.data();
     delete m_host.data();
     if (m_scaled)
@@ -112,15 +121,17 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     // never goes to a window that full screen has just taken in or given back.
     connect(built.switches, &window::Switches::fullScreenRequested, this, &Game::chosen, Qt::QueuedConnection);
     connect(built.switches, &window::Switches::soundSwitched, this, [](bool on) { platform::setSoundPreferred(on); });
-    if (m_keysTold)
+    // The plan mode's keys are others: told once in it too.
+    if (m_plan ? m_planKeysTold : m_keysTold)
         built.narrator->keysAlreadyTold();
-    connect(built.narrator, &window::Narrator::keysTold, this, [this] { m_keysTold = true; });
+    connect(built.narrator, &window::Narrator::keysTold, this, [this] { (m_plan ? m_planKeysTold : m_keysTold) = true; });
     connect(built.switches, &window::Switches::languagePointed, this, [this](levels::Language language) {
         speakIn(m_sound, language);
         m_sound.speak({QString::fromUtf8(levels::clip(levels::TextId::LanguageName))});
     });
     connect(built.switches, &window::Switches::languageListClosed, this, [this] { speakIn(m_sound, levels::language()); });
     connect(built.switches, &window::Switches::languageRequested, this, &Game::languageChosen);
+    connect(new window::CornerGesture(*form), &window::CornerGesture::asked, this, &Game::openCorner);
     if (m_plan)
         built.plan->enter();
     connect(built.plan, &window::PlanMode::modeRequested, this, &Game::setPlanMode);
@@ -134,6 +145,30 @@ void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefiniti
     } else {
         form->show();
     }
+    emit mazeShown(form);
+}
+
+void Game::openCorner()
+{
+    if (!m_current || m_corner)
+        return;
+    window::Corner *corner = window::Corner::open(*m_current);
+    if (!corner)
+        return;
+    m_corner = corner;
+    // The corner's pages, in the order listed.
+    corner->addPage(levels::TextId::CornerVoicePage, new window::VoicePage(*corner, voiceFolder(levels::language())));
+    auto *mazes = new window::MazesPage(teachersFolder());
+    corner->addPage(window::text(levels::TextId::MazesPageName), mazes);
+    // A maze saved joins the line of mazes at once.
+    connect(mazes->editor(), &window::MazeEditor::saved, this,
+            [this] { setTeacherFiles(MazeLine::teacherFilesIn(teachersFolder())); });
+    // The child's last program, from memory: the end's, or the plan mode's cards.
+    const window::MazeWindow parts = window::MazeWindow::of(*m_current);
+    std::vector<rules::Move> last = parts.ending ? parts.ending->program() : std::vector<rules::Move>{};
+    if (last.empty() && parts.plan)
+        last = rules::movesOf(parts.plan->program());
+    corner->addPage(window::text(levels::TextId::PrintPageName), new window::PrintPage(m_current->level(), std::move(last)));
 }
 
 void Game::chosen(bool on)
@@ -170,8 +205,15 @@ void Game::setPlanMode(bool on)
     if (on == m_plan)
         return;
     m_plan = on;
-    if (m_current)
-        show(m_ref, m_level);
+    if (!m_current)
+        return;
+    // The hand's trail of this maze, if the child traced it, stays as the plan mode's guide.
+    std::vector<platform::DrawingBoard::Dot> trail;
+    if (on && m_current->phase() != window::Phase::Tracing)
+        trail = m_current->Picture1->dots();
+    show(m_ref, m_level);
+    if (on)
+        window::MazeWindow::of(*m_current).plan->setTrail(std::move(trail));
 }
 
 void Game::setFullScreen(bool on)
@@ -238,13 +280,14 @@ bool startsFullScreen(bool asked)
     return asked || platform::fullScreenPreferred() || (screen && !windowFits(*screen));
 }
 
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan)
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file, bool plan, bool corner)
 {
     game.setPlanMode(plan);
     game.setFullScreen(startsFullScreen(fullScreenAsked));
-    if (!file.isEmpty() && game.openFile(file))
-        return;
-    game.open(numeroLivello);
+    if (file.isEmpty() || !game.openFile(file))
+        game.open(numeroLivello);
+    if (corner)
+        game.openCorner();
 }
 
 }  // namespace app

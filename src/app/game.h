@@ -7,6 +7,7 @@
 
 #include "levels/texts.h"
 #include "app/mazeline.h"
+#include "window/corner/corner.h"
 #include "window/form/mazeform.h"
 
 namespace platform {
@@ -71,9 +72,16 @@ public:
     // as a level button builds one. The child's own choice in the list is also remembered.
     void setLanguage(levels::Language language);
 
+    // The grown-ups' corner, in the place of the maze shown (its gesture, or --grandi); nothing
+    // while a drag or a message holds the maze, or when the corner is open already.
+    void openCorner();
+    window::Corner *corner() const { return m_corner; }
+
 signals:
     // The game's language changed; the maze window is already the new one.
     void languageSwitched();
+    // A maze window was built and shown (a class session takes each turn's).
+    void mazeShown(window::MazeForm *form);
 
 private:
     void show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level);
@@ -90,9 +98,11 @@ private:
     MazeRef m_ref;
     std::shared_ptr<const levels::LevelDefinition> m_level;  // the maze shown
     QPointer<FullScreenHost> m_host;
+    QPointer<window::Corner> m_corner;
     bool m_fullScreen = false;
     bool m_plan = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window
+    bool m_planKeysTold = false;  // and the plan mode's
     qreal m_zoom = 1;
     std::function<void(bool)> m_restart;
     QPointer<QScreen> m_scaled;  // the screen full screen scaled, until it is given back
@@ -103,6 +113,8 @@ private:
 // The game as the program starts it: the maze asked for, full screen when asked on the command
 // line or when the child left it so last time. A teacher's file asked for comes first; when it cannot
 // be played, its line is shown and the numbered maze opens.
-void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {}, bool plan = false);
+// `corner`: the grown-ups' corner opens over it.
+void start(Game &game, int numeroLivello, bool fullScreenAsked, const QString &file = {}, bool plan = false,
+           bool corner = false);
 
 }  // namespace app

@@ -6,12 +6,15 @@
 #include "platform/preferences.h"
 #include "platform/qtsound.h"
 #include "app/application.h"
+#include "app/classgame.h"
 #include "app/commandline.h"
 #include "app/game.h"
 #include "app/mazeoutput.h"
 #include "app/scaledstart.h"
 #include "platform/screenscale.h"
 #include <QScreen>
+#include "window/class/classdesktop.h"
+#include "window/class/classmode.h"
 #include "window/form/text.h"
 
 int main(int argc, char *argv[])
@@ -52,7 +55,11 @@ int main(int argc, char *argv[])
     platform::QtDesktop desktop(window::text(levels::TextId::ApplicationTitle));
     platform::QtSound sound(app::spokenForms(), app::voiceFolder(), app::voiceName());
     sound.setEnabled(platform::soundOnAtStart());
-    app::Game game(desktop, sound);
+    // The maze windows' ESCI ends a child's turn while a class session runs, the game otherwise.
+    window::ClassDesktop classDesktop(desktop);
+    app::Game game(classDesktop, sound);
+    window::ClassMode classMode(sound);
+    app::joinClass(game, classMode, classDesktop);
     game.setTerminalLanguage(terminal);
     QObject::connect(&game, &app::Game::languageSwitched, &game,
                      [&desktop] { desktop.setTitle(window::text(levels::TextId::ApplicationTitle)); });
@@ -66,8 +73,14 @@ int main(int argc, char *argv[])
         });
     }
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
-    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan);
-    // Audio opens once the first frame is out: the start-up never waits for it.
-    sound.openAfterFirstFrame(game.current());
+    app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan, options.corner);
+    if (options.classMode)
+        app::openClassWindow(game, classMode);
+    // Audio opens once the first frame is out: the start-up never waits for it. The corner hides
+    // the maze before its first frame, and a grown-up waits for nothing.
+    if (game.corner())
+        sound.open();
+    else
+        sound.openAfterFirstFrame(game.current());
     return QApplication::exec();
 }

@@ -238,6 +238,7 @@ enum class TextId {
     PlanCardWall,
     PlanCardRunning,
     PlanCardNotNeeded,
+    PlanKeysHint,
     // Told to a screen reader: the window's mode, the patience and the best run.
     FullScreenAnnounce,
     WindowAnnounce,
@@ -307,9 +308,87 @@ enum class TextId {
     CommandLineRangeOutside,    // %3 what was written, %5 the last row or column
     CommandLineRangeWithoutMat, // %3 the option
     CommandLineMatPages,        // %n the pages written
+    // What a screen reader is told beside the shown texts: the keys beside the mouse, the
+    // patience left in words.
+    TitleTracingDescription,
+    MeterLeft,  // %n: the bumps the patience still takes
+    // The grown-ups' corner: its title and its way back, the voice page's buttons (each named
+    // with the phrase it acts on), what the page tells of a take, and the full-voice choice.
+    CornerTitle,
+    CornerBack,
+    CornerVoicePage,
+    CornerVoiceHow,
+    CornerListen,
+    CornerRecord,
+    CornerStop,
+    CornerHear,
+    CornerDelete,
+    CornerKeep,
+    CornerRecording,
+    CornerSaved,
+    CornerSilent,
+    CornerClipped,
+    CornerNotSaved,
+    CornerNoMicrophone,
+    CornerMeter,
+    CornerFullVoice,
+    // Class mode: the turn on the board, the teacher's page, the tally and its export.
+    ClassTurn,  // %1: the child's name, or its badge's animal
+    ClassNext,
+    ClassNoOne,
+    ClassPageName,
+    ClassIntro,
+    ClassName,
+    ClassBadge,
+    ClassHomeLanguage,
+    ClassSameLanguage,
+    ClassAdd,
+    ClassAbsent,
+    ClassSkip,
+    ClassSequence,
+    ClassThreeMazes,
+    ClassOneNumber,
+    ClassTeacherFile,
+    ClassNextNew,
+    ClassStart,
+    ClassPass,
+    ClassEnd,
+    ClassReadOut,
+    ClassExport,
+    ClassFolder,
+    ClassTable,
+    ClassColumnChild,
+    ClassColumnMazes,
+    ClassColumnTurns,
+    ClassColumnFewest,
+    ClassColumnBumps,
+    ClassColumnStars,
+    ClassColumnMaze,
+    ClassColumnFinished,
+    ClassColumnTurn,
+    ClassYes,
+    ClassNo,
+    ClassRowSaid,  // %1 name, %2 mazes, %3 turns, %4 fewest, %5 bumps, %6 stars
+    ClassExported,  // %1 the PDF, %2 the CSV
+    ClassFormulaNote,
+    ClassCannotWrite,  // %1 the file, %2 why
+    ClassEndAsk,
+    ClassEndWithout,
+    ClassCancel,
+    ClassPrintTitle,  // %1 the date
+    ClassBadgeName,  // %1 the animal, %2 the bow's colour
+    ClassColourRed,
+    ClassColourOrange,
+    ClassColourYellow,
+    ClassColourGreen,
+    ClassColourSky,
+    ClassColourBlue,
+    ClassColourPurple,
+    ClassColourPink,
+    ClassColourBrown,
 };
 
-inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::CommandLineMatPages) + 1;
+inline constexpr std::size_t textCount = static_cast<std::size_t>(TextId::ClassColourBrown) + 1;
 
 // One row of the source table. A counted text (a number meeting a noun) holds %n where the number
 // goes, and has plural forms in every catalogue, the Italian one too.

@@ -193,6 +193,15 @@ void DrawingBoard::point(float x, float y, const QColor &colour)
     touched(m_drawWidth == 1 ? QRectF(std::floor(x), std::floor(y), 1, 1) : QRectF(x - w / 2, y - w / 2, w, w));
 }
 
+std::vector<DrawingBoard::Dot> DrawingBoard::dots() const
+{
+    std::vector<Dot> out;
+    for (const Drawing &d : m_drawings)
+        if (!d.isLine)
+            out.push_back({QPointF(d.x1, d.y1), QColor::fromRgba(d.colour), d.width});
+    return out;
+}
+
 void DrawingBoard::line(float x1, float y1, float x2, float y2)
 {
     ensureLayer();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 #include <QWidget>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
 
     // Keeps the drawings at the resolution of the screen the board is now shown on.
     void followScreen();
+
+    // A dot drawn since the last clear, in board pixels, as point() drew it.
+    struct Dot {
+        QPointF at;
+        QColor colour;
+        int width = 1;
+    };
+    // The dots drawn since the last clear that the record still holds (a trail longer than the
+    // record keeps its latest), without the lines.
+    std::vector<Dot> dots() const;
 
     // Inner size in board pixels; the board has no border, so it equals the outer size.
     float scaleWidth() const { return static_cast<float>(width()); }

@@ -57,6 +57,8 @@ void setLanguagePreferred(const QString &code) { settings().setValue(lingua, cod
 
 bool fullVoicePreferred() { return choice(voceIntera, false); }
 
+void setFullVoicePreferred(bool on) { setChoice(voceIntera, on); }
+
 bool soundOnAtStart()
 {
     return qEnvironmentVariable("LABIRINTI_SOUND") != u"0" && soundPreferred();

@@ -19,6 +19,8 @@ void setLanguagePreferred(const QString &code);
 // Whether the game's own voice says, while a screen reader runs, what the screen reader says too
 // (the controls, the texts): `voceIntera=true`. Default: it steps aside.
 bool fullVoicePreferred();
+// Chosen in the grown-ups' corner; it counts from the next maze window on.
+void setFullVoicePreferred(bool on);
 
 // Whether the sound starts on: the remembered choice, unless LABIRINTI_SOUND=0 asks for silence.
 bool soundOnAtStart();

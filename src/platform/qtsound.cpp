@@ -21,6 +21,22 @@
 
 namespace platform {
 
+QFunctionPointer soundModuleSymbol(const char *symbol)
+{
+    // Beside the program first (a build tree, or a bundle), then where it is installed. The
+    // module stays loaded until the process ends.
+    const QString here = QCoreApplication::applicationDirPath();
+    QStringList dirs{here};
+    for (const QString &relative : QString::fromUtf8(LABIRINTI_SOUND_MODULE_DIRS).split(u';', Qt::SkipEmptyParts))
+        dirs << here + u'/' + relative;
+    for (const QString &dir : dirs) {
+        QLibrary module(dir + QStringLiteral("/liblabirinti-sound"));
+        if (QFunctionPointer found = module.resolve(symbol))
+            return found;
+    }
+    return nullptr;
+}
+
 namespace {
 // How long leaving the game waits for the sound to close.
 constexpr int closeMilliseconds = 500;
@@ -55,20 +71,9 @@ public:
     void silence() { if (m_backend) m_backend->silence(); }
 
 private:
-    // Beside the program first (a build tree, or a bundle), then where it is installed. The
-    // module stays loaded until the process ends.
     static MakeSoundBackend findModule()
     {
-        const QString here = QCoreApplication::applicationDirPath();
-        QStringList dirs{here};
-        for (const QString &relative : QString::fromUtf8(LABIRINTI_SOUND_MODULE_DIRS).split(u';', Qt::SkipEmptyParts))
-            dirs << here + u'/' + relative;
-        for (const QString &dir : dirs) {
-            QLibrary module(dir + QStringLiteral("/liblabirinti-sound"));
-            if (auto make = reinterpret_cast<MakeSoundBackend>(module.resolve(makeSoundBackendSymbol)))
-                return make;
-        }
-        return nullptr;
+        return reinterpret_cast<MakeSoundBackend>(soundModuleSymbol(makeSoundBackendSymbol));
     }
 
     QHash<QString, QString> m_spokenForms;

@@ -17,6 +17,9 @@ namespace platform {
 
 class SoundWorker;
 
+// A symbol of the sound module, loaded if it is not yet; null without the module.
+QFunctionPointer soundModuleSymbol(const char *symbol);
+
 // The real loudspeaker. A worker thread loads the sound module (a PulseAudio stream, espeak-ng,
 // recorded clips, effects mixed under speech) once the first frame is out, and does all the
 // work; the interface thread only posts requests, which never wait, and waits for the worker's

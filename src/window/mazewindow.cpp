@@ -40,6 +40,7 @@ MazeWindow MazeWindow::build(const levels::LevelDefinition &level, platform::Des
     w.switches = new Switches(*w.form, sound, *w.tracing);
     w.siteLink = new SiteLink(*w.form);
     w.plan = new PlanMode(*w.form, *w.voice, *w.guide, *w.ending, *w.controlVoice);
+    QObject::connect(w.plan, &PlanMode::entered, w.narrator, &Narrator::planEntered);
     w.herald = new Herald(*w.form, *w.voice, *w.tracing, *w.turtle, *w.ending);
     QObject::connect(w.switches, &Switches::placeAsked, w.herald, &Herald::tellPlace);
     return w;

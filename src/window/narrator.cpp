@@ -85,7 +85,10 @@ void Narrator::readProgram(const std::vector<rules::Move> &moves)
 void Narrator::sayPhaseText()
 {
     // The instructions come back in their short form when something cuts them off.
-    m_voice.echo(Utterance{m_form.title()}, Utterance{TextId::GuideTrace});
+    if (m_plan)
+        m_voice.echo(Utterance{m_form.title()});
+    else
+        m_voice.echo(Utterance{m_form.title()}, Utterance{TextId::GuideTrace});
 }
 
 void Narrator::sayEnd()
@@ -194,7 +197,10 @@ void Narrator::greet()
     }
     m_keysDue = false;
     m_keysTold = true;
-    m_voice.echo(Utterance{m_form.title()}.add(TextId::KeysHint), Utterance{TextId::GuideTrace});
+    if (m_plan)
+        m_voice.echo(Utterance{m_form.title()}.add(TextId::PlanKeysHint), Utterance{m_form.title()});
+    else
+        m_voice.echo(Utterance{m_form.title()}.add(TextId::KeysHint), Utterance{TextId::GuideTrace});
     emit keysTold();
 }
 

@@ -39,6 +39,8 @@ public:
     void messageClosed(levels::TextId message);
     // The keys were told in an earlier window: this one need not tell them.
     void keysAlreadyTold() { m_keysTold = true; }
+    // The window is the plan mode's: its keys and instructions are the cards'.
+    void planEntered() { m_plan = true; }
 
 signals:
     void keysTold();
@@ -61,6 +63,7 @@ private:
     bool m_input = false;    // the child has pressed a key or the pointer in this window
     bool m_keysDue = false;  // that first input was a key: the keys are told with the instructions
     bool m_keysTold = false;
+    bool m_plan = false;
 };
 
 }  // namespace window

@@ -3,6 +3,7 @@
     assistive.py SETTINGS_FILE SCREEN_WIDTH SCREEN_HEIGHT
 """
 import re
+import subprocess
 import sys
 import time
 
@@ -142,17 +143,27 @@ if top.getState().contains(pyatspi.STATE_ACTIVE) and not within(
 print("AGGIORNA: the instructions told again" +
       (", and focused" if instructions.getState().contains(pyatspi.STATE_FOCUSED) else ""))
 
-# The patience bar: its value is read, and nothing changes it.
-bar = named(top, "Pazienza di Brumilla", pyatspi.ROLE_PROGRESS_BAR)
-before = bar.queryValue().currentValue
-offered = bar.queryAction()
-offered = [offered.getName(i) for i in range(offered.nActions)]
-# Qt 6.4's bridge offers Increase and Decrease on every value: they must not say they did anything.
-for action in ("Increase", "Decrease"):
-    if action in offered and do(bar, action):
-        fail(f"the patience bar's {action} answers that it did something")
-if bar.queryValue().currentValue != before:
-    fail("the patience bar's value changed without a bump")
+# The patience bar: named for what it is, the bumps it still takes in words, no number to read as
+# a percentage; no label names it, the exit's least of all; nothing changes it.
+bar = named(top, "Pazienza di Brumilla: regge ancora 11 urti", pyatspi.ROLE_PROGRESS_BAR)
+if not bar:
+    fail("no progress bar named 'Pazienza di Brumilla: regge ancora 11 urti'")
+try:
+    bar.queryValue()
+    fail("the patience bar offers a number")
+except NotImplementedError:
+    pass
+labels = [t.name for r in bar.getRelationSet() for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+if labels:
+    fail(f"the patience bar is related to {labels}")
+try:
+    offered = bar.queryAction()
+    offered = [offered.getName(i) for i in range(offered.nActions)]
+except NotImplementedError:
+    offered = []
+if offered:
+    fail(f"the patience bar offers {offered}")
+print("patience bar: " + bar.name)
 
 # The full-screen switch, twice: its state, its name, and the places the screen shows.
 switch = named(top, "Schermo intero", pyatspi.ROLE_CHECK_BOX)
@@ -182,4 +193,58 @@ if not back:
 if not within(5, lambda: saved("schermoIntero") == "false"):
     fail("the settings file does not say the window")
 print("window again: switch unchecked, 690 x 527")
+
+
+# Full screen by the real keys, in and out, with the focus on a control: the same control has it
+# after each change, never ESCI by itself.
+def focused(root):
+    for n in walk(root):
+        if n.getState().contains(pyatspi.STATE_FOCUSED):
+            return n
+    return None
+
+
+def framed(size):
+    return within(10, lambda: frame(app) if extents(frame(app))[2:] == size else None)
+
+
+win = subprocess.run(["xdotool", "search", "--name", title], capture_output=True, text=True).stdout.split()
+if not win:
+    fail("xdotool finds no game window")
+subprocess.run(["timeout", "5", "xdotool", "windowfocus", "--sync", win[0]], check=False)
+def starts(root, start, role):
+    for n in walk(root):
+        if n.name.startswith(start) and n.getRole() == role:
+            return n
+    return None
+
+
+# Each control, the keys that take the window to full screen and back, and its names there.
+rows = (("Suono acceso", pyatspi.ROLE_CHECK_BOX, ("F11", "Escape"), ()),
+        ("AGGIORNA", pyatspi.ROLE_PUSH_BUTTON, ("F11", "Escape"), ()),
+        ("Secondo labirinto", pyatspi.ROLE_PUSH_BUTTON, ("F11", "Escape"), ()),
+        ("Traccia la strada", pyatspi.ROLE_LABEL, ("F11", "Escape"), ()),
+        ("", pyatspi.ROLE_LINK, ("F11", "Escape"), ()),
+        ("Schermo intero", pyatspi.ROLE_CHECK_BOX, ("space", "space"), ("Esci dallo schermo intero",)))
+for name, role, keys, also in rows:
+    control = starts(frame(app), name, role)
+    if not control:
+        fail(f"no {name!r} to focus")
+    name = control.name
+    control.queryComponent().grabFocus()
+    if not within(5, lambda: control.getState().contains(pyatspi.STATE_FOCUSED)):
+        fail(f"{name!r} took no focus")
+    for key, size in zip(keys, ((screen_w, screen_h), (690, 527))):
+        subprocess.run(["xdotool", "key", key], check=True)
+        shown = framed(size)
+        if not shown:
+            fail(f"after {key} the frame is not {size}")
+
+        def same():
+            f = focused(shown)
+            return f if f and f.getRole() == role and any(f.name.startswith(n) for n in (name,) + also) else None
+        if not within(5, same):
+            f = focused(frame(app))
+            fail(f"after {key} the focus is on {f.name if f else None!r}, not {name!r}")
+print("full screen by F11 and Esc, and by Space on its switch: the focus stayed where it was each time")
 print("PASS: the sound switch, the patience bar, full screen twice and the tree, through AT-SPI")

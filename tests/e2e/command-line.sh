@@ -40,8 +40,8 @@ check() {
   fi
 }
 
-check 0 out "Usage: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
-check 0 out "Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
+check 0 out "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
+check 0 out "Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
 check 0 out "labirinti 1.2.0" C.UTF-8 --version
 check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 9
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
@@ -52,8 +52,8 @@ check 2 err "labirinti: --fullscreen takes no value." C.UTF-8 --fullscreen=1
 check 1 err "labirinti: there is no display to show the game on (is DISPLAY set?)." C.UTF-8
 check 1 err "labirinti: non c'è uno schermo su cui mostrare il gioco (DISPLAY è impostato?)." it_IT.UTF-8 --livello 2
 check 2 err "labirinti: there is no language 'xx': choose one of it en es fr de ro sq uk ar zh." C.UTF-8 --lingua xx
-check 0 out "Aufruf: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
-check 0 out "Використання: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
+check 0 out "Aufruf: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|DATEI] [--lingua CODE]" C.UTF-8 --lingua de --help
+check 0 out "Використання: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
 check 2 err "labirinti: nu există labirintul '9': alege de la 1 la 3." ro_RO.UTF-8 --livello 9
 check 1 err "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?)." it_IT.UTF-8 --lingua sq
 check 0 out "الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help

@@ -222,9 +222,10 @@ orca_stop() {
 
 orca_mark() { orca_mark_at=$(wc -l <"$tmp/orca.debug"); }
 
+# Speech with its own voice settings, as flat review's, ends in a list of them ('...'[{...}]).
 orca_said() {
   tail -n +"$((orca_mark_at + 1))" "$tmp/orca.debug" |
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *\(voice=[a-z]*\)\?{.*$/\1/p"
+    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *\(voice=[a-z]*\)\?\[\?{.*$/\1/p"
 }
 
 orca_record_start() {

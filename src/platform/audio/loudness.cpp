@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 
@@ -76,6 +77,24 @@ void bringToLoudness(std::vector<std::int16_t> &samples, int rate, double target
     for (std::size_t i = 0; i < samples.size(); ++i)
         wide[i] = float(samples[i] * gain);
     limitInto(wide, rate, peakLimit, samples);
+}
+
+TakeVerdict judgeTake(const std::vector<std::int16_t> &samples, int rate)
+{
+    int peak = 0;
+    for (std::int16_t s : samples)
+        peak = std::max(peak, std::abs(int(s)));
+    if (samples.empty() || peak < silentPeak * 32768.0 || speechLoudness(samples, rate) <= 0)
+        return TakeVerdict::Silent;
+    int runs = 0;
+    int run = 0;
+    for (std::int16_t s : samples) {
+        // The rails: 32767 and -32768, and -32767 where a converter keeps the range symmetric.
+        run = std::abs(int(s)) >= 32767 ? run + 1 : 0;
+        if (run == clippedRun)
+            ++runs;
+    }
+    return runs >= clippedRunsAtMost ? TakeVerdict::Clipped : TakeVerdict::Good;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/microphone.h"
+
 namespace platform {
 
 // The built-in voice and every recording peak at no more than this (full scale 1).
@@ -22,5 +24,15 @@ void limitPeaks(std::span<std::int16_t> samples, int rate, double limit = peakLi
 
 // `samples` amplified or attenuated to the speech loudness `target`, then peak-limited.
 void bringToLoudness(std::vector<std::int16_t> &samples, int rate, double target);
+
+// A run of this many samples or more at full scale is the microphone clipping; a voice that
+// reaches full scale for a sample or two is not.
+inline constexpr int clippedRun = 3;
+// A take with this many clipped runs or more is clipped.
+inline constexpr int clippedRunsAtMost = 3;
+
+// Whether a take is good, silent or clipped, in that order of checks: a silent take is never
+// called clipped.
+TakeVerdict judgeTake(const std::vector<std::int16_t> &samples, int rate);
 
 }  // namespace platform

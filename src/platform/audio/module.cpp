@@ -1,6 +1,8 @@
 // The entry point of the sound module, looked up by name when the worker loads it.
 
+#include "platform/audio/pulsesource.h"
 #include "platform/audio/soundengine.h"
+#include "platform/microphone.h"
 #include "platform/soundbackend.h"
 
 #include <malloc.h>
@@ -16,4 +18,10 @@ extern "C" Q_DECL_EXPORT platform::SoundBackend *labirinti_make_sound_backend(co
     auto *engine = new platform::SoundEngine(spokenForms, voiceFolder, voice);
     engine->open();
     return engine;
+}
+
+// The grown-ups' corner records through the same module, from the window's thread.
+extern "C" Q_DECL_EXPORT platform::Microphone *labirinti_make_microphone(int rate)
+{
+    return new platform::PulseSource(rate);
 }

@@ -13,10 +13,13 @@
 #include "levels/board.h"
 #include "rules/goal.h"
 #include "window/access/accessibleparts.h"
+#include "window/access/herald.h"
 #include "window/access/screenaccessible.h"
 #include "window/form/controls.h"
 #include "window/form/controltable.h"
 #include "window/form/mazeform.h"
+#include "window/end/programstrip.h"
+#include "window/end/turntally.h"
 #include "window/form/text.h"
 
 namespace window {
@@ -44,6 +47,9 @@ QString opens(const QPushButton *levelButton)
 // an interface of the form's own making.
 QAccessibleInterface *mazeControlFactory(const QString &, QObject *object)
 {
+    // The end's parts, in the form or in a full-screen margin.
+    if (qobject_cast<ProgramStrip *>(object) || qobject_cast<TurnTally *>(object))
+        return inScreenPixels(object, [object] { return madeForEnd(object); });
     auto *control = qobject_cast<QWidget *>(object);
     MazeForm *form = qobject_cast<MazeForm *>(control);
     for (QWidget *w = control; w && !form; w = w->parentWidget())
@@ -70,6 +76,21 @@ void describeControls(MazeForm &f)
             describe(control, row.accessibleName ? text(*row.accessibleName) : QString(),
                      row.description ? text(*row.description) : QString());
     }
+}
+
+// Tab comes to the option chosen, as it does in a group of options, however it was chosen (a
+// click, an arrow, Guarda, an assistive tool); the other takes a click.
+void followChoice(MazeForm &f)
+{
+    for (QRadioButton *option : {f.optOrario, f.optAntiorario})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// While the hand is to be carried, what to do says the keys beside the mouse.
+void describeTitle(MazeForm &f)
+{
+    f.lblTitolo->setAccessibleDescription(
+        text(f.phase() == Phase::Tracing ? TextId::TitleTracingDescription : TextId::TitleDescription));
 }
 
 void describeBoard(MazeForm &f)
@@ -142,13 +163,11 @@ void describeHand(MazeForm &form)
 
 void describeHeading(MazeForm &form)
 {
-    const QRect zone = form.lblEsci->geometry();
-    const levels::RectF exit{static_cast<float>(zone.x()), static_cast<float>(zone.y()),
-                             static_cast<float>(zone.width()), static_cast<float>(zone.height())};
-    const int steps = rules::stepsToExit(exit, form.xPenna, form.yPenna, levels::gridStep);
-    const QString where = steps == 1 ? text(TextId::MarkerOneStepToExit) : countedText(TextId::MarkerStepsToExit, steps);
-    for (QLabel *marker : form.img)
-        marker->setAccessibleDescription(where);
+    // The marker's interface reads where the turtle is as it is asked: told here as changed.
+    for (QLabel *marker : form.img) {
+        QAccessibleEvent changed(marker, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void makeAccessible(MazeForm &form)
@@ -166,9 +185,14 @@ void makeAccessible(MazeForm &form)
     describeControls(form);
     describeBoard(form);
     describeHand(form);
+    describeTitle(form);
+    followChoice(form);
+    for (QRadioButton *option : {form.optOrario, form.optAntiorario})
+        QObject::connect(option, &QRadioButton::toggled, &form, [&form] { followChoice(form); });
     QObject::connect(&form, &MazeForm::phaseChanged, &form, [&form] {
         describeHand(form);
         describeHeading(form);
+        describeTitle(form);
         // The new text is announced (Herald), whatever has the focus, which stays where it is.
     });
     offerFocus(form, QAccessible::isActive());

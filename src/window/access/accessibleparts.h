@@ -1,6 +1,7 @@
 #pragma once
 
 class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace window {
@@ -12,6 +13,10 @@ class MazeForm;
 // name), the board (without its walls), the counter, the patience bar, the site link and the
 // hand. nullptr for a control that Qt's own interface serves.
 QAccessibleInterface *madeFor(MazeForm &form, QWidget *control);
+
+// The end's: its strip of cards, a list of them, and the tally, its numbers in its name; nullptr
+// for anything else.
+QAccessibleInterface *madeForEnd(QObject *object);
 
 // The controls whose interface madeFor() makes.
 bool hasOwnInterface(const MazeForm &form, const QWidget *control);

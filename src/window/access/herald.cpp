@@ -141,12 +141,12 @@ void Herald::phaseBegan(Phase phase)
     tell(m_form.lblTitolo->text());
 }
 
-QString Herald::turtlePlace() const
+QString turtlePlaceWords(const MazeForm &form)
 {
-    const int heading = m_form.heading();
-    const rules::TurtleState state{{m_form.xPenna, m_form.yPenna},
+    const int heading = form.heading();
+    const rules::TurtleState state{{form.xPenna, form.yPenna},
                                    static_cast<rules::Heading>(heading < 0 ? 0 : heading)};
-    const rules::TurtlePlace place = rules::turtlePlace(m_form.level(), state);
+    const rules::TurtlePlace place = rules::turtlePlace(form.level(), state);
     static constexpr TextId headings[] = {TextId::MarkerUp, TextId::MarkerDown, TextId::MarkerRight, TextId::MarkerLeft};
     QStringList parts{text(headings[state.heading]), cellWords(place.cell)};
     QStringList walls;
@@ -169,6 +169,7 @@ QString Herald::turtlePlace() const
 QString Herald::handPlace() const
 {
     // The hand's point: where the keys or the pointer carry it, else the middle of its picture.
+    // (mapFrom takes only an ancestor: the hand is the board's child, not its parent.)
     QPointF at = m_form.Image1->mapTo(m_form.Picture1, QPointF(m_form.Image1->rect().center()));
     if (m_form.drag().isActive())
         at = m_form.Picture1->mapFrom(&m_form, m_form.drag().at());
@@ -181,7 +182,7 @@ QString Herald::handPlace() const
 
 QString Herald::place() const
 {
-    return m_form.phase() == Phase::Tracing ? handPlace() : turtlePlace();
+    return m_form.phase() == Phase::Tracing ? handPlace() : turtlePlaceWords(m_form);
 }
 
 void Herald::tellPlace()

@@ -19,6 +19,10 @@ class Turtle;
 class Voice;
 enum class Phase;
 
+// Where the turtle is, in words a helper can use: its heading, its cell, the walls around it and
+// the way left along the route with the fewest turns.
+QString turtlePlaceWords(const MazeForm &form);
+
 // What a screen reader is told whatever has the focus, each once: a phase's new text, the counter
 // after each turn, the patience left after a bump, the best run's start and end, the window's mode
 // as it goes in and out of full screen; and where the turtle or the hand is, when asked. While a
@@ -42,7 +46,6 @@ protected:
 private:
     void phaseBegan(Phase phase);
     void tell(const QString &words);
-    QString turtlePlace() const;
     QString handPlace() const;
     void keepFocus();
 

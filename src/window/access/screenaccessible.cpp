@@ -12,7 +12,7 @@ bool makingInner = false;  // Qt's own factories are being asked, for the interf
 }  // namespace
 
 ScreenAccessible::ScreenAccessible(QAccessibleInterface *inner, QAccessible::Id innerId)
-    : m_inner(inner), m_innerId(innerId)
+    : m_inner(inner), m_innerId(innerId), m_object(inner->object())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -22,7 +23,9 @@ public:
     static QRect onScreen(const QWidget *widget);
 
     bool isValid() const override { return m_inner->isValid(); }
-    QObject *object() const override { return m_inner->object(); }
+    // Kept apart from the inner interface: Qt's cache, emptied as the application ends, may delete
+    // the inner one first and then ask this one for its object.
+    QObject *object() const override { return m_object; }
     QWindow *window() const override { return m_inner->window(); }
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
         QAccessible::Relation match = QAccessible::AllRelations) const override
@@ -47,6 +50,7 @@ public:
 private:
     QAccessibleInterface *m_inner;
     QAccessible::Id m_innerId;
+    QPointer<QObject> m_object;
 };
 
 // The interface of a widget in the screen's pixels: the one `own` makes, or when it makes none the

@@ -206,7 +206,10 @@ bool MazeEditor::openFile(const QString &path)
     }();
     const QString name = QFileInfo(path).fileName();
     if (auto *problem = std::get_if<levels::FileProblem>(&opened)) {
-        m_saved->setText(name + QStringLiteral(": ") +
+        // A Latin file name first would make the paragraph left to right, and an Arabic reason
+        // after it then reads from the wrong end: a right-to-left mark opens the line.
+        const QString start = layoutDirection() == Qt::RightToLeft ? QStringLiteral("\u200F") : QString();
+        m_saved->setText(start + name + QStringLiteral(": ") +
                          QString::fromStdString(levels::reason(*problem, levels::language())));
         emit answered(m_saved->text());
         return false;

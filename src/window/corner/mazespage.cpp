@@ -113,7 +113,9 @@ void MazesPage::refresh()
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
-        grid->addWidget(name, 0, 0);
+        // The layout puts the name at the row's leading edge: a label aligns a Latin file name to
+        // its own left, which in Arabic is the middle of the row.
+        grid->addWidget(name, 0, 0, Qt::AlignLeft);
         auto *said = new QLabel(verdict.words, row);
         said->setTextFormat(Qt::PlainText);
         said->setWordWrap(true);

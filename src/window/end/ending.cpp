@@ -96,7 +96,10 @@ void Ending::show()
         m_star = new StarBadge(m_form.Picture1, QPoint(exit.center().x(), exit.top() - StarBadge::size / 2 - 2));
         m_hopFrame = 0;
         m_hop.start();
-    } else {
+    }
+    if (!m_programShown)
+        return;
+    if (m_form.title() != levels::TextId::ResultPraised) {
         // Where the patience was, now hidden: the turns side by side, and beside them the eye; as
         // the design has it, mirrored right to left.
         const int left = look::placed(&m_form, m_form.lblTitolo->geometry()).x();

@@ -40,6 +40,9 @@ public:
     StarBadge *star() const;
     TurnTally *tally() const;
     bool isHopping() const { return m_hop.isActive(); }
+    // Another part shows the child's program at the end (the plan mode, its own cards): the end
+    // keeps only the star and the hop, and makes no strip, tally or eye.
+    void showProgramElsewhere() { m_programShown = false; }
 
 signals:
     void programClicked(const std::vector<rules::Move> &program);
@@ -67,6 +70,7 @@ protected:
     QPointer<QPushButton> m_watch;
     QTimer m_hop{this};
     int m_hopFrame = 0;
+    bool m_programShown = true;
 };
 
 }  // namespace window

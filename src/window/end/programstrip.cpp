@@ -1,5 +1,6 @@
 #include "window/end/programstrip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -25,6 +26,8 @@ ProgramStrip::ProgramStrip(QWidget *parent, QRect area, std::vector<rules::Move>
     setAccessibleName(text(levels::TextId::ProgramName));
     setAccessibleDescription(text(levels::TextId::ProgramDescription));
     setCursor(Qt::PointingHandCursor);
+    // Tab brings a screen reader's user to the cards; a click keeps the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     refit();
     raise();
     show();
@@ -80,6 +83,21 @@ std::vector<QRect> ProgramStrip::cardPlaces() const
     return places;
 }
 
+QString ProgramStrip::cardName(int index) const
+{
+    const auto children = static_cast<int>(m_childCards.size());
+    if (index < 0 || index >= cardCount())
+        return {};
+    const bool best = index >= children;
+    const int place = best ? index - children : index;
+    const cards::Card &card = (best ? m_bestCards : m_childCards)[static_cast<std::size_t>(place)].card;
+    const levels::TextId id = card.move == rules::Move::Forward     ? levels::TextId::PlanCardForward
+                              : card.move == rules::Move::Clockwise ? levels::TextId::PlanCardRight
+                                                                    : levels::TextId::PlanCardLeft;
+    const QString name = countedText(id, card.count).arg(place + 1);
+    return best ? text(levels::TextId::PlanBestName) + QStringLiteral(", ") + name : name;
+}
+
 void ProgramStrip::addBest(rules::Move move)
 {
     m_best.push_back(move);
@@ -120,6 +138,21 @@ void ProgramStrip::paintEvent(QPaintEvent *)
         cards::paint(p, c.card, c.at);
     for (const Placed &c : m_bestCards)
         cards::paint(p, c.card, c.at);
+    if (hasFocus()) {
+        p.resetTransform();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+void ProgramStrip::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        emit clicked(m_child);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ProgramStrip::mouseReleaseEvent(QMouseEvent *event)

@@ -29,6 +29,10 @@ public:
     qreal scale() const { return m_scale; }
     // Where each card of both programs is drawn, in the strip's pixels.
     std::vector<QRect> cardPlaces() const;
+    // The cards of both programs, the child's first, and what each does in words: "3: avanti per
+    // 4 passi", the best program's after its name.
+    int cardCount() const { return static_cast<int>(m_childCards.size() + m_bestCards.size()); }
+    QString cardName(int index) const;
 
 signals:
     void clicked(const std::vector<rules::Move> &program);
@@ -36,6 +40,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Focused, Space or Enter reads the child's program aloud, as a click on it does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
 
 private:
     struct Placed {

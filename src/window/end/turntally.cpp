@@ -13,6 +13,7 @@ TurnTally::TurnTally(QWidget *parent, QRect area, int turns, int fewest)
 {
     setObjectName(QStringLiteral("turnTally"));
     setAccessibleName(text(levels::TextId::TallyName));
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(area);
     show();

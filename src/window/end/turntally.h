@@ -11,6 +11,9 @@ class TurnTally : public QWidget {
 public:
     TurnTally(QWidget *parent, QRect area, int turns, int fewest);
 
+    int turns() const { return m_turns; }
+    int fewest() const { return m_fewest; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

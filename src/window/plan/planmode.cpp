@@ -17,8 +17,6 @@
 #include "window/end/cards.h"
 #include "window/end/bestrun.h"
 #include "window/end/ending.h"
-#include "window/end/programstrip.h"
-#include "window/end/turntally.h"
 #include "window/form/controls.h"
 #include "window/form/look.h"
 #include "window/form/mazeform.h"
@@ -47,6 +45,9 @@ constexpr QRect undoPlace{611, 122, 70, 30};
 constexpr QRect leavePlace{536, 158, 145, 26};
 constexpr QRect stripPlace{416, 322, 266, 198};
 constexpr QRect planButtonPlace{416, 158, 112, 26};
+// A full-screen margin at least this wide takes the strip on, out of the window's right edge.
+constexpr int narrowestMargin = 100;
+constexpr int marginGap = 8;
 
 // A palette card: the card itself, drawn as the strip draws it, as large as the button.
 class CardButton : public TouchButton {
@@ -143,6 +144,27 @@ PlanMode::PlanMode(MazeForm &form, Voice &voice, Guide &guide, Ending &ending, C
 PlanMode::~PlanMode()
 {
     qApp->removeEventFilter(this);
+    // In a full-screen host the strip is the host's child; in the form, the form's to delete.
+    if (m_strip && m_strip->parentWidget() != &m_form)
+        delete m_strip.data();
+}
+
+void PlanMode::placeStrip()
+{
+    if (!m_strip)
+        return;
+    QWidget *host = m_form.parentWidget();
+    const int margin = host ? host->width() - m_form.geometry().right() - 1 : 0;
+    // Right to left the margin beyond the window is on the other side: the strip stays in the window.
+    if (margin < narrowestMargin || m_form.layoutDirection() == Qt::RightToLeft) {
+        m_strip->setArea(&m_form, look::placed(&m_form, stripPlace));
+    } else {
+        const QRect inHost = stripPlace.translated(m_form.pos());
+        m_strip->setArea(host, QRect(inHost.topLeft(), QPoint(host->width() - 1 - marginGap, inHost.bottom())));
+    }
+    // A new parent puts the strip last in the Tab order: back between the palette and the buttons.
+    QWidget::setTabOrder(m_palette[2], m_strip);
+    QWidget::setTabOrder(m_strip, m_go);
 }
 
 PlanStrip *PlanMode::strip() const { return m_strip; }
@@ -166,10 +188,14 @@ void PlanMode::enter()
     // After the window's keymap: this filter sees the keys first.
     qApp->installEventFilter(this);
     m_guide.setQuiet(true);
+    // The end's own cards are the replay's moves: here the strip shows the cards, with the best
+    // program under them.
+    m_ending.showProgramElsewhere();
     build();
     m_form.showTracingPhase(TextId::PlanInstructions);
     connect(m_form.cmdGomma, &QPushButton::clicked, this, &PlanMode::clear);
     m_idle.start();
+    emit entered();
 }
 
 void PlanMode::build()
@@ -198,11 +224,15 @@ void PlanMode::build()
         stop();
         emit modeRequested(false);
     });
-    m_strip = new PlanStrip(&m_form, look::placed(&m_form, stripPlace));
+    m_strip = new PlanStrip(&m_form, stripPlace);
+    placeStrip();
     connect(m_strip, &PlanStrip::cursorChosen, this, &PlanMode::moveCursor);
-    // The Tab order: the palette, the strip, then the buttons.
-    QWidget::setTabOrder(m_palette[2], m_strip);
-    QWidget::setTabOrder(m_strip, m_go);
+    connect(m_strip, &PlanStrip::cardChosen, this, [this](int card) {
+        moveCursor(card + 1);
+        m_strip->setPad(card);
+    });
+    connect(m_strip, &PlanStrip::countAsked, this, &PlanMode::changeCountOf);
+    connect(m_strip, &PlanStrip::cardMoved, this, &PlanMode::moveCard);
     showRunState();
 }
 
@@ -247,7 +277,7 @@ void PlanMode::phaseBegan(Phase phase)
         if (m_strip) {
             m_strip->setBest({});
             m_strip->setUnneededFrom(-1);
-            m_strip->setGeometry(look::placed(&m_form, stripPlace));
+            placeStrip();
         }
         for (QPushButton *b : {m_go.data(), m_step.data(), m_delete.data(), m_undo.data()})
             if (b)
@@ -276,6 +306,8 @@ void PlanMode::normalise()
 
 void PlanMode::edited(rules::Program before, int cursorBefore)
 {
+    if (m_strip)
+        m_strip->setPad(-1);
     normalise();
     if (m_program == before) {
         m_cursor = std::clamp(m_cursor, 0, static_cast<int>(m_program.size()));
@@ -295,6 +327,20 @@ void PlanMode::edited(rules::Program before, int cursorBefore)
 
 bool PlanMode::eventFilter(QObject *watched, QEvent *event)
 {
+    // Full screen puts the form in a host and moves it to the host's middle.
+    if (watched == &m_form && (event->type() == QEvent::Move || event->type() == QEvent::ParentChange)) {
+        placeStrip();
+        return false;
+    }
+    // A strip in the host's margin goes out of sight with its maze, which the next maze replaces
+    // before this one is deleted.
+    if (watched == &m_form && m_strip && m_strip->parentWidget() != &m_form) {
+        if (event->type() == QEvent::Hide)
+            m_strip->hide();
+        else if (event->type() == QEvent::Show)
+            m_strip->show();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_form.window())
@@ -375,18 +421,48 @@ void PlanMode::takeStep()
 
 void PlanMode::changeCount(int by)
 {
-    if (m_cursor == 0 || m_form.phase() == Phase::Finished)
+    changeCountOf(m_cursor - 1, by);
+}
+
+void PlanMode::changeCountOf(int index, int by)
+{
+    if (index < 0 || index >= static_cast<int>(m_program.size()) || m_form.phase() == Phase::Finished)
         return;
     rules::Program before = m_program;
-    rules::Card &card = m_program[static_cast<std::size_t>(m_cursor - 1)];
+    const int cursorBefore = m_cursor;
+    rules::Card &card = m_program[static_cast<std::size_t>(index)];
     // Minus stops at one: Backspace takes the last command off.
-    card.count = std::clamp(card.count + by, 1, 99);
-    edited(std::move(before), m_cursor);
+    card.count = std::clamp(card.count + by, 1, maxCount);
+    // The pad stays on its card, which a change of count never joins to another.
+    const int pad = m_strip ? m_strip->pad() : -1;
+    edited(std::move(before), cursorBefore);
+    if (m_strip)
+        m_strip->setPad(pad);
+}
+
+void PlanMode::moveCard(int from, int to)
+{
+    const int size = static_cast<int>(m_program.size());
+    if (from < 0 || from >= size || to < 0 || to > size || m_form.phase() == Phase::Finished)
+        return;
+    rules::Program before = m_program;
+    const int cursorBefore = m_cursor;
+    // The places before and after a card are its own: a card dropped there stays.
+    if (to != from && to != from + 1) {
+        const rules::Card card = m_program[static_cast<std::size_t>(from)];
+        m_program.erase(m_program.begin() + from);
+        const int at = to > from ? to - 1 : to;
+        m_program.insert(m_program.begin() + at, card);
+        m_cursor = at + 1;
+    }
+    edited(std::move(before), cursorBefore);
 }
 
 void PlanMode::moveCursor(int to)
 {
     m_cursor = std::clamp(to, 0, static_cast<int>(m_program.size()));
+    if (m_strip)
+        m_strip->setPad(-1);
     showRunState();
 }
 
@@ -425,9 +501,21 @@ void PlanMode::clear()
     showRunState();
 }
 
+void PlanMode::setTrail(std::vector<platform::DrawingBoard::Dot> trail)
+{
+    m_trail = std::move(trail);
+    if (!isRunning() && m_fresh && m_turns == 0)
+        resetTurtle();
+}
+
 void PlanMode::resetTurtle()
 {
     m_form.Picture1->clear();
+    // The trail first: the turtle's track is drawn over it, as in the replay.
+    for (const platform::DrawingBoard::Dot &dot : m_trail) {
+        m_form.Picture1->setDrawWidth(dot.width);
+        m_form.Picture1->point(static_cast<float>(dot.at.x()), static_cast<float>(dot.at.y()), dot.colour);
+    }
     m_form.placeMarkers();
     look::moveTo(m_form.imgTarta, m_form.level().tartaInizio);
     m_state = rules::planStart(m_form.level());
@@ -454,6 +542,7 @@ void PlanMode::go()
     if (m_program.empty() || m_form.phase() == Phase::Finished)
         return;
     // "Via!" always runs from the start.
+    m_strip->setPad(-1);
     resetTurtle();
     m_timer.start();
     showRunState();
@@ -466,6 +555,7 @@ void PlanMode::stepOnce()
     if (m_form.phase() == Phase::Finished || m_program.empty())
         return;
     stop();
+    m_strip->setPad(-1);
     if (m_over)
         resetTurtle();
     if (!tick())
@@ -540,11 +630,6 @@ void PlanMode::finish(const rules::Command &c)
     m_strip->setUnneededFrom(c.leftInCard > 0 ? c.at.card + 1 : c.unneededFrom);
     m_form.imgTarta->move(m_form.Image2->pos());
     m_form.showFinishedPhase(rules::result(m_turns, m_form.level().rotazioniObiettivo));
-    // The end's own cards are the replay's moves: here the strip shows the cards, with the best
-    // program under them.
-    delete m_ending.strip();
-    delete m_ending.watchButton();
-    delete m_ending.tally();
     if (auto best = rules::fewestCards(m_form.level()))
         m_best = best->program;
     m_strip->setBest(m_best);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "platform/drawingboard.h"
 #include "rules/plan.h"
 
 class QKeyEvent;
@@ -31,6 +32,7 @@ class PlanMode : public QObject {
     Q_OBJECT
 public:
     static constexpr int commandMillis = 330;
+    static constexpr int maxCount = 99;  // commands a card holds
     // The guide: after this long without input a reminder, at most three in a row.
     static constexpr int idleMillis = 10'000;
     static constexpr int remindersInARow = 3;
@@ -42,13 +44,19 @@ public:
     void enter();
     bool isActive() const { return m_active; }
 
+    // The hand's trail that the child traced in this maze, drawn as a guide under every run.
+    void setTrail(std::vector<platform::DrawingBoard::Dot> trail);
+
     const rules::Program &program() const { return m_program; }
     int cursor() const { return m_cursor; }
 
     // Editing, as the palette, the strip, the buttons and the keys do it.
     void add(rules::CardKind kind);
     void takeStep();  // one command off the card before the cursor; a card of one goes
-    void changeCount(int by);
+    void changeCount(int by);  // of the card before the cursor
+    void changeCountOf(int card, int by);
+    // The card to the place before card `to` (the number of cards: the end); the cursor after it.
+    void moveCard(int from, int to);
     void moveCursor(int to);
     void undo();
     void clear();  // AGGIORNA: no cards, the turtle at the start
@@ -75,6 +83,7 @@ public:
 signals:
     // The mode asked for (the end's button) or left (its own): the shell builds the maze anew.
     void modeRequested(bool plan);
+    void entered();
     void wallMet(int card);
     void commandRun(rules::Outcome outcome);
 
@@ -85,6 +94,8 @@ private:
     void phaseBegan(Phase phase);
     void build();
     void showLook();
+    // Under the counter in the form; in full screen, on into the margin beside it where it has room.
+    void placeStrip();
     void edited(rules::Program before, int cursorBefore);
     void normalise();
     void resetTurtle();
@@ -107,6 +118,7 @@ private:
     int m_cursor = 0;
     std::optional<std::pair<rules::Program, int>> m_undoState;
     rules::Program m_best;
+    std::vector<platform::DrawingBoard::Dot> m_trail;
 
     // The run: where the turtle is and the command it goes on with.
     rules::TurtleState m_state;

@@ -17,6 +17,8 @@ class PlanStrip : public QWidget {
 public:
     PlanStrip(QWidget *parent, QRect area);
 
+    // Moves the strip to another place, under another parent if need be.
+    void setArea(QWidget *parent, QRect area);
     void setProgram(const rules::Program &program, int cursor);
     // The card running and the commands it has left; -1: none.
     void setLit(int card, int left);
@@ -41,11 +43,30 @@ public:
     // The end's card of a program's card.
     static cards::Card shown(const rules::Card &card);
 
+    // The card that shows its minus and plus, as a tap on it chose it; -1: none.
+    void setPad(int card);
+    int pad() const { return m_pad; }
+    // Where the pad's minus and plus are, in the strip's pixels: never smaller than padSide,
+    // whatever the cards' scale. Empty while no pad shows.
+    static constexpr int padSide = 22;
+    QRect minusPlace() const;
+    QRect plusPlace() const;
+    // The card being dragged along the strip, and the place between cards it would go to; -1: none.
+    int dragged() const { return m_dragged; }
+    int dropPlace() const { return m_drop; }
+
 signals:
     void cursorChosen(int cursor);
+    // A tap on a card: the cursor after it, and its pad shown.
+    void cardChosen(int card);
+    void countAsked(int card, int by);
+    // A card dragged to the place before card `to` (the number of cards: the end).
+    void cardMoved(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -53,6 +74,12 @@ private:
     void refit();
     QRect scaled(const QRect &r) const;
     void tellCard(int index);
+    // In the strip's pixels: the card of the child's program under it, or -1; the place between
+    // cards nearest it on its row.
+    int cardAt(QPointF at) const;
+    int placeAt(QPointF at) const;
+    QRect padPlace() const;
+    void paintPad(QPainter &p) const;
 
     QRect m_area;
     rules::Program m_program, m_best;
@@ -64,6 +91,12 @@ private:
     int m_wall = -1;
     int m_unneeded = -1;
     qreal m_scale = 1;
+    int m_pad = -1;
+    // The pointer held down: on which card, from where; a drag once it went far enough.
+    int m_pressed = -1;
+    QPointF m_pressAt, m_pointer;
+    int m_dragged = -1;
+    int m_drop = -1;
 };
 
 }  // namespace window

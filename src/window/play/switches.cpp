@@ -114,6 +114,10 @@ bool Switches::eventFilter(QObject *watched, QEvent *event)
     // This window's keys only: not another window's, nor those of a message box it opened.
     if (static_cast<QWidget *>(watched)->window() != m_form.window())
         return false;
+    // A field being typed in (a name on the teacher's page) keeps every key, the arrows too, and
+    // those it passes up to its parents as well.
+    if (const QWidget *focus = QApplication::focusWidget(); focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);
     if (!press) {
         m_released[key.key()] = key.timestamp();

@@ -39,6 +39,7 @@ public:
     void sayTurnStep();
     // While another turtle plays, or the game is over, nothing is reminded.
     void setQuiet(bool quiet);
+    bool isQuiet() const { return m_quiet; }
     // The turtle met a wall (the next useful thing is a turn) or turned (a step).
     void turtleMetWall() { m_mustTurn = true; }
     void turtleTurned() { m_mustTurn = false; }

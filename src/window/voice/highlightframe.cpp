@@ -17,7 +17,8 @@ HighlightFrame::HighlightFrame(MazeForm &form) : QWidget(&form)
 void HighlightFrame::frame(QWidget *target)
 {
     m_target = target;
-    if (!target) {
+    // A control of another window (the grown-ups' corner over a hidden maze) is not framed.
+    if (!target || !parentWidget()->isAncestorOf(target)) {
         hide();
         return;
     }
