@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "report.h"
+
 extern char **environ;
 
 namespace {
@@ -58,13 +60,6 @@ bool runOnce(const std::string &program, Sample &sample, const char *option = nu
     return std::sscanf(text.c_str(), "%lf %lf", &sample.ms, &sample.kib) == 2;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // A budget of 0 marks a figure shown for comparison only.
 void row(const char *figure, double game, double bare, const char *unit, double budget)
 {
@@ -73,7 +68,7 @@ void row(const char *figure, double game, double bare, const char *unit, double 
     std::snprintf(value, sizeof value, "%.2fx (%.1f / %.1f %s)", ratio, game, bare, unit);
     if (budget > 0)
         std::snprintf(limit, sizeof limit, "<= %.2fx", budget);
-    std::printf("%-36s %-32s %-12s %s\n", figure, value, limit, budget <= 0 ? "info" : ratio <= budget ? "OK" : "OVER");
+    bench::printRow(figure, value, limit, budget <= 0 ? "info" : ratio <= budget ? "OK" : "OVER");
 }
 
 }  // namespace
@@ -109,7 +104,7 @@ int main(int argc, char *argv[])
     }
     double m[programs], mib[programs];
     for (int p = 0; p < programs; ++p)
-        m[p] = median(ms[p]), mib[p] = median(kib[p]);
+        m[p] = bench::median(ms[p]), mib[p] = bench::median(kib[p]);
     row("start-up to the first maze shown", m[Game], m[Label], "ms", startupBudget);
     row("peak memory at the first frame", mib[Game], mib[Bare], "MiB", memoryBudget);
     row("start-up with --fullscreen", m[FullScreen], m[LabelFullScreen], "ms", fullScreenBudget);

@@ -24,6 +24,7 @@
 #include "fakes/recordingdesktop.h"
 #include "fakes/recordingsound.h"
 #include "app/game.h"
+#include "report.h"
 
 namespace {
 
@@ -57,16 +58,11 @@ void useScreen(int width, int height)
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 bool row(const char *figure, const QString &value, const QString &limit, bool ok)
 {
-    std::printf("%-36s %-32s %-12s %s\n", figure, qPrintable(value), qPrintable(limit), ok ? "OK" : "OVER");
-    return ok;
+    return bench::row(figure, qPrintable(value), qPrintable(limit), ok);
 }
 
 QPoint at(const QWidget *control, QPoint local) { return control->mapTo(control->window(), local); }

@@ -18,6 +18,7 @@
 #include "platform/style.h"
 #include "fakes/recordingdesktop.h"
 #include "fakes/recordingsound.h"
+#include "report.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ protected:
 private:
     const app::Game &m_game;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The milliseconds of each switch, from the call to the first paint after it.
 std::vector<double> switches(app::Game &game, int count)
@@ -98,15 +93,12 @@ int main(int argc, char *argv[])
             // The first switch into each language reads its catalogue: the slowest of those.
             const auto first = all.begin() + std::min<std::ptrdiff_t>(std::ssize(all), levels::languageCount);
             const double cold = *std::max_element(all.begin(), first);
-            std::printf("%-36s %-32s %-12s %s\n", "a language's first switch, slowest",
-                        qPrintable(QStringLiteral("%1 ms").arg(cold, 0, 'f', 2)), "<= 50 ms", cold <= 50 ? "OK" : "OVER");
-            ok &= cold <= 50;
+            ok &= bench::row("a language's first switch, slowest", qPrintable(QStringLiteral("%1 ms").arg(cold, 0, 'f', 2)),
+                             "<= 50 ms", cold <= 50);
         }
-        const double took = median(all);
-        const bool within = took <= 50;
-        std::printf("%-36s %-32s %-12s %s\n", full ? "a language switch, full screen" : "a language switch, to the first frame",
-                    qPrintable(QStringLiteral("%1 ms").arg(took, 0, 'f', 2)), "<= 50 ms", within ? "OK" : "OVER");
-        ok &= within;
+        const double took = bench::median(all);
+        ok &= bench::row(full ? "a language switch, full screen" : "a language switch, to the first frame",
+                         qPrintable(QStringLiteral("%1 ms").arg(took, 0, 'f', 2)), "<= 50 ms", took <= 50);
         levels::setLanguage(levels::Language::Italian);
     }
     return ok ? 0 : 1;

@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include "platform/drawingboard.h"
+#include "report.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ int main(int argc, char *argv[])
         std::snprintf(figure, sizeof figure, "ten minutes of tracing, z %.2f", z);
         std::snprintf(value, sizeof value, "%+.1f KiB (layer %+.0f KiB, redraw %.1f ms)", f.growthKiB, f.layerKiB,
                       f.redrawMs);
-        const bool within = f.growthKiB <= 1024;
-        ok = ok && within;
-        std::printf("%-36s %-32s %-12s %s\n", figure, value, "<= 1 MiB", within ? "OK" : "OVER");
+        ok &= bench::row(figure, value, "<= 1 MiB", f.growthKiB <= 1024);
     }
     return ok ? 0 : 1;
 }

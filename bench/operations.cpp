@@ -27,6 +27,7 @@
 #include "window/mazewindow.h"
 #include "window/plan/planmode.h"
 #include "window/plan/planstrip.h"
+#include "report.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ double medianMs(int repeats, const std::function<void(int)> &setup, const std::f
         QCoreApplication::processEvents();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return bench::median(ms);
 }
 
 bool row(const char *figure, double ms, double budget)
@@ -74,8 +74,7 @@ bool row(const char *figure, double ms, double budget)
     char value[32], limit[32];
     std::snprintf(value, sizeof value, "%.4f ms", ms);
     std::snprintf(limit, sizeof limit, "<= %g ms", budget);
-    std::printf("%-36s %-32s %-12s %s\n", figure, value, limit, ms <= budget ? "OK" : "OVER");
-    return ms <= budget;
+    return bench::row(figure, value, limit, ms <= budget);
 }
 
 QPoint inWindow(const QWidget *control, QPoint local) { return control->mapTo(control->window(), local); }
@@ -138,8 +137,8 @@ int main(int argc, char *argv[])
     const int dot = form->Picture1->drawWidth();
     // The dot, the pixel of rounding on each side and the one more that the update adds.
     const bool dotOk = dotW > 0 && dotW <= dot + 4 && dotH > 0 && dotH <= dot + 4;
-    std::printf("%-36s %-32s %-12s %s\n", "area one trail dot repaints", qPrintable(QString("%1 x %2 px").arg(dotW).arg(dotH)),
-                qPrintable(QString("<= %1 x %1").arg(dot + 4)), dotOk ? "OK" : "OVER");
+    bench::row("area one trail dot repaints", qPrintable(QString("%1 x %2 px").arg(dotW).arg(dotH)),
+               qPrintable(QString("<= %1 x %1").arg(dot + 4)), dotOk);
     if (smoke)
         return dotOk ? 0 : 1;
 

@@ -8,56 +8,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
-#include <vector>
+#include "assistivetool.h"
+
+using assistive::announcements;
 
 namespace {
-
-struct Seen {
-    QAccessible::Event type;
-    QObject *object;
-    QAccessible::Role role;
-    QString name;
-};
-std::vector<Seen> seen;
-
-// As a screen reader's bridge makes it: the offscreen platform has none of its own.
-void listen(bool on)
-{
-    if (QPlatformAccessibility *a = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        a->setActive(on);
-}
-
-void record(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    QString text;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-    else
-#endif
-        text = iface ? iface->text(QAccessible::Name) : QString();
-    seen.push_back({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole, text});
-}
-
-// The events that carry an announcement: Qt's own, or a notification that starts showing.
-std::vector<Seen> announcements()
-{
-    std::vector<Seen> found;
-    for (const Seen &s : seen) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (s.type == QAccessible::Announcement)
-            found.push_back(s);
-#endif
-        if (s.type == QAccessible::ObjectShow && s.role == QAccessible::Notification)
-            found.push_back(s);
-    }
-    return found;
-}
 
 // A window with a label and a focused button inside a frame.
 struct Window {
@@ -83,15 +39,14 @@ class TestAnnouncer : public QObject {
 private slots:
     void init()
     {
-        seen.clear();
-        QAccessible::installUpdateHandler(record);
-        listen(true);
+        assistive::startRecording();
+        assistive::setListening(true);
         QVERIFY(QAccessible::isActive());
     }
     void cleanup()
     {
-        QAccessible::installUpdateHandler(nullptr);
-        listen(false);
+        assistive::stopRecording();
+        assistive::setListening(false);
     }
 
     void eachAnnouncementReachesTheScreenReaderOnce_data()
@@ -106,13 +61,13 @@ private slots:
         QFETCH(QStringList, texts);
         Window w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        seen.clear();
+        assistive::forgetTold();
         for (const QString &text : texts)
             platform::announce(w.button, text);
-        const std::vector<Seen> found = announcements();
-        QCOMPARE(found.size(), size_t(texts.size()));
+        const QList<assistive::Told> found = announcements();
+        QCOMPARE(found.size(), texts.size());
         for (int i = 0; i < texts.size(); ++i)
-            QCOMPARE(found[size_t(i)].name, texts[i]);
+            QCOMPARE(found[i].announced, texts[i]);
     }
 
     // From any widget of the window, a widget deep inside or the window itself, to the same
@@ -137,7 +92,7 @@ private slots:
                                                             : static_cast<QObject *>(&w.window);
         platform::announce(context, QStringLiteral("Guarda comincia"));
         platform::announce(context, QStringLiteral("Guarda finisce"));
-        QCOMPARE(announcements().size(), size_t(2));
+        QCOMPARE(announcements().size(), 2);
         QVERIFY(w.button->hasFocus());
         QCOMPARE(w.window.grab().toImage(), before);
         if (platform::announcementWay() == platform::AnnouncementWay::Notification) {
@@ -171,7 +126,7 @@ private slots:
         QWidget *na = platform::announcementNotification(&a.window);
         QWidget *nb = platform::announcementNotification(&b.window);
         QVERIFY(na && nb && na != nb);
-        QCOMPARE(announcements().size(), size_t(2));
+        QCOMPARE(announcements().size(), 2);
         QCOMPARE(announcements()[0].object, na);
         QCOMPARE(announcements()[1].object, nb);
     }
@@ -191,10 +146,10 @@ private slots:
         QFETCH(bool, withContext);
         QFETCH(QString, text);
         Window w;
-        listen(listening);
-        seen.clear();
+        assistive::setListening(listening);
+        assistive::forgetTold();
         platform::announce(withContext ? w.button : nullptr, text);
-        QVERIFY(announcements().empty());
+        QVERIFY(announcements().isEmpty());
         QCOMPARE(platform::announcementNotification(&w.window), nullptr);
     }
 };

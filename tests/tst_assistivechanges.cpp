@@ -26,52 +26,13 @@
 #include "window/form/soundswitch.h"
 #include "window/mazewindow.h"
 
+using assistive::announcedTimes;
+using assistive::takeTold;
 using window::MazeForm;
 
 Q_DECLARE_METATYPE(levels::Language)
 
 namespace {
-
-struct Told {
-    QAccessible::Event type;
-    QObject *object;
-    QVariant value;
-    QString announced;  // the words of an announcement
-};
-QList<Told> told;
-
-void record(QAccessibleEvent *event)
-{
-    QVariant value;
-    if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    QString announced;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#endif
-    // Before Qt 6.8: a notification that starts showing, its name the words.
-    if (event->type() == QAccessible::ObjectShow)
-        if (QAccessibleInterface *iface = event->accessibleInterface())
-            if (iface->role() == QAccessible::Notification)
-                announced = iface->text(QAccessible::Name);
-    told.append({event->type(), event->object(), value, announced});
-}
-
-// How many announcements since the last look said exactly `words`.
-int announcedTimes(const QString &words)
-{
-    return static_cast<int>(
-        std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.announced == words; }));
-}
-
-// The events of this type told of this object since the last look, and forgets them all.
-int takeTold(QAccessible::Event type, QObject *object)
-{
-    const auto n = std::count_if(told.begin(), told.end(), [&](const Told &t) { return t.type == type && t.object == object; });
-    told.clear();
-    return static_cast<int>(n);
-}
 
 QAccessibleInterface *accessible(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 QString nameOf(QObject *o) { return accessible(o)->text(QAccessible::Name); }
@@ -84,11 +45,15 @@ class AssistiveChangesTest : public QObject, private WindowFixture {
 private slots:
     void initTestCase()
     {
-        QAccessible::installUpdateHandler(&record);
+        assistive::startRecording();
         assistive::setListening(true);
     }
-    void cleanupTestCase() { assistive::setListening(false); }
-    void init() { told.clear(); }
+    void cleanupTestCase()
+    {
+        assistive::setListening(false);
+        assistive::stopRecording();
+    }
+    void init() { assistive::forgetTold(); }
     void cleanup()
     {
         levels::setLanguage(levels::Language::Italian);
@@ -99,7 +64,7 @@ private slots:
     void statusTextsTellEveryChange()
     {
         MazeForm &f = open(1);
-        told.clear();
+        assistive::forgetTold();
         f.cmdSound->setFocus(Qt::TabFocusReason);
         maze::traceToExit(f);
         QVERIFY(nameOf(f.lblTitolo).startsWith(QStringLiteral("BRAVISSIMO! Ora ripeti")));
@@ -131,7 +96,7 @@ private slots:
             if (!wall && f.Picture1->childAt(w->geometry().center()) == w)
                 wall = w;
         QVERIFY(wall);
-        told.clear();
+        assistive::forgetTold();
         drive::drag(&f, drive::centre(f.Image1), {drive::centre(wall)});
         QCOMPARE(desktop.messages.size(), 1);
         QVERIFY(f.Shape2->area().height < f.level().barraPazienza.height);
@@ -171,7 +136,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         maze::traceToExit(f);
         f.cmdSound->setFocus(Qt::TabFocusReason);
-        told.clear();
+        assistive::forgetTold();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
         QCOMPARE(announcedTimes(words), 1);
         QCOMPARE(QApplication::focusWidget(), f.cmdSound);
@@ -211,7 +176,7 @@ private slots:
         for (int step = 0; step < 9; ++step)
             drive::click(f.Command1);
         f.cmdSound->setFocus(Qt::TabFocusReason);
-        told.clear();
+        assistive::forgetTold();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
         QCOMPARE(announcedTimes(words), 1);
     }
@@ -239,7 +204,7 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.cmdSound->setFocus(Qt::TabFocusReason);
-        told.clear();
+        assistive::forgetTold();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
         QCOMPARE(announcedTimes(words), 1);
     }
@@ -266,7 +231,7 @@ private slots:
         QAccessibleActionInterface *marker = accessible(f.img[0])->actionInterface();
         QVERIFY(marker);
         QCOMPARE(marker->actionNames().value(0), QStringLiteral("Dove sono"));
-        told.clear();
+        assistive::forgetTold();
         marker->doAction(QStringLiteral("Dove sono"));
         QCOMPARE(announcedTimes(start), 1);
 
@@ -288,9 +253,10 @@ private slots:
         MazeForm &f = open(1);
         QAccessibleActionInterface *hand = accessible(f.Image1)->actionInterface();
         QVERIFY(hand->actionNames().contains(QStringLiteral("Dove sono")));
-        told.clear();
+        assistive::forgetTold();
         hand->doAction(QStringLiteral("Dove sono"));
-        QCOMPARE(std::count_if(told.begin(), told.end(), [](const Told &t) {
+        const QList<assistive::Told> &told = assistive::told();
+        QCOMPARE(std::count_if(told.begin(), told.end(), [](const assistive::Told &t) {
                      return t.announced.startsWith(QStringLiteral("Manina con la matita. Riga ")) &&
                             t.announced.contains(QStringLiteral("lungo la strada migliore"));
                  }),
@@ -344,7 +310,7 @@ private slots:
         QCOMPARE(names, cards);
         QCOMPARE(nameOf(ending.tally()), QStringLiteral("Le tue rotazioni, e le meno possibili: %1, %2").arg(fewest + 2).arg(fewest));
 
-        told.clear();
+        assistive::forgetTold();
         drive::click(ending.watchButton());
         window::BestRun &run = ending.bestRun();
         for (int ticks = 0; run.isPlaying() && ticks < 400; ++ticks) {

@@ -250,18 +250,30 @@ void CommandLineTest::readsMazesAndWhatToWrite_data()
                                  << "labirinti: there is no maze '0': choose a number from 1 to 999999, or a file.";
     QTest::newRow("labirinto 1000000") << QStringList{"--labirinto", "1000000"} << 2 << 1 << "" << play << ""
                                        << "labirinti: there is no maze '1000000': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("labirinto without value") << QStringList{"--labirinto"} << 2 << 1 << "" << play << ""
+                                             << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
     QTest::newRow("stampa 4711") << QStringList{"--stampa", "4711", "pagina.pdf"} << runs << 4711 << "" << Task::Print
                                  << "pagina.pdf" << "";
     QTest::newRow("stampa file") << QStringList{"--stampa", "castello.txt", "pagina.pdf"} << runs << 1 << "castello.txt"
                                  << Task::Print << "pagina.pdf" << "";
     QTest::newRow("stampa without a page") << QStringList{"--stampa", "4711"} << 2 << 1 << "" << play << ""
                                            << "labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.";
+    QTest::newRow("stampa without value") << QStringList{"--fullscreen", "--stampa"} << 2 << 1 << "" << play << ""
+                                          << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
     QTest::newRow("esporta 4711") << QStringList{"--esporta", "4711", "l.txt"} << runs << 4711 << "" << Task::Export
                                   << "l.txt" << "";
     QTest::newRow("esporta 2") << QStringList{"--esporta", "2", "l.txt"} << 2 << 1 << "" << play << ""
                                << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not '2'.";
     QTest::newRow("esporta a file") << QStringList{"--esporta", "castello.txt", "l.txt"} << 2 << 1 << "" << play << ""
                                     << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not 'castello.txt'.";
+    QTest::newRow("stampa-tappeto without value") << QStringList{"--stampa-tappeto"} << 2 << 1 << "" << play << ""
+                                                  << "labirinti: there is no maze '': choose a number from 1 to 999999, or a file.";
+    QTest::newRow("stampa-carte without value") << QStringList{"--stampa-carte"} << 2 << 1 << "" << play << ""
+                                                << "labirinti: --stampa, --stampa-tappeto and --esporta also need the name of the file to write.";
+    QTest::newRow("colonne without value") << QStringList{"--stampa-tappeto", "4711", "tappeto.pdf", "--colonne"} << 2 << 1 << ""
+                                           << play << "" << "labirinti: '' is not a range: write two numbers, for example 2-7.";
+    QTest::newRow("esporta without value") << QStringList{"--esporta"} << 2 << 1 << "" << play << ""
+                                           << "labirinti: --esporta needs the number of a new maze, 4 to 999999: not ''.";
     QTest::newRow("two outputs") << QStringList{"--esporta", "5", "a.txt", "b.txt"} << 2 << 1 << "" << play << ""
                                  << "labirinti: unexpected argument 'b.txt'.";
     QTest::newRow("stampa-carte") << QStringList{"--stampa-carte", "carte.pdf"} << runs << 1 << "" << Task::PrintCards
@@ -398,8 +410,12 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
     QFETCH(QString, soundLine);
     QFETCH(QStringList, keyLines);
     const QString help = app::readCommandLine({"labirinti", "--help"}, language).standardOutput;
-    for (const char *option : {"-h, --help", "-v, --version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
-                               "--stampa N|FILE", "--esporta N", "--stampa-carte", "--stampa-tappeto N|FILE", "--colonne", "--righe"})
+    const char *const options[] = {"--help", "--version", "--fullscreen", "--programma", "--livello N", "--lingua",
+                                   "--labirinto N|FILE", "--stampa N|FILE", "--esporta N", "--stampa-carte",
+                                   "--stampa-tappeto N|FILE", "--colonne", "--righe"};
+    for (const char *option : {"-h, --help", "-v, --version"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    for (const char *option : options)
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QVERIFY(help.split(u'\n').contains(soundLine));
     // The usage lines, before the first that does not begin the program's name, name every option.
@@ -409,8 +425,7 @@ void CommandLineTest::helpNamesEveryOptionAndTheSoundSetting()
             break;
         usage += line + u'\n';
     }
-    for (const char *option : {"--help", "--version", "--fullscreen", "--livello N", "--lingua", "--labirinto N|FILE",
-                               "--stampa N|FILE", "--esporta N", "--stampa-carte", "--stampa-tappeto N|FILE", "--colonne", "--righe"})
+    for (const char *option : options)
         QVERIFY2(usage.contains(QLatin1String(option)), option);
     // The keys that play the game without a mouse.
     for (const QString &line : keyLines)

@@ -19,7 +19,6 @@
 #include "window/form/mazeform.h"
 #include "window/form/soundswitch.h"
 #include "window/form/stripbutton.h"
-#include "window/form/text.h"
 #include "window/mazewindow.h"
 
 using levels::TextId;
@@ -113,7 +112,7 @@ void ControlTableTest::aRowMoreIsAWholeStripButton()
     QVERIFY(square);
     QCOMPARE(square->toolTip(), QStringLiteral("Guarda"));
     QCOMPARE(square->accessibleName(), QStringLiteral("Stella"));
-    QCOMPARE(square->accessibleDescription(), window::text(TextId::ProgramDescription));
+    QCOMPARE(square->accessibleDescription(), QStringLiteral("Cliccalo per sentirlo"));
     // Tab: the sound switch, the new button, then the rotation panel's first option.
     QCOMPARE(w.form->cmdSound->nextInFocusChain(), square);
     QCOMPARE(square->nextInFocusChain(), static_cast<QWidget *>(w.form->optOrario));

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "levels/gridmaze.h"
+#include "gridmazes.h"
 #include "levels/leveldefinition.h"
 #include "rules/mazegenerator.h"
 #include "rules/plan.h"
@@ -21,27 +21,11 @@ Q_DECLARE_METATYPE(rules::Heading)
 
 namespace {
 
-// The frame alone on the turtle's grid: the exit is x 0 to 45, y 382 to 441.
-const levels::LevelDefinition &frameOnly()
-{
-    static const levels::LevelDefinition level = levels::gridLevel({}, levels::Animal::Dog, 4, "4", 1);
-    return level;
-}
-
-// The start boxed in on three sides (a wall above row 21 from column 2 on, and on both sides of
-// the start's cell): the way out is a half turn, one step down to row 22, right (now left),
-// fifteen steps to column 1, right (now up) and two steps up into the exit: four turns, six cards
-// (the half turn is one card of two), eighteen steps.
-const levels::LevelDefinition &boxedIn()
-{
-    static const std::vector<levels::GridWall> walls{{true, 21, 2, 18}, {false, 16, 21, 22}, {false, 17, 21, 22}};
-    static const levels::LevelDefinition level = levels::gridLevel(walls, levels::Animal::Dog, 4, "4", 4);
-    return level;
-}
-
 const levels::LevelDefinition &levelNamed(const QString &name)
 {
-    return name == "frame only" ? frameOnly() : name == "boxed in" ? boxedIn() : levelDefinition(name.toInt());
+    return name == "frame only"  ? gridmazes::frameOnly()
+           : name == "boxed in" ? gridmazes::boxedIn()
+                                : levelDefinition(name.toInt());
 }
 
 }  // namespace
@@ -89,43 +73,45 @@ void WhereAmITest::turtlePlace_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<Pen>("pen");
     QTest::addColumn<Heading>("heading");
+    QTest::addColumn<int>("row");  // the pen's cell, as cellOfAPoint counts it
+    QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ahead");
     QTest::addColumn<bool>("left");
     QTest::addColumn<bool>("right");
     QTest::addColumn<int>("turns");  // -1: the way out not counted here
     QTest::addColumn<int>("steps");
     // One step up to row 20, a left turn, fifteen steps to x 37.
-    QTest::newRow("frame only, the start") << "frame only" << Pen{337, 449} << rules::Up << false << false << false
+    QTest::newRow("frame only, the start") << "frame only" << Pen{337, 449} << rules::Up << 22 << 17 << false << false << false
                                            << 1 << 16;
     // Facing down: right (now left), fifteen steps to x 37, right (now up), one step.
-    QTest::newRow("frame only, the start facing down") << "frame only" << Pen{337, 449} << rules::Down << false
+    QTest::newRow("frame only, the start facing down") << "frame only" << Pen{337, 449} << rules::Down << 22 << 17 << false
                                                        << false << false << 2 << 16;
     // Label3 (x 368) is 11 pixels right of x 357: ahead when facing right, on the left facing
     // down. Facing right: left twice (up, a step, left) and sixteen steps; facing down: right
     // (now left), sixteen steps to x 37, right (now up), one step up into the exit.
-    QTest::newRow("frame only, by the right edge") << "frame only" << Pen{357, 449} << rules::Right << true << false
+    QTest::newRow("frame only, by the right edge") << "frame only" << Pen{357, 449} << rules::Right << 22 << 18 << true << false
                                                    << false << 2 << 17;
-    QTest::newRow("frame only, by the right edge facing down") << "frame only" << Pen{357, 449} << rules::Down
+    QTest::newRow("frame only, by the right edge facing down") << "frame only" << Pen{357, 449} << rules::Down << 22 << 18
                                                                << false << true << false << 2 << 17;
-    QTest::newRow("boxed in, the start") << "boxed in" << Pen{337, 449} << rules::Up << true << true << true << 4
+    QTest::newRow("boxed in, the start") << "boxed in" << Pen{337, 449} << rules::Up << 22 << 17 << true << true << true << 4
                                          << 18;
-    QTest::newRow("boxed in, the start facing down") << "boxed in" << Pen{337, 449} << rules::Down << false << true
+    QTest::newRow("boxed in, the start facing down") << "boxed in" << Pen{337, 449} << rules::Down << 22 << 17 << false << true
                                                      << true << 2 << 18;
-    QTest::newRow("frame only, in the exit") << "frame only" << Pen{37, 429} << rules::Left << false << false
+    QTest::newRow("frame only, in the exit") << "frame only" << Pen{37, 429} << rules::Left << 21 << 2 << false << false
                                              << false << 0 << 0;
     // The first maze: Label19 (x 264 to 269 1/3, y from 336) is 8 pixels left of x 277.
-    QTest::newRow("first maze, Label19 ahead") << "1" << Pen{277, 449} << rules::Left << true << false << false
+    QTest::newRow("first maze, Label19 ahead") << "1" << Pen{277, 449} << rules::Left << 22 << 14 << true << false << false
                                                << -1 << -1;
     // From x 97 on row y 409 two clear steps left reach x 57, inside the exit (x 0 to 57);
     // Label21 (y 392 to 397 1/3, x 72 to 153) is on the right, above.
-    QTest::newRow("first maze, before the exit") << "1" << Pen{97, 409} << rules::Left << false << false << true
+    QTest::newRow("first maze, before the exit") << "1" << Pen{97, 409} << rules::Left << 20 << 5 << false << false << true
                                                  << 0 << 2;
-    QTest::newRow("first maze, before the exit facing up") << "1" << Pen{97, 409} << rules::Up << true << false
+    QTest::newRow("first maze, before the exit facing up") << "1" << Pen{97, 409} << rules::Up << 20 << 5 << true << false
                                                            << false << 1 << 2;
-    QTest::newRow("first maze, before the exit facing right") << "1" << Pen{97, 409} << rules::Right << false << true
+    QTest::newRow("first maze, before the exit facing right") << "1" << Pen{97, 409} << rules::Right << 20 << 5 << false << true
                                                               << false << 2 << 2;
     // A row lower (y 449, below the exit's 441) the way is two steps left and one up, one turn.
-    QTest::newRow("first maze, below the exit") << "1" << Pen{97, 449} << rules::Left << false << false << false
+    QTest::newRow("first maze, below the exit") << "1" << Pen{97, 449} << rules::Left << 22 << 5 << false << false << false
                                                 << 1 << 3;
 }
 
@@ -134,13 +120,15 @@ void WhereAmITest::turtlePlace()
     QFETCH(QString, level);
     QFETCH(Pen, pen);
     QFETCH(Heading, heading);
+    QFETCH(int, row);
+    QFETCH(int, column);
     QFETCH(bool, ahead);
     QFETCH(bool, left);
     QFETCH(bool, right);
     QFETCH(int, turns);
     QFETCH(int, steps);
     const rules::TurtlePlace place = rules::turtlePlace(levelNamed(level), {pen, heading});
-    QCOMPARE(place.cell, rules::cellAt(pen.x, pen.y));
+    QCOMPARE(place.cell, (rules::Cell{row, column}));
     QCOMPARE(place.walls, (rules::WallsAround{ahead, left, right}));
     QVERIFY(place.left);
     if (turns < 0) {
@@ -200,20 +188,22 @@ void WhereAmITest::handPlace_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
+    QTest::addColumn<int>("row");  // the point's cell, as cellOfAPoint counts it
+    QTest::addColumn<int>("column");
     QTest::addColumn<Pen>("node");
-    QTest::addColumn<int>("steps");  // -1: none
+    QTest::addColumn<int>("steps");  // -1: none; -2: no more than the turtle's fewest-turn way
     // The nodes lie on the pen's lattice through its start: x 17 + 20 k, y 9 + 20 k on the first
     // maze and the grid mazes. The hand turns for free: one up and fifteen left.
-    QTest::newRow("frame only, by the start") << "frame only" << 330 << 440 << Pen{337, 449} << 16;
-    QTest::newRow("frame only, in the exit") << "frame only" << 20 << 420 << Pen{17, 429} << 0;
+    QTest::newRow("frame only, by the start") << "frame only" << 330 << 440 << 22 << 17 << Pen{337, 449} << 16;
+    QTest::newRow("frame only, in the exit") << "frame only" << 20 << 420 << 21 << 1 << Pen{17, 429} << 0;
     // Boxed in, the hand too goes down, left and up: eighteen steps.
-    QTest::newRow("boxed in, on the start") << "boxed in" << 337 << 449 << Pen{337, 449} << 18;
+    QTest::newRow("boxed in, on the start") << "boxed in" << 337 << 449 << 22 << 17 << Pen{337, 449} << 18;
     // Two clear steps left of x 97 on y 409 (see the turtle's rows).
-    QTest::newRow("first maze, before the exit") << "1" << 100 << 412 << Pen{97, 409} << 2;
+    QTest::newRow("first maze, before the exit") << "1" << 100 << 412 << 20 << 5 << Pen{97, 409} << 2;
     // The node x 77, y 209 lies on Label9 (x 72 to 77, y 168 to 393).
-    QTest::newRow("first maze, on Label9") << "1" << 76 << 210 << Pen{77, 209} << -1;
+    QTest::newRow("first maze, on Label9") << "1" << 76 << 210 << 10 << 4 << Pen{77, 209} << -1;
     // The second maze's lattice runs through its start, x 216, y 256.
-    QTest::newRow("second maze, by its start") << "2" << 210 << 250 << Pen{216, 256} << -2;
+    QTest::newRow("second maze, by its start") << "2" << 210 << 250 << 12 << 11 << Pen{216, 256} << -2;
 }
 
 void WhereAmITest::handPlace()
@@ -221,11 +211,13 @@ void WhereAmITest::handPlace()
     QFETCH(QString, level);
     QFETCH(int, x);
     QFETCH(int, y);
+    QFETCH(int, row);
+    QFETCH(int, column);
     QFETCH(Pen, node);
     QFETCH(int, steps);
     const levels::LevelDefinition &def = levelNamed(level);
     const rules::HandPlace place = rules::handPlace(def, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-    QCOMPARE(place.cell, rules::cellAt(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
+    QCOMPARE(place.cell, (rules::Cell{row, column}));
     QCOMPARE(place.node, node);
     if (steps == -1) {
         QVERIFY(!place.steps);

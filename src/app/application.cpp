@@ -52,13 +52,9 @@ levels::Language startingLanguage(std::optional<levels::Language> asked)
     const QString kept = platform::languagePreferred();
     if (const auto language = levels::languageOfCode(kept.toStdString()))
         return *language;
-    if (!kept.isEmpty()) {
-        QStringList codes;
-        for (std::size_t i = 0; i < levels::languageCount; ++i)
-            codes << QString::fromLatin1(levels::info(static_cast<levels::Language>(i)).code);
+    if (!kept.isEmpty())
         std::fprintf(stderr, "labirinti: the settings' lingua=%s is none of the game's languages (%s): it starts in Italian.\n",
-                     kept.toLocal8Bit().constData(), codes.join(u' ').toLatin1().constData());
-    }
+                     kept.toLocal8Bit().constData(), levels::languageCodes().c_str());
     return levels::Language::Italian;
 }
 

@@ -21,29 +21,6 @@ namespace {
 
 constexpr int wrongUsageStatus = 2;
 
-// The codes of the languages, as --lingua takes them: "it en ...".
-QString languageCodes()
-{
-    QStringList codes;
-    for (std::size_t i = 0; i < levels::languageCount; ++i)
-        codes << QString::fromLatin1(levels::info(static_cast<levels::Language>(i)).code);
-    return codes.join(u' ');
-}
-
-// A text of the command line: %1 and %2 the first and the last maze's number, %3 what was
-// written, %4 the languages' codes, %5 why.
-QString say(levels::Language language, levels::TextId id, const QString &written = {}, const QString &why = {})
-{
-    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
-    const char *words = levels::shownIn(language, id);
-    return QString::fromUtf8(words ? words : levels::shownIn(levels::Language::Italian, id))
-        .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
-        .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
-        .replace(QLatin1String("%4"), languageCodes())
-        .replace(QLatin1String("%5"), why)
-        .replace(QLatin1String("%3"), written);
-}
-
 // What is wrong with a command line: the message and what was written.
 struct Wrong {
     levels::TextId id;
@@ -110,34 +87,44 @@ Wrong parseFailure(const QCommandLineParser &parser, const QStringList &argument
         return {levels::TextId::CommandLineUnknownOption, (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name};
     }
     // The only other failure: an option that takes a value came last, without one.
-    if (arguments.constLast() == QLatin1String("--lingua"))
-        return {levels::TextId::CommandLineNoSuchLanguage, {}};
-    return {levels::TextId::CommandLineMissingLevel, {}};
+    const OptionSpec *last = optionNamed(arguments.constLast().mid(2));
+    return {last && last->noValue ? *last->noValue : levels::TextId::CommandLineUnknownOption, {}};
 }
 
-QString lastValue(const QCommandLineParser &parser, const QString &name) { return parser.values(name).constLast(); }
+// The value of the option where it is written, the last one counting.
+std::optional<QString> lastValue(const QCommandLineParser &parser, const QString &name)
+{
+    return parser.isSet(name) ? std::optional<QString>(parser.values(name).constLast()) : std::nullopt;
+}
+
+// The number a value writes; none for anything else ("x", "2.5", "").
+std::optional<int> numberIn(const QString &value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    return isNumber ? std::optional<int>(number) : std::nullopt;
+}
 
 std::optional<Wrong> readLevel(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("livello")))
+    const std::optional<QString> value = lastValue(parser, QStringLiteral("livello"));
+    if (!value)
         return std::nullopt;
-    const QString value = lastValue(parser, QStringLiteral("livello"));
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (!isNumber || !levels::hasLevel(number))
-        return Wrong{levels::TextId::CommandLineNoSuchLevel, value};
-    options.level = number;
+    const std::optional<int> number = numberIn(*value);
+    if (!number || !levels::hasLevel(*number))
+        return Wrong{levels::TextId::CommandLineNoSuchLevel, *value};
+    options.level = *number;
     return std::nullopt;
 }
 
 std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("lingua")))
+    const std::optional<QString> code = lastValue(parser, QStringLiteral("lingua"));
+    if (!code)
         return std::nullopt;
-    const QString code = lastValue(parser, QStringLiteral("lingua"));
-    options.language = levels::languageOfCode(code.toStdString());
+    options.language = levels::languageOfCode(code->toStdString());
     if (!options.language)
-        return Wrong{levels::TextId::CommandLineNoSuchLanguage, code};
+        return Wrong{levels::TextId::CommandLineNoSuchLanguage, *code};
     return std::nullopt;
 }
 
@@ -146,19 +133,18 @@ std::optional<Wrong> readLanguage(const QCommandLineParser &parser, Options &opt
 std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options)
 {
     for (const QString &name : {QStringLiteral("labirinto"), QStringLiteral("stampa"), QStringLiteral("stampa-tappeto")}) {
-        if (!parser.isSet(name))
+        const std::optional<QString> value = lastValue(parser, name);
+        if (!value)
             continue;
-        const QString value = lastValue(parser, name);
-        bool isNumber = false;
-        const int number = value.toInt(&isNumber);
-        const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
-        if (digits && isNumber && isMazeNumber(number)) {
-            options.level = number;
+        const std::optional<int> number = numberIn(*value);
+        const bool digits = !value->isEmpty() && std::all_of(value->begin(), value->end(), [](QChar c) { return c.isDigit(); });
+        if (digits && number && isMazeNumber(*number)) {
+            options.level = *number;
             options.mazeFile.clear();
-        } else if (digits || value.isEmpty() || (isNumber && value.startsWith(u'-'))) {
-            return Wrong{levels::TextId::CommandLineNoSuchMaze, value};
+        } else if (digits || value->isEmpty() || (number && value->startsWith(u'-'))) {
+            return Wrong{levels::TextId::CommandLineNoSuchMaze, *value};
         } else {
-            options.mazeFile = value;
+            options.mazeFile = *value;
         }
         if (name == u"stampa")
             options.task = Options::Task::Print;
@@ -171,10 +157,11 @@ std::optional<Wrong> readMaze(const QCommandLineParser &parser, Options &options
 // --stampa-carte names the file itself: the sheet has no maze.
 std::optional<Wrong> readCards(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("stampa-carte")))
+    const std::optional<QString> file = lastValue(parser, QStringLiteral("stampa-carte"));
+    if (!file)
         return std::nullopt;
     options.task = Options::Task::PrintCards;
-    options.output = lastValue(parser, QStringLiteral("stampa-carte"));
+    options.output = *file;
     return std::nullopt;
 }
 
@@ -183,12 +170,12 @@ std::optional<Wrong> readCards(const QCommandLineParser &parser, Options &option
 std::optional<Wrong> readRanges(const QCommandLineParser &parser, Options &options)
 {
     for (const QString &name : {QStringLiteral("colonne"), QStringLiteral("righe")}) {
-        if (!parser.isSet(name))
+        const std::optional<QString> value = lastValue(parser, name);
+        if (!value)
             continue;
         if (options.task != Options::Task::PrintMat)
             return Wrong{levels::TextId::CommandLineRangeWithoutMat, QStringLiteral("--") + name};
-        const QString value = lastValue(parser, name);
-        const QStringList ends = value.split(u'-');
+        const QStringList ends = value->split(u'-');
         Options::Range range;
         bool good = ends.size() <= 2;
         for (qsizetype i = 0; good && i < ends.size(); ++i) {
@@ -201,7 +188,7 @@ std::optional<Wrong> readRanges(const QCommandLineParser &parser, Options &optio
         if (ends.size() == 1)
             range.last = range.first;
         if (!good || range.first > range.last)
-            return Wrong{levels::TextId::CommandLineBadRange, value};
+            return Wrong{levels::TextId::CommandLineBadRange, *value};
         (name == u"colonne" ? options.columns : options.rows) = range;
     }
     return std::nullopt;
@@ -209,14 +196,13 @@ std::optional<Wrong> readRanges(const QCommandLineParser &parser, Options &optio
 
 std::optional<Wrong> readExport(const QCommandLineParser &parser, Options &options)
 {
-    if (!parser.isSet(QStringLiteral("esporta")))
+    const std::optional<QString> value = lastValue(parser, QStringLiteral("esporta"));
+    if (!value)
         return std::nullopt;
-    const QString value = lastValue(parser, QStringLiteral("esporta"));
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (!isNumber || levels::hasLevel(number) || !isMazeNumber(number))
-        return Wrong{levels::TextId::CommandLineNotGenerated, value};
-    options.level = number;
+    const std::optional<int> number = numberIn(*value);
+    if (!number || levels::hasLevel(*number) || !isMazeNumber(*number))
+        return Wrong{levels::TextId::CommandLineNotGenerated, *value};
+    options.level = *number;
     options.task = Options::Task::Export;
     return std::nullopt;
 }
@@ -265,28 +251,36 @@ std::variant<Options, Wrong> readOptions(const QCommandLineParser &parser)
 const QVector<OptionSpec> &commandLineOptions()
 {
     static const QVector<OptionSpec> options{
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}},
-        {{QStringLiteral("fullscreen")}, {}},
-        {{QStringLiteral("programma")}, {}},
-        {{QStringLiteral("grandi")}, {}},
-        {{QStringLiteral("classe")}, {}},
-        {{QStringLiteral("livello")}, QStringLiteral("N")},
-        {{QStringLiteral("lingua")}, QStringLiteral("CODE")},
-        {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE")},
-        {{QStringLiteral("stampa")}, QStringLiteral("N|FILE")},
-        {{QStringLiteral("esporta")}, QStringLiteral("N")},
-        {{QStringLiteral("stampa-carte")}, QStringLiteral("FILE")},
-        {{QStringLiteral("stampa-tappeto")}, QStringLiteral("N|FILE")},
-        {{QStringLiteral("colonne")}, QStringLiteral("FIRST-LAST")},
-        {{QStringLiteral("righe")}, QStringLiteral("FIRST-LAST")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}},
+        {{QStringLiteral("v"), QStringLiteral("version")}, {}, {}},
+        {{QStringLiteral("fullscreen")}, {}, {}},
+        {{QStringLiteral("programma")}, {}, {}},
+        {{QStringLiteral("grandi")}, {}, {}},
+        {{QStringLiteral("classe")}, {}, {}},
+        {{QStringLiteral("livello")}, QStringLiteral("N"), levels::TextId::CommandLineMissingLevel},
+        {{QStringLiteral("lingua")}, QStringLiteral("CODE"), levels::TextId::CommandLineNoSuchLanguage},
+        {{QStringLiteral("labirinto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("stampa")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("esporta")}, QStringLiteral("N"), levels::TextId::CommandLineNotGenerated},
+        {{QStringLiteral("stampa-carte")}, QStringLiteral("FILE"), levels::TextId::CommandLineMissingOutput},
+        {{QStringLiteral("stampa-tappeto")}, QStringLiteral("N|FILE"), levels::TextId::CommandLineNoSuchMaze},
+        {{QStringLiteral("colonne")}, QStringLiteral("FIRST-LAST"), levels::TextId::CommandLineBadRange},
+        {{QStringLiteral("righe")}, QStringLiteral("FIRST-LAST"), levels::TextId::CommandLineBadRange},
     };
     return options;
 }
 
+// %1 and %2 the first and the last maze's number, %3 what was written, %4 the languages' codes,
+// %5 why.
 QString commandLineText(levels::Language language, levels::TextId id, const QString &written, const QString &why)
 {
-    return say(language, id, written, why);
+    const std::span<const levels::LevelDefinition *const> all = levels::allLevels();
+    return QString::fromUtf8(levels::shown(language, id))
+        .replace(QLatin1String("%1"), QString::number(all.front()->numeroLivello))
+        .replace(QLatin1String("%2"), QString::number(all.back()->numeroLivello))
+        .replace(QLatin1String("%4"), QString::fromStdString(levels::languageCodes()))
+        .replace(QLatin1String("%5"), why)
+        .replace(QLatin1String("%3"), written);
 }
 
 std::optional<levels::Language> localeLanguage(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
@@ -325,7 +319,8 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
     const auto wrongUsage = [&](const Wrong &wrong) {
         CommandLine result;
         result.exitStatus = wrongUsageStatus;
-        result.standardError = say(language, wrong.id, wrong.written) + u'\n' + say(language, levels::TextId::CommandLineHelp);
+        result.standardError = commandLineText(language, wrong.id, wrong.written) + u'\n' +
+                               commandLineText(language, levels::TextId::CommandLineHelp);
         return result;
     };
     if (const std::optional<Wrong> wrong = switchWithValue(arguments))
@@ -340,7 +335,7 @@ CommandLine readCommandLine(const QStringList &arguments, levels::Language other
     if (const std::optional<Wrong> wrong = readOutput(parser, output))
         return wrongUsage(*wrong);
     if (parser.isSet(QStringLiteral("help")))
-        return ending(0, say(language, levels::TextId::CommandLineHelp));
+        return ending(0, commandLineText(language, levels::TextId::CommandLineHelp));
     if (parser.isSet(QStringLiteral("version")))
         return ending(0, QStringLiteral("labirinti " LABIRINTI_VERSION "\n"));
     std::variant<Options, Wrong> read = readOptions(parser);
@@ -396,7 +391,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 void holdStartupMessages(levels::Language language)
 {
     static QByteArray line;
-    line = say(language, levels::TextId::CommandLineNoDisplay).toLocal8Bit();
+    line = commandLineText(language, levels::TextId::CommandLineNoDisplay).toLocal8Bit();
     noDisplayLine = line.constData();
     previousHandler = qInstallMessageHandler(holdMessage);
 }

@@ -42,11 +42,12 @@ struct CommandLine {
     QString standardError;   // one line saying what is wrong, then the usage
 };
 
-// One option of the command line, as the parser reads it: its names (the short one first), and the
-// name of its value, empty for a switch.
+// One option of the command line, as the parser reads it: its names (the short one first), the
+// name of its value, empty for a switch, and what is wrong when it comes last without its value.
 struct OptionSpec {
     QStringList names;
     QString value;
+    std::optional<levels::TextId> noValue;
 };
 // Every option the parser accepts, the table it is built from.
 const QVector<OptionSpec> &commandLineOptions();

@@ -39,7 +39,6 @@ public:
     static QStringList teacherFilesIn(const QString &folder);
 
     MazeRef after(const MazeRef &maze) const;
-    const QStringList &teacherFiles() const { return m_files; }
 
     // The maze itself; a specified one is the constant data, shared with no owner. A teacher's
     // file refused once is not read and proven again until it changes.

@@ -26,13 +26,16 @@ constexpr int gridLimit(int boardSize) { return boardSize / gridStep * gridStep;
 inline constexpr int markerSize = 10;
 inline constexpr int markerMargin = 30;
 
+// Where the bottom-right rule puts the markers' top-left corner, and so the pen, in board pixels.
+inline constexpr int bottomRightX = boardWidth - markerSize - markerMargin;
+inline constexpr int bottomRightY = boardHeight - markerSize - markerMargin;
+
 // Where the level's markers (and so the pen) start, in board pixels.
 constexpr PointF markerStart(const LevelDefinition &level)
 {
     if (level.marcatoriInizio.rule == MarkerStart::Rule::FixedPoint)
         return level.marcatoriInizio.fixed;
-    return {static_cast<float>(boardWidth) - static_cast<float>(markerSize) - static_cast<float>(markerMargin),
-            static_cast<float>(boardHeight) - static_cast<float>(markerSize) - static_cast<float>(markerMargin)};
+    return {static_cast<float>(bottomRightX), static_cast<float>(bottomRightY)};
 }
 
 }  // namespace levels

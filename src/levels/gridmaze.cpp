@@ -10,9 +10,10 @@ namespace {
 // The frame's inner edges, where a wall that reaches the frame ends.
 constexpr float frameLeft = 8, frameTop = 8, frameRight = 368, frameBottom = 480;
 
-// The x of vertical grid line a is 7 + 20 a, the y of horizontal line b is 19 + 20 b.
-constexpr float columnLine(int a) { return static_cast<float>(7 + gridStep * a); }
-constexpr float rowLine(int b) { return static_cast<float>(19 + gridStep * b); }
+// Vertical grid line a runs half a step left of column a's centres (x = 7 + 20 a), horizontal
+// line b half a step above row b's (y = 19 + 20 b).
+constexpr float columnLine(int a) { return static_cast<float>(cellX(a) - gridStep / 2); }
+constexpr float rowLine(int b) { return static_cast<float>(cellY(b) - gridStep / 2); }
 
 // The walls below the exit and beside it, the same on every grid maze: wall 24 as the specified
 // mazes have it.

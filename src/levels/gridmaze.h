@@ -25,15 +25,17 @@ inline constexpr int gridWallCount = 19;
 inline constexpr int exitFirstRow = 18;
 inline constexpr int exitLastRow = 20;
 inline constexpr int exitColumns = 2;
-// The turtle starts on this cell, facing up (the markers' bottom-right place).
+// The turtle starts on this cell, facing up: the markers' bottom-right place, from which the
+// grid is laid out a step at a time.
 inline constexpr int startColumn = 16;
 inline constexpr int startRow = 21;
 // Where the animal and the hand wait: no wall crosses these cells.
 inline constexpr int keptFreeColumn = 12;  // this column and those right of it
 inline constexpr int keptFreeRow = 20;     // this row and those below it
 
-constexpr int cellX(int column) { return 17 + gridStep * column; }
-constexpr int cellY(int row) { return 29 + gridStep * row; }
+constexpr int cellX(int column) { return bottomRightX + gridStep * (column - startColumn); }
+constexpr int cellY(int row) { return bottomRightY + gridStep * (row - startRow); }
+static_assert(cellX(0) == 17 && cellY(0) == 29);
 
 // A wall along grid line `line` from corner `from` to corner `to` (from < to). A horizontal wall
 // lies between rows line - 1 and line (line 1 to 22) and spans columns from .. to - 1; a vertical

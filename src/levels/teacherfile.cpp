@@ -229,15 +229,11 @@ namespace {
 
 std::string located(TextId where, std::string_view file, const FileProblem &problem, Language in)
 {
-    const auto shown = [in](TextId id) {
-        const char *words = shownIn(in, id);
-        return std::string(words ? words : shownIn(Language::Italian, id));
-    };
-    std::string at = problem.line > 0 ? shown(where) : std::string(file.empty() ? "" : "%1: ");
+    std::string at = problem.line > 0 ? std::string(shown(in, where)) : std::string(file.empty() ? "" : "%1: ");
     at = replaced(at, "%1", file);
     at = replaced(at, "%2", std::to_string(problem.line));
     at = replaced(at, "%3", std::to_string(problem.column));
-    std::string what = shown(problem.what);
+    std::string what = shown(in, problem.what);
     what = replaced(what, "%4", std::to_string(problem.said));
     what = replaced(what, "%5", std::to_string(problem.found));
     return at + what;

@@ -72,17 +72,19 @@ const char *translated(Language language, TextId id, bool spoken)
 std::string counted(Language language, TextId id, int n, bool spoken)
 {
     const Text &source = entry(id);
-    const char *text = spoken && source.spoken ? source.spoken : source.shown;
-    std::optional<std::string> form;
-    if (catalogue)
-        form = catalogue->translate(language, spoken && source.spoken ? "spoken" : "shown", text,
-                                    spoken && source.spoken ? source.clip : nullptr, n);
-    if (!form && language != Language::Italian && catalogue)
-        form = catalogue->translate(Language::Italian, spoken && source.spoken ? "spoken" : "shown", text,
-                                    spoken && source.spoken ? source.clip : nullptr, n);
-    std::string out = form ? *form : std::string(text);
+    // A text never spoken is said as it is shown.
+    const bool asSpoken = spoken && source.spoken;
+    const char *text = asSpoken ? source.spoken : source.shown;
+    const auto form = [&](Language in) {
+        return catalogue ? catalogue->translate(in, asSpoken ? "spoken" : "shown", text, asSpoken ? source.clip : nullptr, n)
+                         : std::nullopt;
+    };
+    std::optional<std::string> found = form(language);
+    if (!found && language != Language::Italian)
+        found = form(Language::Italian);
+    std::string out = found ? *found : std::string(text);
     // Mandarin counts two of a thing "liǎng", where its voice reads the digit as "èr", the number.
-    const bool two = spoken && source.spoken && language == Language::Chinese && n == 2;
+    const bool two = asSpoken && language == Language::Chinese && n == 2;
     const std::string digits = two ? std::string("liǎng") : std::to_string(n);
     for (std::size_t at = out.find("%n"); at != std::string::npos; at = out.find("%n", at + digits.size()))
         out.replace(at, 2, digits);
@@ -111,11 +113,19 @@ std::optional<Language> languageOfCode(std::string_view code)
     }
     return std::nullopt;
 }
+std::string languageCodes()
+{
+    std::string codes;
+    for (const LanguageInfo &i : infos)
+        codes += (codes.empty() ? "" : " ") + std::string(i.code);
+    return codes;
+}
 Language language() { return current; }
 
-const char *shown(TextId id)
+const char *shown(TextId id) { return shown(current, id); }
+const char *shown(Language language, TextId id)
 {
-    const char *t = translated(current, id, false);
+    const char *t = translated(language, id, false);
     return t ? t : entry(id).shown;
 }
 const char *shownIn(Language language, TextId id)
@@ -139,6 +149,6 @@ std::string spokenCounted(TextId id, int n) { return counted(current, id, n, tru
 std::string spokenCountedIn(Language language, TextId id, int n) { return counted(language, id, n, true); }
 bool isCounted(TextId id) { return std::strstr(entry(id).shown, "%n") != nullptr; }
 
-std::span<const Text> allTexts(Language) { return italianTexts(); }
+std::span<const Text> allTexts() { return italianTexts(); }
 
 }  // namespace levels

@@ -421,13 +421,17 @@ struct LanguageInfo {
 const LanguageInfo &info(Language language);
 // The language of a code ("en", "EN"), none for a code that is not one of the table's.
 std::optional<Language> languageOfCode(std::string_view code);
+// Every language's code, in the list's order, a space between them: "it en ...".
+std::string languageCodes();
 
 // The language of what shown() and spoken() return; Italian until set.
 void setLanguage(Language language);
 Language language();
 
-// The shown text of an identifier (UTF-8), in the language set.
+// The shown text of an identifier (UTF-8), in the language set, or in a given one; the Italian
+// one where that language lacks it.
 const char *shown(TextId id);
+const char *shown(Language language, TextId id);
 // The same in a given language, nullptr where that language lacks it.
 const char *shownIn(Language language, TextId id);
 // The spoken form and its clip name, nullptr for a text that is never spoken.
@@ -445,9 +449,9 @@ std::string spokenCountedIn(Language language, TextId id, int n);
 // Whether an id's text is counted (has %n and plural forms).
 bool isCounted(TextId id);
 
-// The source table, in the order of TextId, every id once. Its words are Italian whatever the
-// language asked; the other languages' words are read through shownIn() and spokenIn().
-std::span<const Text> allTexts(Language language = Language::Italian);
+// The source table, in the order of TextId, every id once. Its words are Italian; the other
+// languages' words are read through shownIn() and spokenIn().
+std::span<const Text> allTexts();
 
 // Where the words of the languages come from: the catalogues, read above this library (it includes
 // no Qt), which installs one. Without one, every language is the Italian source.

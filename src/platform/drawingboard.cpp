@@ -101,15 +101,22 @@ const QImage &DrawingBoard::whole() const
     if (m_whole.isNull()) {
         m_whole = QImage((QSizeF(size()) * m_ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         m_whole.fill(Qt::transparent);
-        QPainter painter(&m_whole);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const Tile &tile : m_tiles)
-            if (!tile.image.isNull())
-                painter.drawImage(tile.pixels.topLeft(), tile.image);
-        painter.end();
+        joinTiles(m_whole, QPoint(0, 0), QRect(0, 0, m_columns, m_rows));
         m_whole.setDevicePixelRatio(m_ratio);
     }
     return m_whole;
+}
+
+void DrawingBoard::joinTiles(QImage &image, QPoint origin, const QRect &cells) const
+{
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int r = cells.top(); r <= cells.bottom(); ++r)
+        for (int c = cells.left(); c <= cells.right(); ++c) {
+            const Tile &tile = tileAt(c, r);
+            if (!tile.image.isNull())
+                painter.drawImage(tile.pixels.topLeft() - origin, tile.image);
+        }
 }
 
 void DrawingBoard::record(const Drawing &d)
@@ -265,16 +272,7 @@ void DrawingBoard::paintEvent(QPaintEvent *event)
         return;
     QImage piece(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     piece.fill(Qt::transparent);
-    {
-        QPainter join(&piece);
-        join.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int r = cells.top(); r <= cells.bottom(); ++r)
-            for (int c = cells.left(); c <= cells.right(); ++c) {
-                const Tile &tile = tileAt(c, r);
-                if (!tile.image.isNull())
-                    join.drawImage(tile.pixels.topLeft() - pixels.topLeft(), tile.image);
-            }
-    }
+    joinTiles(piece, pixels.topLeft(), cells);
     painter.drawImage(QRectF(drawn), piece,
                       QRectF(QPointF(drawn.topLeft()) * m_ratio - QPointF(pixels.topLeft()), QSizeF(drawn.size()) * m_ratio));
 }

@@ -87,6 +87,8 @@ private:
     void paint(const Drawing &drawing) const;
     void paintTile(Tile &tile, const Drawing &drawing) const;
     QRect tilesUnder(const QRectF &area) const;  // the tiles' columns and rows under board pixels
+    // The drawn tiles among `cells` copied into `image`, whose top-left is device pixel `origin`.
+    void joinTiles(QImage &image, QPoint origin, const QRect &cells) const;
     Tile &tileAt(int column, int row) const { return m_tiles[std::size_t(row * m_columns + column)]; }
     void touched(const QRectF &area);
     void record(const Drawing &drawing);

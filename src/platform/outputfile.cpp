@@ -87,6 +87,30 @@ std::optional<levels::TextId> faultText(WriteFault fault)
     return std::nullopt;
 }
 
+TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, const QByteArray &bytes, unsigned mode,
+                                 bool sync)
+{
+    TemporaryFile made;
+    made.path = QFile::encodeName(folder + QStringLiteral("/.") + name + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(made.path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        made.error = errno;
+        return made;
+    }
+    made.made = true;
+    bool written = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(made.path.constData());
+        made.error = error;
+    }
+    return made;
+}
+
 std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
@@ -104,29 +128,21 @@ std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArr
             return fromErrno(errno);
     }
     const QFileInfo info(path);
-    QByteArray temporary = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fromErrno(errno);
+    // A new file as the shell would make it: read and write for its owner, read for the others.
+    const TemporaryFile temporary = writeTemporaryFile(info.path(), info.fileName(), bytes, exists ? (st.st_mode & 07777) : 0644, true);
+    if (temporary.error)
+        return fromErrno(temporary.error);
     const auto giveUp = [&](WriteFailure failure) {
-        ::unlink(temporary.constData());
+        ::unlink(temporary.path.constData());
         return failure;
     };
-    // A new file as the shell would make it: read and write for its owner, read for the others.
-    if (::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return giveUp(fromErrno(error));
-    }
-    if (::close(fd) != 0)
-        return giveUp(fromErrno(errno));
     // Something else may have taken the name meanwhile, and is left alone.
     struct stat now {};
     if (::lstat(name.constData(), &now) == 0) {
         if (auto problem = inTheWay(now))
             return giveUp(*problem);
     }
-    if (::rename(temporary.constData(), name.constData()) != 0)
+    if (::rename(temporary.path.constData(), name.constData()) != 0)
         return giveUp(fromErrno(errno));
     return std::nullopt;
 }

@@ -36,4 +36,15 @@ std::optional<levels::TextId> faultText(WriteFault fault);
 // symbolic link, a fifo, a device or a directory.
 std::optional<WriteFailure> writeRegularFile(const QString &path, const QByteArray &bytes);
 
+// A new file in `folder` named after `name` (".NAME.XXXXXX"), holding all of the bytes, with the
+// permission bits `mode`, closed (and first synced to the disk, with `sync`), for a rename to put
+// it in NAME's place.
+struct TemporaryFile {
+    QByteArray path;    // its path, as the file system takes it
+    int error = 0;      // 0: written; else the errno of the failure, and the file is gone again
+    bool made = false;  // the file was made: a failure came while writing it
+};
+TemporaryFile writeTemporaryFile(const QString &folder, const QString &name, const QByteArray &bytes, unsigned mode,
+                                 bool sync);
+
 }  // namespace platform

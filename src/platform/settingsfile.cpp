@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 #include "files/boundedfile.h"
+#include "platform/outputfile.h"
 
 namespace platform {
 namespace {
@@ -33,21 +33,6 @@ const QRegularExpression &keyPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_.]*$"));
     return pattern;
-}
-
-// Writes all of data to fd, or says why not.
-bool writeAll(int fd, const QByteArray &data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 }  // namespace
@@ -206,22 +191,19 @@ bool SettingsFile::write(const Contents &before, const QString &key, const QStri
             lines << change.key() + u'=' + change.value();
     }
 
-    QByteArray temporary = native(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        *problem = QStringLiteral("cannot be written in %1 (%2)").arg(folder, lastError());
+    const TemporaryFile temporary = writeTemporaryFile(folder, info.fileName(), (lines.join(u'\n') + u'\n').toUtf8(),
+                                                       exists ? (st.st_mode & 07777) : 0644, false);
+    if (temporary.error) {
+        const QString why = QString::fromLocal8Bit(std::strerror(temporary.error));
+        *problem = temporary.made ? QStringLiteral("cannot be written (%1)").arg(why)
+                                  : QStringLiteral("cannot be written in %1 (%2)").arg(folder, why);
         return false;
     }
-    const bool written = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0
-                         && writeAll(fd, (lines.join(u'\n') + u'\n').toUtf8());
-    const bool closed = ::close(fd) == 0;
     const auto giveUp = [&](const QString &why) {
-        ::unlink(temporary.constData());
+        ::unlink(temporary.path.constData());
         *problem = why;
         return false;
     };
-    if (!written || !closed)
-        return giveUp(QStringLiteral("cannot be written (%1)").arg(lastError()));
     // Just before the rename: still a regular file, or still nothing.
     struct stat now {};
     const bool stillThere = ::lstat(targetName.constData(), &now) == 0;
@@ -232,7 +214,7 @@ bool SettingsFile::write(const Contents &before, const QString &key, const QStri
         if (::rename(targetName.constData(), backup.constData()) != 0)
             return giveUp(QStringLiteral("cannot be kept as %1.bak (%2)").arg(QFileInfo(m_path).fileName(), lastError()));
     }
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
+    if (::rename(temporary.path.constData(), targetName.constData()) != 0)
         return giveUp(QStringLiteral("cannot be written (%1)").arg(lastError()));
     return true;
 }

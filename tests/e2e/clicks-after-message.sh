@@ -31,30 +31,6 @@ fail() { xdisplay_fail "$outdir/clicks-after-message-failure.png" "[$round] $*";
 # The X windows of the maze window: itself and every window below it.
 xWindows() { echo $(($(xwininfo -tree -id "$win" | grep -cE '^ +0x[0-9a-f]+ ') + 1)); }
 
-# "width height" of the red text in a box of the window ("WxH+X+Y"): "0 0" where there is none.
-redText() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
-  local box
-  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
-    -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
-  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
-}
-# The title's box (416, 192, 265 x 102) shows red text at the end only.
-finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
-
-# Appends to `moves` the pointer moves from window point ($1, $2) to ($3, $4), 6 pixels at most each.
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
-}
-
 # The first maze's hand (window 352, 496) carried down into the bottom wall; the message it opens
 # is closed with a click on its OK button, at the box's lower right.
 bumpAndClickOk() {
@@ -102,15 +78,8 @@ play() {
   fi
 
   # The first maze traced along its corridors, 5 pixels or more from every wall, into the exit.
-  local route=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
-  local x y tx ty point
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  IFS=, read -r x y <<<"${route[0]}"
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
-    x=$tx y=$ty
-  done
+  stepsAlong "${firstMazeRoute[@]}"
   moves+=(mouseup 1)
   xdotool "${moves[@]}"
   hasWindow "$messageTitle" && fail "the clean route bumped: a message window opened"

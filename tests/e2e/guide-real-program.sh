@@ -12,22 +12,15 @@
 set -euo pipefail
 program=$1 outdir=$2
 here=$(dirname "$0")
-
-for tool in Xvfb xdotool openbox pulseaudio pactl parec pacat sox python3; do
-  command -v "$tool" >/dev/null ||
-    { echo "SKIP: $tool is missing (Debian: xvfb xdotool openbox pulseaudio pulseaudio-utils sox)"; exit 77; }
-done
-for tool in import convert compare; do
-  command -v "$tool" >/dev/null || { echo "FAIL: ImageMagick's $tool is missing (Debian: apt-get install imagemagick)"; exit 1; }
-done
-
-first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
-messageTitle="Labirinti di GIROSFERA"
-
 # shellcheck source=private-sound-server.sh
 source "$here/private-sound-server.sh"
 # shellcheck source=xdisplay.sh
 source "$here/xdisplay.sh"
+xdisplay_needs Xvfb xdotool openbox pulseaudio pactl parec pacat sox python3
+xdisplay_needs_imagemagick import convert compare
+
+first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
+messageTitle="Labirinti di GIROSFERA"
 mkdir -p "$outdir"
 xdisplay_setup
 xdisplay_on_exit() { sound_server_stop; }
@@ -35,7 +28,6 @@ fail() {
   [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$outdir/guide-e2e.wav"
   xdisplay_fail "$outdir/guide-failure.png" "$@"
 }
-now() { date +%s.%N; }
 
 # Pixels of the first maze's trail, pure green RGB(0, 255, 0), on the board (window 24..401, 32..521).
 trailPixels() {
@@ -44,34 +36,16 @@ trailPixels() {
     -fill white -opaque "rgb(0,255,0)" -format "%[fx:int(mean*w*h)]\n" info:
 }
 
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    # Screen points, so that the way may leave the window.
-    moves+=(mousemove "$((winX + x))" "$((winY + y))" sleep 0.004)
-  done
-}
-
 # The route of the first maze in window points, from the hand's centre into the exit zone, then
 # (when $1 is "past") on to the board's left edge and out of the window before letting go.
 trace() {
-  local route=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
+  local route=("${firstMazeRoute[@]}")
   [[ ${1:-} == past ]] && route+=(24,452 -20,452)
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$win")"
   winX=$X winY=$Y
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  local x y tx ty point
-  IFS=, read -r x y <<<"${route[0]}"
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
-    x=$tx y=$ty
-  done
+  stepsAlong --screen "$winX" "$winY" "${route[@]}"
   moves+=(sleep 0.05 mouseup 1)
   xdotool "${moves[@]}"
 }

@@ -120,15 +120,6 @@ within 5 avanzaShown || fail "the replay phase did not begin"
 for key in "${turtle[@]}"; do xdotool keydown "$key" sleep 0.05 keyup "$key" sleep 0.05; done
 sleep 0.3
 hasWindow "$messageTitle" && fail "the turtle bumped: a message window opened"
-redText() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
-  local box
-  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
-    -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
-  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
-}
-finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
 within 5 finished || fail "the game did not end: the title is not red"
 # The praise's last line, "NUOVO CON ME", is about 140 pixels wide, the other end's about 215.
 read -r width _ < <(redText 265x20+416+250)

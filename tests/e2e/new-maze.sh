@@ -30,28 +30,11 @@ redInTitle() {
 
 avanzaHidden() { ! avanzaShown; }
 
-# Appends to `moves` the pointer moves from window point ($1, $2) to ($3, $4), 6 pixels at most each.
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
-}
-
 # The hand from its centre along the turtle's way (board + 24, 32), into the exit.
 trace() {
   local route=(352,496 352,481 221,481 221,501 61,501 61,461)
   moves=(mousemove --window "$win" 352 496 mousedown 1 sleep 0.05)
-  local x=352 y=496 tx ty
-  for point in "${route[@]:1}"; do
-    IFS=, read -r tx ty <<<"$point"
-    stepsTo "$x" "$y" "$tx" "$ty"
-    x=$tx y=$ty
-  done
+  stepsAlong "${route[@]}"
   moves+=(mouseup 1)
   xdotool "${moves[@]}"
   hasWindow "$messageTitle" && fail "the traced way bumped: a message window opened"

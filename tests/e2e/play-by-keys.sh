@@ -24,18 +24,6 @@ xdisplay_setup
 
 fail() { xdisplay_fail "$outdir/e2e-keys-failure.png" "$@"; }
 
-# "width height" of the red text in a box of the window ("WxH+X+Y"): "0 0" where there is none.
-redText() {
-  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
-  local box
-  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
-    -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
-  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
-}
-# The title's box (416, 192, 265 x 102) shows red text at the end only.
-finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
-
 # Presses the keys of a run-length list ("U6 L1 ..."), each after the one before has been handled.
 press() {
   local run key count keys=()

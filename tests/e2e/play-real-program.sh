@@ -39,18 +39,6 @@ handOnBoard() {
 }
 handIs() { [[ $(handOnBoard) == "$*" ]]; }
 
-# Appends to `moves` the pointer moves from window point ($1, $2) to ($3, $4), 6 pixels at most each.
-stepsTo() {
-  local x=$1 y=$2 tx=$3 ty=$4
-  while ((x != tx || y != ty)); do
-    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
-    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
-    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
-    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
-    moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
-  done
-}
-
 # Closes the message window, which must be open, with Return.
 answerMessage() {
   within 5 hasWindow "$messageTitle" || fail "$1 brought no message window"
@@ -125,16 +113,9 @@ moves+=(sleep 0.05 mouseup 1)
 xdotool "${moves[@]}"
 within 5 handIs 312 448 || fail "the hand was not dropped back at its start: $(handOnBoard)"
 
-# A route through the corridors of the first maze, in window points, 5 pixels or more from
-# every wall, ending inside the exit zone.
-route=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
+# The route through the corridors of the first maze, ending inside the exit zone.
 moves=(mousemove --window "$win" "${hand[@]}" mousedown 1 sleep 0.05)
-IFS=, read -r x y <<<"${route[0]}"
-for point in "${route[@]:1}"; do
-  IFS=, read -r tx ty <<<"$point"
-  stepsTo "$x" "$y" "$tx" "$ty"
-  x=$tx y=$ty
-done
+stepsAlong "${firstMazeRoute[@]}"
 moves+=(mouseup 1)
 xdotool "${moves[@]}"
 hasWindow "$messageTitle" && fail "the clean route bumped: a message window opened"

@@ -6,6 +6,9 @@
 #                            it was started: the recording starts late by a variable amount, so the
 #                            beep is what places a moment of the wall clock in the recording
 #   sound_server_stop
+#   sound_fail WAV WHY...    prints WHY, keeps the recording ($tmp/rec.wav, when there is one) as
+#                            WAV, prints the program's output ($tmp/program.log) and exits with 1
+#   now                      the wall-clock time in seconds, as sound_mark prints it
 # Runs as root too: the server warns about it, and works with HOME and XDG_RUNTIME_DIR its own.
 
 sound_server_start() {
@@ -47,7 +50,7 @@ sound_record_stop() {
 
 sound_mark() {
   local at
-  at=$(date +%s.%N)
+  at=$(now)
   pacat --latency-msec=10 --file-format "$sound_dir/marker.wav"
   echo "$at"
 }
@@ -75,3 +78,13 @@ sound_rms() {
   start=$(awk -v s="$2" -v k="${4:-0}" 'BEGIN { printf "%.3f", s + k }')
   sox "$1" -n trim "$start" "$3" stat 2>&1 | awk '/RMS +amplitude/ { printf "%.4f\n", $3 }'
 }
+
+sound_fail() {
+  local wav=$1; shift
+  echo "FAIL: $*"
+  [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$wav" && echo "recording: $wav"
+  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
+  exit 1
+}
+
+now() { date +%s.%N; }

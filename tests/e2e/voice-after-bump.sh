@@ -13,26 +13,18 @@
 set -euo pipefail
 program=$1 outdir=$2
 here=$(dirname "$0")
-for tool in Xvfb xdotool pulseaudio pactl parec pacat sox python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (Debian: xvfb xdotool pulseaudio pulseaudio-utils sox)"; exit 77; }
-done
 # shellcheck source=private-sound-server.sh
 source "$here/private-sound-server.sh"
 # shellcheck source=xdisplay.sh
 source "$here/xdisplay.sh"
+xdisplay_needs Xvfb xdotool pulseaudio pactl parec pacat sox python3
 
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
 messageTitle="Labirinti di GIROSFERA"
 mkdir -p "$outdir"
 xdisplay_setup
 xdisplay_on_exit() { sound_server_stop; }
-fail() {
-  echo "FAIL: $*"
-  [[ -f $tmp/rec.wav ]] && cp "$tmp/rec.wav" "$outdir/voice-after-bump.wav" && echo "recording: $outdir/voice-after-bump.wav"
-  echo "--- program output:"; cat "$tmp/program.log" 2>/dev/null || true
-  exit 1
-}
-now() { date +%s.%N; }
+fail() { sound_fail "$outdir/voice-after-bump.wav" "$@"; }
 
 sound_server_start "$tmp" || { cat "$tmp/pulse.log"; fail "the PulseAudio server did not start"; }
 xdisplay_start 1280x1024

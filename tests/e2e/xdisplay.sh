@@ -17,11 +17,25 @@
 #   pixel WIN X Y           "r g b" of one pixel of window WIN, in window coordinates
 #   avanzaShown             AVANZA, shown only in the replay phase, is green at window (600, 168) of
 #                           $win, where the window is white before
+#   stepsTo X Y TX TY [OX OY]  appends to the array `moves` xdotool's pointer moves over window
+#                           $win from window point (X, Y) to (TX, TY), 6 pixels at most each; with
+#                           the window's origin OX OY on the screen, in screen points, so that the
+#                           way may leave the window
+#   stepsAlong [--screen OX OY] X,Y X,Y...  the same along a route's points, from the first
+#   firstMazeRoute          the first maze's way out in window points, from the hand's centre
+#                           (352, 496) along its corridors, 5 pixels or more from every wall, into
+#                           the exit zone
+#   redText WxH+X+Y         "width height" of the red text in that box of window $win: "0 0" where
+#                           there is none
+#   finished                the first maze's title box (416, 192, 265 x 102) of $win shows red
+#                           text, as at the end only
 #   screenPoint W H X Y     the device pixel under the window point (X, Y) in full screen on a
 #                           W x H screen: z = min(W / 690, H / 527), the window centred in whole
 #                           window pixels
 
 xdisplay_here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck disable=SC2034,SC2054 # points "x,y", for the scripts that source this
+firstMazeRoute=(352,496 352,334 262,334 262,398 160,398 160,227 262,227 262,72 114,72 114,167 64,167 64,452)
 
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
@@ -35,6 +49,17 @@ avanzaShown() {
   read -r r g b < <(pixel "$win" 600 168) || return 1
   ((g > 200 && r < 170 && b < 170))
 }
+
+redText() {
+  import -window "$win" "$tmp/window.png" 2>/dev/null || return 1
+  local box
+  box=$(convert "$tmp/window.png" -crop "$1" +repage -fill black -fuzz 25% +opaque red -fill white -opaque red \
+    -format '%@' info: 2>/dev/null) || return 1
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+ ]] || return 1
+  if [[ $box == 0x0* || $box == 1x1* ]]; then echo "0 0"; else echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"; fi
+}
+
+finished() { local w h; read -r w h < <(redText 265x102+416+192) && ((h > 0)); }
 
 xdisplay_needs() {
   local tool
@@ -104,4 +129,35 @@ screenPoint() {
     a = w / 690; b = h / 527; z = (a < b ? a : b)
     ox = int((int(w / z + 0.5) - 690) / 2); oy = int((int(h / z + 0.5) - 527) / 2)
     printf "%d %d\n", int((ox + x + 0.5) * z), int((oy + y + 0.5) * z) }'
+}
+
+stepsTo() {
+  local x=$1 y=$2 tx=$3 ty=$4
+  while ((x != tx || y != ty)); do
+    ((x < tx)) && x=$((x + 6 > tx ? tx : x + 6))
+    ((x > tx)) && x=$((x - 6 < tx ? tx : x - 6))
+    ((y < ty)) && y=$((y + 6 > ty ? ty : y + 6))
+    ((y > ty)) && y=$((y - 6 < ty ? ty : y - 6))
+    if (($# > 4)); then
+      moves+=(mousemove "$(($5 + x))" "$(($6 + y))" sleep 0.004)
+    else
+      moves+=(mousemove --window "$win" "$x" "$y" sleep 0.004)
+    fi
+  done
+}
+
+stepsAlong() {
+  local origin=()
+  if [[ $1 == --screen ]]; then
+    origin=("$2" "$3")
+    shift 3
+  fi
+  local x y tx ty point
+  IFS=, read -r x y <<<"$1"
+  shift
+  for point in "$@"; do
+    IFS=, read -r tx ty <<<"$point"
+    stepsTo "$x" "$y" "$tx" "$ty" "${origin[@]}"
+    x=$tx y=$ty
+  done
 }

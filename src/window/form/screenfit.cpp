@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "assets/pictures.h"
@@ -30,25 +31,25 @@ int touchMargin(int height, qreal zoom)
     return missing <= 0 ? 0 : std::min(touchRoom, static_cast<int>(std::ceil(missing / 2)));
 }
 
+// The painted figures of a window of this maze: the hand, the two faces, the two arrows and the
+// animal, in that order (the markers are exact pixel patterns).
+std::array<assets::Picture, 6> figuresOf(const levels::LevelDefinition &level)
+{
+    return {assets::Picture::Hand,           assets::Picture::Smile,        assets::Picture::Sad,
+            assets::Picture::ArrowClockwise, assets::Picture::ArrowCounter, assets::animal(level.immagineAnimale)};
+}
+
 }  // namespace
 
 void fitScreen(MazeForm &f, qreal zoom)
 {
     const qreal ratio = f.devicePixelRatioF();
-    const std::pair<QLabel *, assets::Picture> pictures[] = {
-        {f.Image1, assets::Picture::Hand},
-        {f.Image2, assets::Picture::Smile},
-        {f.imgNo, assets::Picture::Sad},
-        {f.imgOrario, assets::Picture::ArrowClockwise},
-        {f.imgAnti, assets::Picture::ArrowCounter},
-        {f.imgTarta, assets::animal(f.level().immagineAnimale)},
-        {f.img[0], assets::marker(0)},
-        {f.img[1], assets::marker(1)},
-        {f.img[2], assets::marker(2)},
-        {f.img[3], assets::marker(3)},
-    };
-    for (const auto &[label, picture] : pictures)
-        label->setPixmap(assets::pixmap(picture, ratio));
+    const std::array<QLabel *, 6> figureLabels{f.Image1, f.Image2, f.imgNo, f.imgOrario, f.imgAnti, f.imgTarta};
+    const std::array<assets::Picture, 6> figures = figuresOf(f.level());
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figureLabels[i]->setPixmap(assets::pixmap(figures[i], ratio));
+    for (int k = 0; k < 4; ++k)
+        f.img[static_cast<std::size_t>(k)]->setPixmap(assets::pixmap(assets::marker(k), ratio));
     f.Picture1->setBackground(assets::pixmap(assets::background(f.level().sfondoLavagna), ratio));
     f.Picture1->followScreen();
     f.drag().addSource(f.Image1, assets::handCursor(ratio));
@@ -66,9 +67,7 @@ void prepareScreen(const levels::LevelDefinition &level, qreal ratio)
 {
     // The board's picture first: it takes longest.
     assets::prepare(assets::background(level.sfondoLavagna), ratio);
-    for (const assets::Picture picture : {assets::Picture::Hand, assets::Picture::Smile, assets::Picture::Sad,
-                                          assets::Picture::ArrowClockwise, assets::Picture::ArrowCounter,
-                                          assets::animal(level.immagineAnimale)})
+    for (const assets::Picture picture : figuresOf(level))
         assets::prepare(picture, ratio);
 }
 

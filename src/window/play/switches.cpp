@@ -35,7 +35,7 @@ Switches::Switches(MazeForm &form, platform::Sound &sound, Tracing &tracing)
     addKey(Qt::Key_F11, &Switches::toggleFullScreen);
     addKey(Qt::Key_Escape, &Switches::leaveFullScreen);
     addKey(Qt::Key_M, &Switches::switchSound);
-    addKey(Qt::Key_W, &Switches::askPlace);
+    addKey(Qt::Key_W, &Switches::placeAsked);
 }
 
 void Switches::addKey(Qt::Key key, void (Switches::*action)())

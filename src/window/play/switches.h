@@ -63,7 +63,6 @@ private:
     void screenToggled(bool on);
     void toggleFullScreen();
     void leaveFullScreen();
-    void askPlace() { emit placeAsked(); }
     bool gameKey(QObject *receiver, const QKeyEvent &key);  // true: the key was the game's
     bool tracingKey(QObject *receiver, const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);

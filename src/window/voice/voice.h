@@ -49,7 +49,6 @@ public:
     bool isSpeaking() const { return m_speaking; }
     // Counts the speeches begun: tells whether the one under way is still a caller's own.
     int serial() const { return m_serial; }
-    bool isOn() const { return m_sound.isEnabled(); }
     // The controls framed now.
     QList<QWidget *> highlighted() const;
     platform::Sound &sound() { return m_sound; }
