@@ -464,10 +464,8 @@ QByteArray programPage(const levels::LevelDefinition &level, const std::vector<r
 
 QString whyNotWritten(const platform::WriteFailure &failure, levels::Language language)
 {
-    if (const auto id = platform::faultText(failure.fault)) {
-        const char *in = levels::shownIn(language, *id);
-        return QString::fromUtf8(in ? in : levels::shownIn(levels::Language::Italian, *id));
-    }
+    if (const auto id = platform::faultText(failure.fault))
+        return QString::fromUtf8(levels::shown(language, *id));
     // The system's own words, for a failure too rare to have ours.
     return QString::fromLocal8Bit(std::strerror(failure.error));
 }
