@@ -316,12 +316,22 @@ void PlanMode::edited(rules::Program before, int cursorBefore)
     }
     m_undoState = std::make_pair(std::move(before), cursorBefore);
     // A mend: the next run goes from the start.
-    stop();
-    m_over = true;
+    runFromTheStartNext();
+}
+
+void PlanMode::clearMarks()
+{
     if (m_strip) {
         m_strip->setWall(-1);
         m_strip->setLit(-1, 0);
     }
+}
+
+void PlanMode::runFromTheStartNext()
+{
+    stop();
+    m_over = true;
+    clearMarks();
     showRunState();
 }
 
@@ -474,13 +484,7 @@ void PlanMode::undo()
     auto [program, cursor] = std::exchange(*m_undoState, std::make_pair(m_program, m_cursor));
     m_program = std::move(program);
     m_cursor = cursor;
-    stop();
-    m_over = true;
-    if (m_strip) {
-        m_strip->setWall(-1);
-        m_strip->setLit(-1, 0);
-    }
-    showRunState();
+    runFromTheStartNext();
 }
 
 void PlanMode::clear()
@@ -494,10 +498,7 @@ void PlanMode::clear()
     m_cursor = 0;
     // AGGIORNA gave the tracing's instructions: the mode's own come back, and the turtle with them.
     m_form.showTracingPhase(TextId::PlanInstructions);
-    if (m_strip) {
-        m_strip->setWall(-1);
-        m_strip->setLit(-1, 0);
-    }
+    clearMarks();
     showRunState();
 }
 
@@ -526,11 +527,9 @@ void PlanMode::resetTurtle()
     m_form.lblConta->setText(QStringLiteral("0"));
     for (std::size_t k = 0; k < m_form.img.size(); ++k)
         m_form.img[k]->setVisible(static_cast<int>(k) == rules::Up);
-    if (m_strip) {
-        m_strip->setWall(-1);
-        m_strip->setLit(-1, 0);
+    clearMarks();
+    if (m_strip)
         m_strip->setUnneededFrom(-1);
-    }
 }
 
 void PlanMode::go()

@@ -104,6 +104,8 @@ private:
     void showTurtle(const rules::TurtleState &state);
     void finish(const rules::Command &command);
     void showRunState();
+    void clearMarks();           // no card lit, none marked as meeting a wall
+    void runFromTheStartNext();  // after an edit: the run stopped, the next goes from the start
     bool key(const QKeyEvent &key);
     void remind();
 
