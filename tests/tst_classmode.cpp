@@ -3,14 +3,20 @@
 // the maze's end adds the turn to that child's tally only, ESCI ends a turn without ending the
 // game, the teacher's page shows the tally as a table, and ending the session forgets it all.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QProcess>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/classgame.h"
 #include "app/game.h"
@@ -26,6 +32,7 @@
 #include "window/class/classpage.h"
 #include "window/class/nametag.h"
 #include "window/class/tallytable.h"
+#include "window/corner/corner.h"
 #include "window/form/mazeform.h"
 #include "window/form/text.h"
 
@@ -87,6 +94,8 @@ private slots:
     void aWholeRoundKeepsEachTurnForItsChild();
     void eachTurnIsInTheChildsLanguage();
     void escEndsTheTurnNotTheGame();
+    void theCornerIsTheTeachersWayToTheTurns_data();
+    void theCornerIsTheTeachersWayToTheTurns();
     void absentChildrenAreOverAndAChildAddedLateComes();
     void theTeachersPageTypesNamesAndShowsTheTally();
     void endingForgetsTheClass();
@@ -235,6 +244,115 @@ void ClassModeTest::escEndsTheTurnNotTheGame()
     mode->end();
     form().cmdFine->click();
     QCOMPARE(desktop.quits, 1);
+}
+
+void ClassModeTest::theCornerIsTheTeachersWayToTheTurns_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("in the window") << false;
+    QTest::newRow("full screen") << true;
+}
+
+void ClassModeTest::theCornerIsTheTeachersWayToTheTurns()
+{
+    QFETCH(bool, fullScreen);
+    if (fullScreen) {
+        game->setFullScreen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(form().window()));
+        QVERIFY(!form().isWindow());
+    }
+    const auto pageOf = [this]() -> window::ClassPage * {
+        window::Corner *corner = game->corner();
+        return corner ? corner->findChild<window::ClassPage *>() : nullptr;
+    };
+    // The corner lists the class page by its name; --classe opens the corner on it.
+    game->openCorner();
+    QVERIFY(game->corner());
+    QPushButton *listed = nullptr;
+    for (QPushButton *b : game->corner()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Classe"))
+            listed = b;
+    QVERIFY(listed);
+    QVERIFY(pageOf());
+    QVERIFY(!pageOf()->isVisible());
+    game->corner()->leave();
+    QTRY_VERIFY(!game->corner());
+    game->openClassPage();
+    window::ClassPage *page = pageOf();
+    QVERIFY(page);
+    QCOMPARE(game->corner()->pages()->currentWidget(), page);
+    if (fullScreen)
+        QCOMPARE(game->corner()->parentWidget(), form().parentWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(game->corner()->window()));
+    QVERIFY(page->isVisible());
+    QVERIFY(form().isHidden());
+
+    // Begun from the page: the corner closes and the board is the first child's.
+    for (const char *name : {"Anna", "Bruno", "Carla"}) {
+        page->nameField()->setText(QString::fromLatin1(name));
+        page->addChild();
+    }
+    QPushButton *start = page->findChild<QPushButton *>(QStringLiteral("classStart"));
+    QVERIFY(start);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY(!game->corner());
+    QVERIFY(QTest::qWaitForWindowExposed(form().window()));
+    QVERIFY(form().isVisible());
+    QCOMPARE(mode->session().current(), std::optional<int>(0));
+    QVERIFY(form().findChild<window::NameTag *>());
+    if (fullScreen)
+        QVERIFY(!form().isWindow());
+
+    // No chord on the board brings a teacher's page: only the corner's held gesture does.
+    for (QShortcut *shortcut : form().findChildren<QShortcut *>())
+        QVERIFY(shortcut->key() != QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    QTest::keyClick(&form(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!game->corner());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); }), 1);
+
+    // The turn passed from the corner: the next child's maze, the corner closed.
+    game->openCorner();
+    page = pageOf();
+    QVERIFY(page);
+    QPushButton *pass = page->findChild<QPushButton *>(QStringLiteral("classPass"));
+    QVERIFY(pass);
+    QTest::mouseClick(pass, Qt::LeftButton);
+    QTRY_VERIFY(!game->corner());
+    QCOMPARE(mode->session().current(), std::optional<int>(1));
+    QCOMPARE(mode->session().turns().size(), std::size_t(1));
+    QVERIFY(form().isVisible());
+
+    // The session ended from the corner: the export is offered first, and the default.
+    game->openCorner();
+    page = pageOf();
+    QVERIFY(page);
+    QString offered;
+    QString byDefault;
+    QTimer::singleShot(0, this, [&] {
+        auto *ask = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!ask)
+            return;
+        QStringList names;
+        for (QAbstractButton *b : ask->buttons())
+            names << b->text();
+        offered = names.join(u'|');
+        byDefault = ask->defaultButton() ? ask->defaultButton()->text() : QString();
+        for (QAbstractButton *b : ask->buttons())
+            if (ask->buttonRole(b) == QMessageBox::DestructiveRole)
+                b->click();
+    });
+    QPushButton *end = page->findChild<QPushButton *>(QStringLiteral("classEnd"));
+    QVERIFY(end);
+    QTest::mouseClick(end, Qt::LeftButton);
+    QVERIFY2(offered.contains(QStringLiteral("Esporta")), qPrintable(offered));
+    QCOMPARE(byDefault, QStringLiteral("Esporta"));
+    QTRY_VERIFY(!game->corner());
+    QVERIFY(!mode->isRunning());
+    QVERIFY(mode->session().children().empty());
+    QCOMPARE(form().level().numeroLivello, 1);
+    QVERIFY(form().isVisible());
+    QVERIFY(!form().findChild<window::NameTag *>());
 }
 
 void ClassModeTest::absentChildrenAreOverAndAChildAddedLateComes()

@@ -520,29 +520,29 @@ void CommandLineTest::helpIsInEachLanguage_data()
     QTest::addColumn<QString>("usage");     // the first line's first word
     QTest::addColumn<QString>("keys");      // the keys' heading
     QTest::addColumn<QStringList>("named");  // each key of the keys' table, as the line begins
-    // The keys a child plays with: the arrows, Space and Enter, up, left and right, F11, Esc, M; and the
-    // teacher's Ctrl+Alt+C in class mode.
+    // The keys a child plays with: the arrows, Space and Enter, up, left and right, F11, Esc, M, W
+    // (where am I); and the grown-ups' Ctrl+G, held.
     QTest::newRow("it") << "it" << "Uso:" << "Tasti:"
-                        << QStringList{"frecce", "Spazio, Invio", "su", "sinistra, destra", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"frecce", "Spazio, Invio", "su", "sinistra, destra", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("en") << "en" << "Usage:" << "Keys:"
-                        << QStringList{"arrows", "Space, Enter", "Up", "Left, Right", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"arrows", "Space, Enter", "Up", "Left, Right", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("es") << "es" << "Uso:" << "Teclas:"
-                        << QStringList{"flechas", "Espacio, Intro", "arriba", "izquierda, derecha", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"flechas", "Espacio, Intro", "arriba", "izquierda, derecha", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("fr") << "fr" << "Utilisation" << "Touches :"
-                        << QStringList{"flèches", "Espace, Entrée", "haut", "gauche, droite", "F11", "Échap", "M", "Ctrl+Alt+C"};
+                        << QStringList{"flèches", "Espace, Entrée", "haut", "gauche, droite", "F11", "Échap", "M", "W", "Ctrl+G"};
     QTest::newRow("de") << "de" << "Aufruf:" << "Tasten:"
-                        << QStringList{"Pfeiltasten", "Leertaste, Enter", "hoch", "links, rechts", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"Pfeiltasten", "Leertaste, Enter", "hoch", "links, rechts", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("ro") << "ro" << "Folosire:" << "Taste:"
-                        << QStringList{"săgeți", "Spațiu, Enter", "sus", "stânga, dreapta", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"săgeți", "Spațiu, Enter", "sus", "stânga, dreapta", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("sq") << "sq" << "Përdorimi:" << "Tastet:"
-                        << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"shigjetat", "Hapësirë, Enter", "lart", "majtas, djathtas", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("uk") << "uk" << "Використання:" << "Клавіші:"
-                        << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"стрілки", "Пробіл, Enter", "вгору", "вліво, вправо", "F11", "Esc", "M", "W", "Ctrl+G"};
     QTest::newRow("ar") << "ar" << "الاستعمال:" << "المفاتيح:"
-                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"الأسهم", "Space، Enter", "أعلى", "يسار، يمين", "F11", "Esc", "M", "W", "Ctrl+G"};
     // Chinese puts no space after its colon.
     QTest::newRow("zh") << "zh" << "用法：labirinti" << "按键："
-                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M", "Ctrl+Alt+C"};
+                        << QStringList{"方向键", "空格、回车", "上", "左、右", "F11", "Esc", "M", "W", "Ctrl+G"};
 }
 
 void CommandLineTest::helpIsInEachLanguage()

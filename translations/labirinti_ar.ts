@@ -1606,7 +1606,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.

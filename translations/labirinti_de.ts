@@ -1437,7 +1437,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1484,7 +1485,8 @@ Tasten:
   F11              Vollbild an und aus.
   Esc              Verlässt das Vollbild.
   M                Stimme und Töne aus und an.
-  Ctrl+Alt+C       Im Klassenmodus: die Seite der Lehrkraft.
+  W                Wo bin ich: Zeile und Spalte der kleinen Hand oder der Schildkröte.
+  Ctrl+G           Drei Sekunden lang gedrückt: die Ecke für die Großen.
 
 Umgebung:
   LABIRINTI_SOUND=0  Startet mit ausgeschaltetem Ton.

@@ -1437,7 +1437,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1485,7 +1486,8 @@ Keys:
   F11              Full screen on and off.
   Esc              Leave full screen.
   M                Voice and sounds off and on.
-  Ctrl+Alt+C       In class mode: the teacher’s page.
+  W                Where am I: the row and column of the hand or the turtle.
+  Ctrl+G           Held for three seconds: the grown-ups’ corner.
 
 Environment:
   LABIRINTI_SOUND=0  Starts with the sound off.

@@ -1437,7 +1437,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1486,7 +1487,8 @@ Teclas:
   F11              Pone y quita la pantalla completa.
   Esc              Sale de la pantalla completa.
   M                Apaga y enciende la voz y los sonidos.
-  Ctrl+Alt+C       En el modo clase: la página del maestro.
+  W                Dónde estoy: la fila y la columna de la manita o de la tortuga.
+  Ctrl+G           Pulsadas tres segundos: el rincón de los mayores.
 
 Entorno:
   LABIRINTI_SOUND=0  Empieza con el sonido apagado.

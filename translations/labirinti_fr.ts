@@ -1437,7 +1437,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1483,7 +1484,8 @@ Touches :
   F11              Passe au plein écran, et en revient.
   Échap            Quitte le plein écran.
   M                Coupe et remet la voix et les sons.
-  Ctrl+Alt+C       En mode classe : la page de l’enseignant.
+  W                Où suis-je : la ligne et la colonne de la petite main ou de la tortue.
+  Ctrl+G           Maintenues trois secondes : le coin des grands.
 
 Environnement :
   LABIRINTI_SOUND=0  Démarre avec le son coupé.

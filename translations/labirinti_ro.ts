@@ -1457,7 +1457,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1505,7 +1506,8 @@ Taste:
   F11              Pornește și oprește ecranul complet.
   Esc              Iese din ecranul complet.
   M                Oprește și pornește vocea și sunetele.
-  Ctrl+Alt+C       În modul clasă: pagina învățătorului.
+  W                Unde sunt: rândul și coloana mânuței sau a broaștei țestoase.
+  Ctrl+G           Ținute apăsat trei secunde: colțul celor mari.
 
 Mediu:
   LABIRINTI_SOUND=0  Pornește cu sunetul oprit.

@@ -1437,7 +1437,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1485,7 +1486,8 @@ Tastet:
   F11              Ndez dhe fik ekranin e plotë.
   Esc              Del nga ekrani i plotë.
   M                Fik dhe ndez zërin dhe tingujt.
-  Ctrl+Alt+C       Në mënyrën klasë: faqja e mësuesit.
+  W                Ku jam: rreshti dhe shtylla e dorës së vogël ose e breshkës.
+  Ctrl+G           Të mbajtura tri sekonda: këndi i të rriturve.
 
 Mjedisi:
   LABIRINTI_SOUND=0  Nis me zërin të fikur.

@@ -1457,7 +1457,8 @@ Tasti:
   F11              Schermo intero sì e no.
   Esc              Lascia lo schermo intero.
   M                Voce e suoni spenti e accesi.
-  Ctrl+Alt+C       Nel modo classe: la pagina dell&apos;insegnante.
+  W                Dove sono: la riga e la colonna della manina o della tartaruga.
+  Ctrl+G           Tenuti premuti tre secondi: l&apos;angolo per i grandi.
 
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
@@ -1503,7 +1504,8 @@ Ambiente:
   F11              Вмикає і вимикає повний екран.
   Esc              Виходить із повного екрана.
   M                Вимикає і вмикає голос і звуки.
-  Ctrl+Alt+C       У режимі класу: сторінка вчителя.
+  W                Де я: рядок і стовпець долоньки або черепахи.
+  Ctrl+G           Якщо тримати три секунди: куточок для дорослих.
 
 Середовище:
   LABIRINTI_SOUND=0  Запускає гру з вимкненим звуком.

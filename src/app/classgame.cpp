@@ -3,8 +3,6 @@
 #include "app/game.h"
 #include "window/class/classdesktop.h"
 #include "window/class/classmode.h"
-#include "window/class/classpage.h"
-#include "window/form/text.h"
 
 namespace app {
 
@@ -23,30 +21,8 @@ void joinClass(Game &game, window::ClassMode &mode, window::ClassDesktop &deskto
         game.open(1);
     });
     desktop.setTurnEnd([&mode] { return mode.endTurn(); });
-}
-
-window::ClassPage *openClassWindow(Game &game, window::ClassMode &mode)
-{
-    auto *page = new window::ClassPage(mode);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setWindowTitle(window::text(levels::TextId::ClassPageName) + QStringLiteral(" - ") +
-                         window::text(levels::TextId::ApplicationTitle));
-    page->resize(760, 620);
-    QObject::connect(page, &window::ClassPage::turnsStarted, page, [page, &game] {
-        page->hide();
-        if (MazeForm *form = game.current())
-            form->window()->activateWindow();
-    });
-    QObject::connect(&mode, &window::ClassMode::pageRequested, page, [page] {
-        page->show();
-        page->raise();
-        page->activateWindow();
-    });
-    QObject::connect(&mode, &window::ClassMode::ended, page, &QWidget::hide);
-    page->show();
-    page->raise();
-    page->activateWindow();
-    return page;
+    // The teacher reaches the class page through the grown-ups' corner only.
+    game.setClassMode(&mode);
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 #include "platform/sound.h"
 #include "app/application.h"
 #include "app/fullscreen.h"
+#include "window/class/classmode.h"
+#include "window/class/classpage.h"
 #include "window/corner/corner.h"
 #include "window/corner/cornergesture.h"
 #include "window/corner/mazeeditor.h"
@@ -95,6 +97,10 @@ void Game::openNext()
 
 void Game::show(const MazeRef &maze, std::shared_ptr<const levels::LevelDefinition> level)
 {
+    // A maze opened from the corner (a turn begun, passed or skipped, the session ended) is the
+    // board's again: the corner closes over the maze it was holding, which goes next.
+    if (m_corner)
+        m_corner->leave();
     if (MazeForm *old = m_current) {
         old->hide();
         // Its largest pixels go now, before the next window is made beside them.
@@ -169,6 +175,27 @@ void Game::openCorner()
     if (last.empty() && parts.plan)
         last = rules::movesOf(parts.plan->program());
     corner->addPage(window::text(levels::TextId::PrintPageName), new window::PrintPage(m_current->level(), std::move(last)));
+    if (m_class) {
+        m_classPage = new window::ClassPage(*m_class);
+        corner->addPage(window::text(levels::TextId::ClassPageName), m_classPage);
+    }
+}
+
+void Game::setClassMode(window::ClassMode *mode)
+{
+    m_class = mode;
+}
+
+window::ClassPage *Game::classPage() const
+{
+    return m_classPage;
+}
+
+void Game::openClassPage()
+{
+    openCorner();
+    if (m_corner && m_classPage)
+        m_corner->showPage(m_classPage);
 }
 
 void Game::chosen(bool on)

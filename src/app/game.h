@@ -15,6 +15,11 @@ class Desktop;
 class Sound;
 }
 
+namespace window {
+class ClassMode;
+class ClassPage;
+}  // namespace window
+
 namespace app {
 
 // Whether the game starts in full screen: asked, remembered, or a window too large for the screen.
@@ -76,6 +81,12 @@ public:
     // while a drag or a message holds the maze, or when the corner is open already.
     void openCorner();
     window::Corner *corner() const { return m_corner; }
+    // The class session whose page the corner lists: the teacher's one way to start, pass and end
+    // the turns and to export the tally.
+    void setClassMode(window::ClassMode *mode);
+    // The corner opened on the class page (`--classe`).
+    void openClassPage();
+    window::ClassPage *classPage() const;
 
 signals:
     // The game's language changed; the maze window is already the new one.
@@ -99,6 +110,8 @@ private:
     std::shared_ptr<const levels::LevelDefinition> m_level;  // the maze shown
     QPointer<FullScreenHost> m_host;
     QPointer<window::Corner> m_corner;
+    QPointer<window::ClassMode> m_class;
+    QPointer<window::ClassPage> m_classPage;  // in the corner open now
     bool m_fullScreen = false;
     bool m_plan = false;
     bool m_keysTold = false;  // the voice told the keys in an earlier window

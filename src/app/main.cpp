@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     game.setTeacherFiles(app::MazeLine::teacherFilesIn(app::teachersFolder()));
     app::start(game, options.level, options.fullscreen, options.mazeFile, options.plan, options.corner);
     if (options.classMode)
-        app::openClassWindow(game, classMode);
+        game.openClassPage();
     // Audio opens once the first frame is out: the start-up never waits for it. The corner hides
     // the maze before its first frame, and a grown-up waits for nothing.
     if (game.corner())

@@ -296,7 +296,8 @@ constexpr Text rows[] = {
              "  F11              Schermo intero sì e no.\n"
              "  Esc              Lascia lo schermo intero.\n"
              "  M                Voce e suoni spenti e accesi.\n"
-             "  Ctrl+Alt+C       Nel modo classe: la pagina dell'insegnante.\n"
+             "  W                Dove sono: la riga e la colonna della manina o della tartaruga.\n"
+             "  Ctrl+G           Tenuti premuti tre secondi: l'angolo per i grandi.\n"
              "\n"
              "Ambiente:\n"
              "  LABIRINTI_SOUND=0  Parte con il suono spento.\n"), nullptr, nullptr},

@@ -1,8 +1,8 @@
 """The AT-SPI side of class-session.sh: where the teacher's controls are, and the tally table
 as a screen reader reads it.
 
-    class-session.py centre NAME [text]  the screen centre "x y" of the showing control called NAME
-                                         (a field to type in, with "text")
+    class-session.py centre NAME [text|button]  the screen centre "x y" of the showing control
+                                         called NAME (a field to type in, with "text"; a button)
     class-session.py table            the tally table: its name, then a line a row, cells by tabs
 """
 import sys
@@ -50,9 +50,10 @@ def showing(node):
 what = sys.argv[1]
 if what == "centre":
     name = sys.argv[2]
-    field = len(sys.argv) > 3 and sys.argv[3] == "text"
+    kind = sys.argv[3] if len(sys.argv) > 3 else ""
+    roles = {"text": (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "button": (pyatspi.ROLE_PUSH_BUTTON,)}.get(kind)
     node = find(lambda n: n.name == name and showing(n) and n.getRole() != pyatspi.ROLE_FRAME
-                and (not field or n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)))
+                and (roles is None or n.getRole() in roles))
     if node is None:
         print("none")
         sys.exit(1)

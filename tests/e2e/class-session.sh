@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A class of 25 at one board, on the real program, with real X input: the teacher types the names
-# (M and W among their letters), starts the turns, each child plays the first maze by keys, at the
-# fewest turns or with two more, two leave by ESCI; the tally read through AT-SPI is right for
-# every turn; the export holds every turn; and the game's process, watched by strace, writes no
+# (M and W among their letters) on the class page of the grown-ups' corner, which --classe opens,
+# starts the turns, each child plays the first maze by keys, at the fewest turns or with two more,
+# two leave by ESCI; the corner, opened again by Ctrl+G held, shows the class page, whose tally
+# read through AT-SPI is right for every turn; no chord on the board opens it; the export holds every turn; and the game's process, watched by strace, writes no
 # file but its settings, and no file under the home or the temporary folder holds a child's name.
 #
 #   class-session.sh PROGRAM OUTPUT_DIR
@@ -52,7 +53,7 @@ within 10 enable || fail "the accessibility bus did not start"
 export HOME=$tmp/home LABIRINTI_SOUND=0
 mkdir -p "$HOME" "$tmp/export"
 first="Primo labirinto di GIROSFERA - di Brumilla e i suoi amici"
-page="Classe - Labirinti di GIROSFERA"
+corner="Per i grandi"
 
 names=("Mario" "Wanda" "Rossi, Anna" 'Bea "Bi"' "=1+1" "+39 Ugo" "-Ugo" "@Lia" "Luca" "Sara" "Marco"
        "Giulia" "Matteo" "Sofia" "Leo" "Emma" "Tommaso" "Alice" "Pietro" "Nina" "Davide" "Greta" "Samuele"
@@ -84,8 +85,8 @@ press() {
 }
 hold() { xdotool keydown "$1" sleep 1.5 keyup "$1"; }
 
-within 30 hasWindow "$page" || fail "no window captioned \"$page\""
-pageWin=$(visibleWindow "$page")
+within 30 hasWindow "$corner" || fail "no window captioned \"$corner\""
+pageWin=$(visibleWindow "$corner")
 timeout 5 xdotool windowfocus --sync "$pageWin" || true
 click "Nome" text
 for name in "${names[@]}"; do
@@ -94,6 +95,7 @@ for name in "${names[@]}"; do
   sleep 0.1
 done
 click "Inizia"
+within 10 hasNoWindow "$corner" || fail "the corner stayed once the turns began"
 
 mazeWindow() { xdotool search --onlyvisible --name "^$first\$" 2>/dev/null | head -n1; }
 newWindow() { local w; w=$(mazeWindow) && [[ -n $w && $w != "$last" ]]; }
@@ -124,11 +126,15 @@ for ((child = 0; child < 25; child++)); do
 done
 ended && fail "the game ended during the session"
 
-# The teacher's gesture brings the page back; the table through AT-SPI.
+# A chord a child may hit brings nothing; the corner's held gesture brings the class page.
 win=$(mazeWindow)
 timeout 5 xdotool windowfocus --sync "$win" || true
 xdotool key ctrl+alt+c
-within 10 hasWindow "$page" || fail "Ctrl+Alt+C did not bring the class page"
+sleep 1
+hasNoWindow "$corner" || fail "Ctrl+Alt+C opened the corner"
+xdotool keydown ctrl+g sleep 3.6 keyup ctrl+g
+within 10 hasWindow "$corner" || fail "Ctrl+G held three seconds did not open the corner"
+click "Classe" button
 "$python" "$here/class-session.py" table >"$tmp/table.txt" || fail "no table through AT-SPI"
 cp "$tmp/table.txt" "$outdir/class-table.txt"
 expected=$tmp/expected.txt
@@ -179,7 +185,7 @@ grep -q "^25\. " <(sed 's/^ *//' "$tmp/page.txt") || fail "the PDF lacks the 25t
 # Ending the session asks about the export; ended without, the class is gone, and ESCI ends the game.
 click "Finisci la lezione"
 click "Finisci senza esportare"
-within 10 hasNoWindow "$page" || fail "the class page stayed after the session ended"
+within 10 hasNoWindow "$corner" || fail "the corner stayed after the session ended"
 win=$(mazeWindow)
 xdotool mousemove --window "$win" 472 140 click 1
 within 10 ended || fail "ESCI did not end the game after the session"

@@ -1,8 +1,5 @@
 #include "window/class/classmode.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-
 #include "platform/announcer.h"
 #include "platform/sound.h"
 #include "window/class/badge.h"
@@ -74,9 +71,6 @@ void ClassMode::follow(MazeForm &form)
         if (phase == Phase::Finished && m_form == &form)
             finished(form);
     });
-    // The teacher's gesture until the grown-ups' corner has its own: Ctrl+Alt+C.
-    auto *page = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &form);
-    connect(page, &QShortcut::activated, this, &ClassMode::pageRequested);
     // Whose turn, before the instructions, which come after it as the maze has them.
     const QString said = turnSaid(child);
     Utterance turn;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <optional>
 
 #include "levels/texts.h"
@@ -50,6 +51,10 @@ public:
     // The turn's sentence: "Tocca a te, Anna!".
     QString turnSaid(int child) const;
 
+    // Where the teacher last typed the export should go, in memory only; empty until then.
+    const QString &exportFolder() const { return m_exportFolder; }
+    void setExportFolder(const QString &folder) { m_exportFolder = folder; }
+
     // The language the board is in outside the children's turns.
     levels::Language classLanguage() const { return m_classLanguage; }
 
@@ -58,8 +63,6 @@ signals:
     void mazeRequested(int number, const QString &file, levels::Language language);
     void turnBegan(int child);
     void tallyChanged();
-    // The teacher's page is asked for (the gesture on the board).
-    void pageRequested();
     // The session is over: the game goes back to the class's language.
     void ended();
 
@@ -77,6 +80,7 @@ private:
     bool m_recorded = false;  // the turn under way has its result kept
     int m_bumps = 0;
     std::string m_maze;
+    QString m_exportFolder;
 };
 
 }  // namespace window

@@ -99,6 +99,9 @@ ClassPage::ClassPage(ClassMode &mode, QWidget *parent) : QWidget(parent), m_mode
     m_sequenceValue->setAccessibleName(text(TextId::ClassSequence));
     m_sequenceValue->setEnabled(false);
     connect(m_sequence, &QComboBox::currentIndexChanged, this, [this](int index) { m_sequenceValue->setEnabled(index != 0); });
+    // The page is made anew each time the corner opens: it shows the session's own choice.
+    m_sequence->setCurrentIndex(static_cast<int>(m_mode.session().sequence()));
+    m_sequenceValue->setText(QString::fromStdString(m_mode.session().sequenceValue()));
     sequence->addWidget(sequenceLabel);
     sequence->addWidget(m_sequence, 2);
     sequence->addWidget(m_sequenceValue, 2);
@@ -122,7 +125,7 @@ ClassPage::ClassPage(ClassMode &mode, QWidget *parent) : QWidget(parent), m_mode
 
     auto *output = new QHBoxLayout;
     auto *folderLabel = new QLabel(text(TextId::ClassFolder), this);
-    m_folder = new QLineEdit(QDir::homePath(), this);
+    m_folder = new QLineEdit(m_mode.exportFolder().isEmpty() ? QDir::homePath() : m_mode.exportFolder(), this);
     m_folder->setObjectName(QStringLiteral("classFolder"));
     m_folder->setAccessibleName(text(TextId::ClassFolder));
     folderLabel->setBuddy(m_folder);
@@ -133,6 +136,7 @@ ClassPage::ClassPage(ClassMode &mode, QWidget *parent) : QWidget(parent), m_mode
     output->addWidget(exportButton);
     output->addWidget(end);
     layout->addLayout(output);
+    connect(m_folder, &QLineEdit::textChanged, &m_mode, &ClassMode::setExportFolder);
     connect(exportButton, &QPushButton::clicked, this, &ClassPage::exportNow);
     connect(end, &QPushButton::clicked, this, [this] { endSession(); });
 

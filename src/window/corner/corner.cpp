@@ -156,11 +156,7 @@ void Corner::addButton(QPushButton *button, QWidget *page, const Utterance &says
     button->setFont(font);
     m_buttons->addWidget(button);
     m_pages->addWidget(page);
-    connect(button, &QPushButton::clicked, this, [this, page] {
-        m_pages->setCurrentWidget(page);
-        if (QWidget *first = page->nextInFocusChain(); first && page->isAncestorOf(first))
-            first->setFocus(Qt::OtherFocusReason);
-    });
+    connect(button, &QPushButton::clicked, this, [this, page] { showPage(page); });
     watch(button, says);
     // The list's Tab order: the pages, then the choice and the way back.
     setTabOrder(button, m_fullVoice);
@@ -175,6 +171,13 @@ void Corner::addPage(const QString &name, QWidget *page)
 void Corner::addPage(TextId name, QWidget *page)
 {
     addButton(new QPushButton(shownText(name), m_list), page, Utterance{name});
+}
+
+void Corner::showPage(QWidget *page)
+{
+    m_pages->setCurrentWidget(page);
+    if (QWidget *first = page->nextInFocusChain(); first && page->isAncestorOf(first))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void Corner::showList()

@@ -40,6 +40,8 @@ public:
     // The same for a page whose name is one of the game's texts: said as its clip, so that a
     // recording of it speaks.
     void addPage(levels::TextId name, QWidget *page);
+    // One of the pages added, in the corner's place, its first control focused.
+    void showPage(QWidget *page);
     // Back to the list of pages.
     void showList();
     // Back to the game.
