@@ -1338,7 +1338,7 @@
     <message>
         <source>Per i grandi</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>给大人</translation>
+        <translation>大人专区</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
@@ -2171,7 +2171,7 @@ Ambiente:
         <source>Per i grandi</source>
         <comment>per-i-grandi</comment>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>Gěi dàrén</translation>
+        <translation>Dàrén zhuānqū</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
