@@ -1674,7 +1674,7 @@ Ambiente:
     <message>
         <source>Turno n.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation>第几轮</translation>
+        <translation>轮次</translation>
     </message>
     <message>
         <source>sì</source>
