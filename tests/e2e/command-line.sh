@@ -56,8 +56,8 @@ check 0 out "Aufruf: labirinti [--fullscreen] [--programma] [--classe] [--livell
 check 0 out "Використання: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|ФАЙЛ] [--lingua КОД]" uk_UA.UTF-8 --help
 check 2 err "labirinti: nu există labirintul '9': alege de la 1 la 3." ro_RO.UTF-8 --livello 9
 check 1 err "labirinti: nuk ka ekran ku të shfaqet loja (a është caktuar DISPLAY?)." it_IT.UTF-8 --lingua sq
-check 0 out "الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
-check 0 out "用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
+check 0 out "الاستعمال: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --lingua ar --help
+check 0 out "用法：labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]" zh_CN.UTF-8 --help
 # Below our line, Qt's own reason: here, the display named that no server answers on.
 set +e
 env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_CONFIG_HOME HOME="$home" LANG=C.UTF-8 DISPLAY=:7713 QT_QPA_PLATFORM=xcb \
