@@ -4,6 +4,7 @@
 // page's words in the chosen language; the child's program as its cards, in order, in the
 // classroom's colours; and a page the corner cannot save says why.
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "levels/texts.h"
 #include "rules/mazegenerator.h"
 #include "window/corner/printpage.h"
+#include "window/form/text.h"
 #include "window/print/classprint.h"
 
 using levels::Language;
@@ -171,6 +173,8 @@ private slots:
     void pagesShownArePagesWritten();
     void pagesAreInTheChosenLanguage_data();
     void pagesAreInTheChosenLanguage();
+    void numbersAreWrittenInDigits_data();
+    void numbersAreWrittenInDigits();
     void programPageShowsTheCardsInOrder();
     void programChoiceWaitsForAProgram();
     void pageThatCannotBeSavedSaysWhy_data();
@@ -341,6 +345,10 @@ void ClassPrintTest::pagesAreInTheChosenLanguage_data()
                         << "Qilimi: faqja 1 nga 2, rreshti 1, kolona 1" << QStringList{"Programi yt", "Labirinti 4711"} << "2 faqe A4";
     QTest::newRow("uk") << Language::Ukrainian << QStringList{"Картки для вирізання", "Вперед", "Поворот ліворуч", "Поворот праворуч"}
                         << "Килимок: сторінка 1 з 2, ряд 1, стовпець 1" << QStringList{"Твоя програма", "Лабіринт 4711"} << "2 сторінки A4";
+    QTest::newRow("ar") << Language::Arabic << QStringList{"بطاقات للقص", "إلى الأمام", "استدر يسا", "استدر يمين"}
+                        << "البساط" << QStringList{"برنامجك", "المتاهة"} << "صفحتان A4";
+    QTest::newRow("zh") << Language::Chinese << QStringList{"要剪下来的卡片", "向前", "向左转", "向右转"}
+                        << "地垫:第1页,共2页,第1排,第1列" << QStringList{"你的程序", "第4711号迷宫"} << "2张A4纸";
 }
 
 void ClassPrintTest::pagesAreInTheChosenLanguage()
@@ -367,6 +375,31 @@ void ClassPrintTest::pagesAreInTheChosenLanguage()
         wordsOf(writePdf(dir, window::print::programPage(maze(4711), {Move::Forward}), QStringLiteral("programma.pdf")));
     for (const QString &words : program)
         QVERIFY2(programWords.contains(words), qPrintable(words));
+}
+
+// The mat's size and the tally's date in the digits 0 to 9 in every language, as its counts are:
+// Arabic as Moroccan schools write it, not in the Eastern Arabic digits of Qt's plain "ar".
+void ClassPrintTest::numbersAreWrittenInDigits_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("size");  // a mat of three columns and one row
+    QTest::addColumn<QString>("day");   // 2 January 2027, written out
+    QTest::newRow("it") << Language::Italian << "Il tappeto misura 0,45 m per 0,15 m." << "sabato 2 gennaio 2027";
+    QTest::newRow("ar") << Language::Arabic << "مقاس البساط 0,45 م في 0,15 م." << "السبت، 2 يناير 2027";
+    QTest::newRow("zh") << Language::Chinese << "地垫是0.45米×0.15米。" << "2027年1月2日星期六";
+}
+
+void ClassPrintTest::numbersAreWrittenInDigits()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, size);
+    QFETCH(QString, day);
+    levels::setLanguage(language);
+    window::PrintPage page(maze(4711), {});
+    page.choose(window::PrintPage::Kind::Mat);
+    page.setMatSpans({1, 3}, {1, 1});
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("printSize"))->text(), size);
+    QCOMPARE(window::textLocale().toString(QDate(2027, 1, 2), QLocale::LongFormat), day);
 }
 
 void ClassPrintTest::programPageShowsTheCardsInOrder()

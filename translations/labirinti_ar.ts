@@ -204,19 +204,9 @@
         <translation>مع عقارب الساعة</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">زر استدر يدير السلحفاة مع عقارب الساعة</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>عكس عقارب الساعة</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">زر استدر يدير السلحفاة عكس عقارب الساعة</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -297,11 +287,6 @@
         <source>Manina con la matita</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>يد صغيرة تُمْسِكُ قلمًا</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">اضغط عليها بالفأرة واذهب بها حتى المخرج</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -603,11 +588,6 @@
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>labirinti: لا توجد متاهة &apos;%3&apos;: اختر رقمًا من 1 إلى 999999، أو ملفًا.</translation>
-    </message>
-    <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">labirinti: الخياران --stampa و--esporta يحتاجان أيضًا اسم الملف الذي يُكتب.</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
@@ -940,73 +920,6 @@
         <translation>متاهات GIROSFERA: متاهة تغيّرها وتشاركها مع غيرك.</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">الاستعمال: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
-       labirinti --stampa N|FILE PAGE.pdf
-       labirinti --esporta N FILE.txt
-       labirinti --help | --version
-متاهات للأطفال: ارسم طريق الخروج، ثم قُد السلحفاة فيه.
-
-الخيارات:
-  -h, --help       يعرض هذه المساعدة وينتهي.
-  -v, --version    يعرض الإصدار وينتهي.
-  --fullscreen     يبدأ في ملء الشاشة.
-  --programma      يبدأ في وضع البرنامج: البطاقات أولًا، ثم تتبعها السلحفاة.
-  --livello N      يفتح المتاهة N أولًا (من %1 إلى %2).
-  --lingua CODE    يبدأ بهذه اللغة: %4.
-  --labirinto N|FILE
-                   يفتح المتاهة N أولًا (من 1 إلى 999999)، أو ملف معلم.
-  --stampa N|FILE PAGE.pdf
-                   يكتب المتاهة على صفحة A4 للطباعة، وينتهي.
-  --esporta N FILE.txt
-                   يكتب المتاهة الجديدة N ملفًا للمعلم، وينتهي.
-
-المفاتيح:
-  الأسهم           تحرك اليد، 4 بكسل في كل ضغطة؛ إذا بقيت مضغوطة تتكرر.
-  Space، Enter     تترك اليد حيث هي.
-  أعلى             في الجزء الثاني: تقدّم.
-  يسار، يمين       في الجزء الثاني: ربع دورة يسارًا، يمينًا (استدر).
-  F11              ملء الشاشة وإلغاؤه.
-  Esc              الخروج من ملء الشاشة.
-  M                إطفاء الصوت والأصوات وتشغيلها.
-
-البيئة:
-  LABIRINTI_SOUND=0  يبدأ والصوت مطفأ.
-</translation>
-    </message>
-    <message>
         <source>Programma</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>البرنامج</translation>
@@ -1220,7 +1133,8 @@ Ambiente:
     </message>
     <message>
         <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti: الخيارات --stampa و--stampa-tappeto و--esporta تحتاج أيضًا اسم الملف الذي يُكتب.</translation>
     </message>
     <message>
         <source>Labirinti</source>
@@ -1357,212 +1271,259 @@ Ambiente:
     </message>
     <message>
         <source>Carte da ritagliare</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>بطاقات للقص</translation>
     </message>
     <message>
         <source>Ritaglia lungo le linee tratteggiate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>قُصّ على الخطوط المتقطعة.</translation>
     </message>
     <message>
         <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>البساط: الصفحة %1 من %2، الصف %3، العمود %4</translation>
     </message>
     <message>
         <source>Qui si unisce la pagina %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>هنا تُلصق الصفحة %1</translation>
     </message>
     <message>
         <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>قُصّ على العلامات في الزوايا، وألصق الصفحات بالشريط اللاصق. كل مربع خطوة واحدة: 15 سم.</translation>
     </message>
     <message numerus="yes">
         <source>%n pagine A4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%n صفحة A4</numerusform>
+            <numerusform>صفحة A4 واحدة</numerusform>
+            <numerusform>صفحتان A4</numerusform>
+            <numerusform>%n صفحات A4</numerusform>
+            <numerusform>%n صفحة A4</numerusform>
+            <numerusform>%n صفحة A4</numerusform>
         </translation>
     </message>
     <message>
         <source>Il tappeto misura %1 m per %2 m.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>مقاس البساط %1 م في %2 م.</translation>
     </message>
     <message>
         <source>Stampa per la classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>طباعة للقسم</translation>
     </message>
     <message>
         <source>Il labirinto con i passi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>المتاهة مع خطواتها</translation>
     </message>
     <message>
         <source>Tappeto per il pavimento</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>بساط للأرض</translation>
     </message>
     <message>
         <source>L&apos;ultimo programma e il suo labirinto</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>آخر برنامج ومتاهته</translation>
     </message>
     <message>
         <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يوجد برنامج بعد: عندما تصل السلحفاة إلى المخرج، يظهر برنامجها هنا.</translation>
     </message>
     <message>
         <source>Prima colonna</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>العمود الأول</translation>
     </message>
     <message>
         <source>Ultima colonna</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>العمود الأخير</translation>
     </message>
     <message>
         <source>Prima riga</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الصف الأول</translation>
     </message>
     <message>
         <source>Ultima riga</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الصف الأخير</translation>
     </message>
     <message>
         <source>Salva il PDF</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احفظ ملف PDF</translation>
     </message>
     <message>
         <source>Salvato in %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>حُفظ في ‪%1‬</translation>
     </message>
     <message>
         <source>Non salvato in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لم يُحفظ في ‪%1‬: %2.</translation>
     </message>
     <message>
         <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti: &apos;%3&apos; ليس مجالًا: اكتب رقمين، مثلًا 2-7.</translation>
     </message>
     <message>
         <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti: &apos;%3&apos; يخرج عن المتاهة، وهي من 1 إلى %5.</translation>
     </message>
     <message>
         <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti: الخيار %3 لا يصلح إلا مع --stampa-tappeto.</translation>
     </message>
     <message numerus="yes">
         <source>labirinti: il tappeto è di %n pagine A4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>labirinti: البساط من %n صفحة A4.</numerusform>
+            <numerusform>labirinti: البساط من صفحة A4 واحدة.</numerusform>
+            <numerusform>labirinti: البساط من صفحتين A4.</numerusform>
+            <numerusform>labirinti: البساط من %n صفحات A4.</numerusform>
+            <numerusform>labirinti: البساط من %n صفحة A4.</numerusform>
+            <numerusform>labirinti: البساط من %n صفحة A4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تستطيع أن تضع البطاقات بالمفاتيح أيضًا! السهم إلى الأعلى هو إلى الأمام، والسهمان إلى اليسار واليمين يديران، ومفتاح Enter يُطلق السلحفاة.</translation>
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>زر استدر يدير السلحفاة مع عقارب الساعة. الأسهم تبقى أسهم اللعبة: الأعلى هو تقدّم، واليسار واليمين للدوران؛ والأسفل ينتقل إلى الجهة الأخرى، ومفتاح Space يختارها.</translation>
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>زر استدر يدير السلحفاة عكس عقارب الساعة. الأسهم تبقى أسهم اللعبة: الأعلى هو تقدّم، واليسار واليمين للدوران؛ والأسفل ينتقل إلى الجهة الأخرى، ومفتاح Space يختارها.</translation>
     </message>
     <message>
         <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اضغط عليها بالفأرة، أو حرّكها بالأسهم، حتى المخرج</translation>
     </message>
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>ماذا أفعل الآن: حرّك اليد الصغيرة بالفأرة أو بالأسهم، ومفتاح Enter يتركها.</translation>
     </message>
     <message numerus="yes">
         <source>regge ancora %n urti</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>لم يعد يتحمّل أي اصطدام</numerusform>
+            <numerusform>ما زال يتحمّل اصطدامًا واحدًا</numerusform>
+            <numerusform>ما زال يتحمّل اصطدامين</numerusform>
+            <numerusform>ما زال يتحمّل %n اصطدامات</numerusform>
+            <numerusform>ما زال يتحمّل %n اصطدامًا</numerusform>
+            <numerusform>ما زال يتحمّل %n اصطدام</numerusform>
         </translation>
     </message>
     <message>
         <source>Per i grandi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>للكبار</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>عودة إلى اللعبة</translation>
     </message>
     <message>
         <source>La vostra voce</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>صوتكم</translation>
     </message>
     <message>
         <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>كل جملة في اللعبة، بصوت اللعبة وبصوتكم. سجّلوا قريبًا من الميكروفون، في مكان هادئ: يتوقف التسجيل حين تسكتون، أو بعد 20 ثانية.</translation>
     </message>
     <message>
         <source>Ascolta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>استمع</translation>
     </message>
     <message>
         <source>Registra</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>سجّل</translation>
     </message>
     <message>
         <source>Ferma</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أوقف</translation>
     </message>
     <message>
         <source>Ascolta la registrazione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>استمع إلى التسجيل</translation>
     </message>
     <message>
         <source>Cancella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احذف</translation>
     </message>
     <message>
         <source>Tienila lo stesso</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احتفظ به رغم ذلك</translation>
     </message>
     <message>
         <source>Registrazione in corso: parlate ora.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جارٍ التسجيل: تكلّموا الآن.</translation>
     </message>
     <message>
         <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>حُفظ التسجيل: اللعبة تقول هذه الجملة بصوتكم.</translation>
     </message>
     <message>
         <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يُسمع شيء: لم يُحتفظ بالتسجيل. اقتربوا من الميكروفون وحاولوا من جديد.</translation>
     </message>
     <message>
         <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>التسجيل عالٍ جدًا ومشوَّش: لم يُحتفظ به. ابتعدوا قليلًا عن الميكروفون وحاولوا من جديد.</translation>
     </message>
     <message>
         <source>La registrazione non si può salvare nella cartella della voce.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يمكن حفظ التسجيل في مجلد الصوت.</translation>
     </message>
     <message>
         <source>Non si può registrare: manca un microfono o il server del suono.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يمكن التسجيل: لا يوجد ميكروفون أو خادم صوت.</translation>
     </message>
     <message>
         <source>Livello del microfono</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>مستوى الميكروفون</translation>
     </message>
     <message>
         <source>Voce intera anche con il lettore di schermo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الصوت كاملًا حتى مع قارئ الشاشة</translation>
     </message>
     <message>
         <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
@@ -1612,211 +1573,310 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الاستعمال: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]
+       labirinti --stampa N|FILE PAGE.pdf
+       labirinti --esporta N FILE.txt
+       labirinti --stampa-carte CARDS.pdf
+       labirinti --stampa-tappeto N|FILE [--colonne FIRST-LAST] [--righe FIRST-LAST] MAT.pdf
+       labirinti --grandi
+       labirinti --help | --version
+متاهات للأطفال: ارسم طريق الخروج، ثم قُد السلحفاة فيه.
+
+الخيارات:
+  -h, --help       يعرض هذه المساعدة وينتهي.
+  -v, --version    يعرض الإصدار وينتهي.
+  --fullscreen     يبدأ في ملء الشاشة.
+  --programma      يبدأ في وضع البرنامج: البطاقات أولًا، ثم تتبعها السلحفاة.
+  --grandi         يفتح ركن الكبار: تسجيل صوتك، وأشياء أخرى.
+  --classe         يبدأ بصفحة القسم: يلعب الأطفال واحدًا بعد الآخر.
+  --livello N      يفتح المتاهة N أولًا (من %1 إلى %2).
+  --lingua CODE    يبدأ بهذه اللغة: %4.
+  --labirinto N|FILE
+                   يفتح المتاهة N أولًا (من 1 إلى 999999)، أو ملف معلم.
+  --stampa N|FILE PAGE.pdf
+                   يكتب المتاهة على صفحة A4 للطباعة، وينتهي.
+  --esporta N FILE.txt
+                   يكتب المتاهة الجديدة N ملفًا للمعلم، وينتهي.
+  --stampa-carte CARDS.pdf
+                   يكتب ورقة بطاقات للقص (إلى الأمام، استدر يسارًا، استدر
+                   يمينًا)، وينتهي.
+  --stampa-tappeto N|FILE MAT.pdf
+                   يكتب المتاهة بساطًا للأرض، 15 سم لكل خطوة، على صفحات A4
+                   مرقّمة تُلصق معًا، وينتهي.
+  --colonne FIRST-LAST
+                   مع --stampa-tappeto: هذه الأعمدة فقط، مثلًا 1-6.
+  --righe FIRST-LAST
+                   مع --stampa-tappeto: هذه الصفوف فقط، مثلًا 15-23.
+
+المفاتيح:
+  الأسهم           تحرك اليد، 4 بكسل في كل ضغطة؛ إذا بقيت مضغوطة تتكرر.
+  Space، Enter     تترك اليد حيث هي.
+  أعلى             في الجزء الثاني: تقدّم.
+  يسار، يمين       في الجزء الثاني: ربع دورة يسارًا، يمينًا (استدر).
+  F11              ملء الشاشة وإلغاؤه.
+  Esc              الخروج من ملء الشاشة.
+  M                إطفاء الصوت والأصوات وتشغيلها.
+  Ctrl+Alt+C       في وضع القسم: صفحة المعلّم.
+
+البيئة:
+  LABIRINTI_SOUND=0  يبدأ والصوت مطفأ.
+</translation>
     </message>
     <message>
         <source>Tocca a te, %1!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>دورك يا %1!</translation>
     </message>
     <message>
         <source>Ora tocca a: %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الدور الآن على: %1</translation>
     </message>
     <message>
         <source>Nessun bambino presente</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يوجد أي طفل حاضر</translation>
     </message>
     <message>
         <source>Classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>القسم</translation>
     </message>
     <message>
         <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>طفل واحد في كل مرة عند السبورة. الأسماء تبقى في ذاكرة اللعبة فقط: حين تُغلق اللعبة، لا يبقى منها أي أثر.</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Animale</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الحيوان</translation>
     </message>
     <message>
         <source>Lingua di casa</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لغة البيت</translation>
     </message>
     <message>
         <source>come la classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>مثل القسم</translation>
     </message>
     <message>
         <source>Aggiungi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أضف</translation>
     </message>
     <message>
         <source>Assente</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>غائب</translation>
     </message>
     <message>
         <source>Salta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تخطَّ</translation>
     </message>
     <message>
         <source>i tre labirinti</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>المتاهات الثلاث</translation>
     </message>
     <message>
         <source>tutti allo stesso numero</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الجميع بالرقم نفسه</translation>
     </message>
     <message>
         <source>tutti al file della maestra</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الجميع بملف المعلّمة</translation>
     </message>
     <message>
         <source>un labirinto nuovo ogni volta, dal numero</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>متاهة جديدة في كل مرة، بدءًا من الرقم</translation>
     </message>
     <message>
         <source>Inizia</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>Passa il turno</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>مرّر الدور</translation>
     </message>
     <message>
         <source>Finisci la lezione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أنهِ الدرس</translation>
     </message>
     <message>
         <source>Leggi la tabella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اقرأ الجدول</translation>
     </message>
     <message>
         <source>Esporta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>صدّر</translation>
     </message>
     <message>
         <source>Cartella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>La tabella della classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جدول القسم</translation>
     </message>
     <message>
         <source>Bambino</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الطفل</translation>
     </message>
     <message>
         <source>Rotazioni</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الدورات</translation>
     </message>
     <message>
         <source>Minimo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الأقل</translation>
     </message>
     <message>
         <source>Urti</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الاصطدامات</translation>
     </message>
     <message>
         <source>Stelle</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>النجوم</translation>
     </message>
     <message>
         <source>Labirinto</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>المتاهة</translation>
     </message>
     <message>
         <source>Finito</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Turno n.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>رقم الدور</translation>
     </message>
     <message>
         <source>sì</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>non ancora</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>ليس بعد</translation>
     </message>
     <message>
         <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>%1: المتاهات %2، الدورات %3، الأقل %4، الاصطدامات %5، النجوم %6.</translation>
     </message>
     <message>
         <source>Scritti %1 e %2.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>كُتب ‪%1‬ و‪%2‬.</translation>
     </message>
     <message>
         <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الاسم الذي يبدأ بـ = + - @ يُكتب في ملف CSV وأمامه فاصلة عليا، كي لا يحسبه برنامج الجداول معادلة.</translation>
     </message>
     <message>
         <source>Non si può scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لا يمكن كتابة ‪%1‬: %2</translation>
     </message>
     <message>
         <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أتنهي الدرس؟ الجدول لا يُحفظ في أي مكان: أتصدّره أولًا؟</translation>
     </message>
     <message>
         <source>Finisci senza esportare</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أنهِ دون تصدير</translation>
     </message>
     <message>
         <source>Torna alla classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>عودة إلى القسم</translation>
     </message>
     <message>
         <source>Labirinti: la classe del %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>المتاهات: قسم يوم %1</translation>
     </message>
     <message>
         <source>%1 con il fiocco %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>%1 بشريطة لونها %2</translation>
     </message>
     <message>
         <source>rosso</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>arancione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>giallo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>verde</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>azzurro</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>سماوي</translation>
     </message>
     <message>
         <source>blu</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>viola</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>rosa</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>marrone</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>بني</translation>
     </message>
 </context>
 <context>
@@ -2231,92 +2291,110 @@ Ambiente:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>تَسْتَطِيعُ أَنْ تَضَعَ الْبِطَاقَاتِ بِالْمَفَاتِيحِ أَيْضًا! السَّهْمُ إِلَى الْأَعْلَى هُوَ إِلَى الْأَمَامِ، وَالسَّهْمَانِ إِلَى الْيَسَارِ وَالْيَمِينِ يُدِيرَانِ، وَمِفْتَاحُ الْإِدْخَالِ يُطْلِقُ السُّلَحْفَاةَ.</translation>
     </message>
     <message>
         <source>Per i grandi</source>
         <comment>per-i-grandi</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لِلْكِبَارِ</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
         <comment>torna-al-gioco</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>عَوْدَةٌ إِلَى اللُّعْبَةِ</translation>
     </message>
     <message>
         <source>La vostra voce</source>
         <comment>la-vostra-voce</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>صَوْتُكُمْ</translation>
     </message>
     <message>
         <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
         <comment>come-registrare</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>كُلُّ جُمْلَةٍ فِي اللُّعْبَةِ، بِصَوْتِ اللُّعْبَةِ وَبِصَوْتِكُمْ. سَجِّلُو قَرِيبًا مِنَ الْمِيكْرُوفُونِ، فِي مَكَانٍ هَادِئٍ: يَتَوَقَّفُ التَّسْجِيلُ حِينَ تَسْكُتُونَ، أَوْ بَعْدَ عِشْرِينَ ثَانِيَةً.</translation>
     </message>
     <message>
         <source>Ascolta</source>
         <comment>ascolta</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اسْتَمِعْ</translation>
     </message>
     <message>
         <source>Registra</source>
         <comment>registra</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>سَجِّلْ</translation>
     </message>
     <message>
         <source>Ferma</source>
         <comment>ferma</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>أَوْقِفِ التَّسْجِيلَ</translation>
     </message>
     <message>
         <source>Ascolta la registrazione</source>
         <comment>ascolta-registrazione</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>اسْتَمِعْ إِلَى التَّسْجِيلِ</translation>
     </message>
     <message>
         <source>Cancella</source>
         <comment>cancella</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احْذِفْ</translation>
     </message>
     <message>
         <source>Tienila lo stesso</source>
         <comment>tienila</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>احْتَفِظْ بِهِ رَغْمَ ذَلِكَ</translation>
     </message>
     <message>
         <source>Registrazione in corso: parlate ora.</source>
         <comment>registrazione-in-corso</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>جَارٍ التَّسْجِيلُ: تَكَلَّمُو الْآنَ.</translation>
     </message>
     <message>
         <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
         <comment>registrazione-salvata</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>حُفِظَ التَّسْجِيلُ: اللُّعْبَةُ تَقُولُ هَذِهِ الْجُمْلَةَ بِصَوْتِكُمْ.</translation>
     </message>
     <message>
         <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
         <comment>registrazione-muta</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لَا يُسْمَعُ شَيْءٌ: لَمْ يُحْتَفَظْ بِالتَّسْجِيلِ. اقْتَرِبُو مِنَ الْمِيكْرُوفُونِ، وَحَاوِلُو مِنْ جَدِيدٍ.</translation>
     </message>
     <message>
         <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
         <comment>registrazione-gracchia</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>التَّسْجِيلُ عَالٍ جِدًّا وَمُشَوَّشٌ: لَمْ يُحْتَفَظْ بِهِ. ابْتَعِدُو قَلِيلًا عَنِ الْمِيكْرُوفُونِ، وَحَاوِلُو مِنْ جَدِيدٍ.</translation>
     </message>
     <message>
         <source>La registrazione non si può salvare nella cartella della voce.</source>
         <comment>registrazione-non-salvata</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لَا يُمْكِنُ حِفْظُ التَّسْجِيلِ فِي مُجَلَّدِ الصَّوْتِ.</translation>
     </message>
     <message>
         <source>Non si può registrare: manca un microfono o il server del suono.</source>
         <comment>nessun-microfono</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>لَا يُمْكِنُ التَّسْجِيلُ: لَا يُوجَدُ مِيكْرُوفُونٌ أَوْ خَادِمُ صَوْتٍ.</translation>
     </message>
     <message>
         <source>Voce intera anche con il lettore di schermo</source>
         <comment>voce-intera</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>الصَّوْتُ كَامِلًا حَتَّى مَعَ قَارِئِ الشَّاشَةِ</translation>
     </message>
 </context>
 </TS>

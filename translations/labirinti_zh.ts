@@ -204,19 +204,9 @@
         <translation>顺时针</translation>
     </message>
     <message>
-        <source>RUOTA gira la tartaruga in senso orario</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">“转弯”让乌龟顺时针转</translation>
-    </message>
-    <message>
         <source>Verso antiorario</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>逆时针</translation>
-    </message>
-    <message>
-        <source>RUOTA gira la tartaruga in senso antiorario</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">“转弯”让乌龟逆时针转</translation>
     </message>
     <message>
         <source>Freccia oraria</source>
@@ -297,11 +287,6 @@
         <source>Manina con la matita</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>拿着铅笔的小手</translation>
-    </message>
-    <message>
-        <source>Tienila premuta con il mouse e portala fino all&apos;uscita</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">用鼠标按住它，把它带到出口</translation>
     </message>
     <message>
         <source>Faccina sorridente</source>
@@ -588,11 +573,6 @@
         <source>labirinti: il labirinto &apos;%3&apos; non c&apos;è: scegli un numero da 1 a 999999 o un file.</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>labirinti：没有迷宫“%3”：请选 1 到 999999 的数字，或者一个文件。</translation>
-    </message>
-    <message>
-        <source>labirinti: --stampa e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">labirinti：--stampa 和 --esporta 还需要要写的文件名。</translation>
     </message>
     <message>
         <source>labirinti: --esporta vuole il numero di un labirinto nuovo, da 4 a 999999: non &apos;%3&apos;.</source>
@@ -900,73 +880,6 @@
         <translation>GIROSFERA的迷宫：一个可以修改、可以分享的迷宫。</translation>
     </message>
     <message>
-        <source>Uso: labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODICE]
-     labirinti --stampa N|FILE PAGINA.pdf
-     labirinti --esporta N FILE.txt
-     labirinti --help | --version
-Labirinti per bambini: traccia la strada per uscire, poi guida la tartaruga.
-
-Opzioni:
-  -h, --help       Mostra questo aiuto ed esce.
-  -v, --version    Mostra la versione ed esce.
-  --fullscreen     Parte a schermo intero.
-  --programma      Parte nel modo programma: prima le carte, poi la tartaruga le segue.
-  --livello N      Apre per primo il labirinto N (da %1 a %2).
-  --lingua CODICE  Parte in questa lingua: %4.
-  --labirinto N|FILE
-                   Apre per primo il labirinto N (da 1 a 999999), o il file di un insegnante.
-  --stampa N|FILE PAGINA.pdf
-                   Scrive il labirinto su una pagina A4 da stampare, ed esce.
-  --esporta N FILE.txt
-                   Scrive il labirinto nuovo N come file da insegnante, ed esce.
-
-Tasti:
-  frecce           Portano la manina, 4 pixel a ogni pressione; tenute, ripetono.
-  Spazio, Invio    Lasciano la manina dove si trova.
-  su               Nella seconda parte: AVANZA.
-  sinistra, destra Nella seconda parte: ruota in senso antiorario, orario (RUOTA).
-  F11              Schermo intero sì e no.
-  Esc              Lascia lo schermo intero.
-  M                Voce e suoni spenti e accesi.
-
-Ambiente:
-  LABIRINTI_SOUND=0  Parte con il suono spento.
-</source>
-        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
-        <translation type="vanished">用法：labirinti [--fullscreen] [--programma] [--livello N | --labirinto N|FILE] [--lingua CODE]
-      labirinti --stampa N|FILE PAGE.pdf
-      labirinti --esporta N FILE.txt
-      labirinti --help | --version
-给小朋友的迷宫：先画出走出去的路，再带着乌龟走一遍。
-
-选项：
-  -h, --help       显示这个帮助，然后结束。
-  -v, --version    显示版本，然后结束。
-  --fullscreen     以全屏开始。
-  --programma      以编程模式开始：先排卡片，再让乌龟跟着走。
-  --livello N      先打开迷宫 N（%1 到 %2）。
-  --lingua CODE    用这种语言开始：%4。
-  --labirinto N|FILE
-                   先打开迷宫 N（1 到 999999），或者老师的文件。
-  --stampa N|FILE PAGE.pdf
-                   把迷宫写到一张 A4 纸上用来打印，然后结束。
-  --esporta N FILE.txt
-                   把新迷宫 N 写成老师的文件，然后结束。
-
-按键：
-  方向键           移动小手，每按一下 4 像素；按住不放会一直移动。
-  空格、回车       把小手放在原地。
-  上               第二部分：前进。
-  左、右           第二部分：向左、向右转四分之一圈（转弯）。
-  F11              打开或关掉全屏。
-  Esc              退出全屏。
-  M                关掉或打开说话声和声音。
-
-环境变量：
-  LABIRINTI_SOUND=0  开始时声音关着。
-</translation>
-    </message>
-    <message>
         <source>Programma</source>
         <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
         <translation>程序</translation>
@@ -1150,7 +1063,8 @@ Ambiente:
     </message>
     <message>
         <source>labirinti: --stampa, --stampa-tappeto e --esporta vogliono anche il nome del file da scrivere.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti：--stampa、--stampa-tappeto 和 --esporta 还需要要写入的文件名。</translation>
     </message>
     <message>
         <source>Labirinti</source>
@@ -1272,197 +1186,244 @@ Ambiente:
     </message>
     <message>
         <source>Carte da ritagliare</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>要剪下来的卡片</translation>
     </message>
     <message>
         <source>Ritaglia lungo le linee tratteggiate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>沿着虚线剪下来。</translation>
     </message>
     <message>
         <source>Tappeto: pagina %1 di %2, riga %3, colonna %4</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>地垫：第%1页，共%2页，第%3排，第%4列</translation>
     </message>
     <message>
         <source>Qui si unisce la pagina %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>这里接第%1页</translation>
     </message>
     <message>
         <source>Taglia lungo i segni agli angoli, unisci le pagine con lo scotch. Ogni quadrato è un passo: 15 cm.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>沿着角上的记号剪开，用胶带把纸粘在一起。每个方格是一步：15 厘米。</translation>
     </message>
     <message numerus="yes">
         <source>%n pagine A4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>%n张A4纸</numerusform>
         </translation>
     </message>
     <message>
         <source>Il tappeto misura %1 m per %2 m.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>地垫是%1米×%2米。</translation>
     </message>
     <message>
         <source>Stampa per la classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>打印给班级用</translation>
     </message>
     <message>
         <source>Il labirinto con i passi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>带步子的迷宫</translation>
     </message>
     <message>
         <source>Tappeto per il pavimento</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>铺在地上的地垫</translation>
     </message>
     <message>
         <source>L&apos;ultimo programma e il suo labirinto</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>最后一个程序和它的迷宫</translation>
     </message>
     <message>
         <source>Ancora nessun programma: quando la tartaruga arriva all&apos;uscita, qui c&apos;è il suo programma.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>还没有程序：乌龟走到出口时，它的程序就会在这里。</translation>
     </message>
     <message>
         <source>Prima colonna</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>第一列</translation>
     </message>
     <message>
         <source>Ultima colonna</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>最后一列</translation>
     </message>
     <message>
         <source>Prima riga</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>第一排</translation>
     </message>
     <message>
         <source>Ultima riga</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>最后一排</translation>
     </message>
     <message>
         <source>Salva il PDF</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>保存 PDF</translation>
     </message>
     <message>
         <source>Salvato in %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>已保存到 %1</translation>
     </message>
     <message>
         <source>Non salvato in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>没有保存到 %1：%2。</translation>
     </message>
     <message>
         <source>labirinti: &apos;%3&apos; non è un intervallo: scrivi due numeri, per esempio 2-7.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti：“%3”不是一个范围：请写两个数字，比如 2-7。</translation>
     </message>
     <message>
         <source>labirinti: &apos;%3&apos; esce dal labirinto, che va da 1 a %5.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti：“%3”超出了迷宫，迷宫是从 1 到 %5。</translation>
     </message>
     <message>
         <source>labirinti: %3 vale solo con --stampa-tappeto.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>labirinti：%3 只能和 --stampa-tappeto 一起用。</translation>
     </message>
     <message numerus="yes">
         <source>labirinti: il tappeto è di %n pagine A4.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>labirinti：地垫有 %n 张 A4 纸。</numerusform>
         </translation>
     </message>
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, Invio fa partire la tartaruga.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>你也可以用键盘放卡片！上键是向前，左键和右键是转弯，回车键让乌龟出发。</translation>
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso orario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>“转弯”让乌龟顺时针转。方向键还是游戏里的用法：上键是“前进”，左键和右键是转弯；下键换到另一个方向，空格键选中它。</translation>
     </message>
     <message>
         <source>RUOTA gira la tartaruga in senso antiorario. Le frecce restano quelle del gioco: su è AVANZA, sinistra e destra fanno ruotare; giù passa all&apos;altro verso e Spazio lo sceglie.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>“转弯”让乌龟逆时针转。方向键还是游戏里的用法：上键是“前进”，左键和右键是转弯；下键换到另一个方向，空格键选中它。</translation>
     </message>
     <message>
         <source>Tienila premuta con il mouse, o portala con le frecce, fino all&apos;uscita</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>用鼠标按住它，或者用方向键带着它，一直走到出口</translation>
     </message>
     <message>
         <source>Che cosa fare adesso: porta la manina con il mouse o con le frecce, e Invio la lascia.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>现在要做什么：用鼠标或方向键移动小手，回车键放开它。</translation>
     </message>
     <message numerus="yes">
         <source>regge ancora %n urti</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>
+            <numerusform>还能再碰%n次墙</numerusform>
         </translation>
     </message>
     <message>
         <source>Per i grandi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>大人专区</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>回到游戏</translation>
     </message>
     <message>
         <source>La vostra voce</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>你们的声音</translation>
     </message>
     <message>
         <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo 20 secondi.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>游戏里的每一句话，有游戏的声音，也有你们的声音。请靠近麦克风，在安静的地方录音：你们不说话时，或者 20 秒以后，录音就会停下。</translation>
     </message>
     <message>
         <source>Ascolta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>听</translation>
     </message>
     <message>
         <source>Registra</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>录音</translation>
     </message>
     <message>
         <source>Ferma</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Ascolta la registrazione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>听录音</translation>
     </message>
     <message>
         <source>Cancella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Tienila lo stesso</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>还是留着</translation>
     </message>
     <message>
         <source>Registrazione in corso: parlate ora.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>正在录音：请现在说话。</translation>
     </message>
     <message>
         <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>录音保存好了：游戏会用你们的声音说这句话。</translation>
     </message>
     <message>
         <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>什么也听不到：这段录音没有留下。请靠近麦克风，再试一次。</translation>
     </message>
     <message>
         <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>录音太响，有杂音：没有留下。请离麦克风远一点，再试一次。</translation>
     </message>
     <message>
         <source>La registrazione non si può salvare nella cartella della voce.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>录音没法保存到声音文件夹里。</translation>
     </message>
     <message>
         <source>Non si può registrare: manca un microfono o il server del suono.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>没法录音：没有麦克风，或者没有声音服务器。</translation>
     </message>
     <message>
         <source>Livello del microfono</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>麦克风音量</translation>
     </message>
     <message>
         <source>Voce intera anche con il lettore di schermo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>有读屏软件时也完整朗读</translation>
     </message>
     <message>
         <source>Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]
@@ -1512,211 +1473,309 @@ Tasti:
 Ambiente:
   LABIRINTI_SOUND=0  Parte con il suono spento.
 </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>用法：labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]
+      labirinti --stampa N|FILE PAGE.pdf
+      labirinti --esporta N FILE.txt
+      labirinti --stampa-carte CARDS.pdf
+      labirinti --stampa-tappeto N|FILE [--colonne FIRST-LAST] [--righe FIRST-LAST] MAT.pdf
+      labirinti --grandi
+      labirinti --help | --version
+给小朋友的迷宫：先画出走出去的路，再带着乌龟走一遍。
+
+选项：
+  -h, --help       显示这个帮助，然后结束。
+  -v, --version    显示版本，然后结束。
+  --fullscreen     以全屏开始。
+  --programma      以编程模式开始：先排卡片，再让乌龟跟着走。
+  --grandi         打开大人的角落：录下自己的声音，还有别的。
+  --classe         以班级页面开始：小朋友轮流玩。
+  --livello N      先打开迷宫 N（%1 到 %2）。
+  --lingua CODE    用这种语言开始：%4。
+  --labirinto N|FILE
+                   先打开迷宫 N（1 到 999999），或者老师的文件。
+  --stampa N|FILE PAGE.pdf
+                   把迷宫写到一张 A4 纸上用来打印，然后结束。
+  --esporta N FILE.txt
+                   把新迷宫 N 写成老师的文件，然后结束。
+  --stampa-carte CARDS.pdf
+                   写一张要剪下来的卡片纸（向前、向左转、向右转），然后结束。
+  --stampa-tappeto N|FILE MAT.pdf
+                   把迷宫写成铺在地上的地垫，每步 15 厘米，印在编了号的
+                   A4 纸上，拼在一起，然后结束。
+  --colonne FIRST-LAST
+                   和 --stampa-tappeto 一起用：只要这几列，比如 1-6。
+  --righe FIRST-LAST
+                   和 --stampa-tappeto 一起用：只要这几排，比如 15-23。
+
+按键：
+  方向键           移动小手，每按一下 4 像素；按住不放会一直移动。
+  空格、回车       把小手放在原地。
+  上               第二部分：前进。
+  左、右           第二部分：向左、向右转四分之一圈（转弯）。
+  F11              打开或关掉全屏。
+  Esc              退出全屏。
+  M                关掉或打开说话声和声音。
+  Ctrl+Alt+C       班级模式：老师的页面。
+
+环境变量：
+  LABIRINTI_SOUND=0  开始时声音关着。
+</translation>
     </message>
     <message>
         <source>Tocca a te, %1!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>轮到你了，%1！</translation>
     </message>
     <message>
         <source>Ora tocca a: %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>下一个：%1</translation>
     </message>
     <message>
         <source>Nessun bambino presente</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>没有小朋友在</translation>
     </message>
     <message>
         <source>Classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>班级</translation>
     </message>
     <message>
         <source>Un bambino alla volta alla lavagna. I nomi restano solo nella memoria del gioco: chiuso il gioco, non ne resta traccia.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>每次一个小朋友到黑板前。名字只留在游戏的内存里：关掉游戏以后，什么都不会留下。</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Animale</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>小动物</translation>
     </message>
     <message>
         <source>Lingua di casa</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>家里的语言</translation>
     </message>
     <message>
         <source>come la classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>和班级一样</translation>
     </message>
     <message>
         <source>Aggiungi</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Assente</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>缺席</translation>
     </message>
     <message>
         <source>Salta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>i tre labirinti</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>三个迷宫</translation>
     </message>
     <message>
         <source>tutti allo stesso numero</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>大家用同一个编号</translation>
     </message>
     <message>
         <source>tutti al file della maestra</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>大家用老师的文件</translation>
     </message>
     <message>
         <source>un labirinto nuovo ogni volta, dal numero</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>每次一个新迷宫，编号从</translation>
     </message>
     <message>
         <source>Inizia</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Passa il turno</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>换下一个</translation>
     </message>
     <message>
         <source>Finisci la lezione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>结束这节课</translation>
     </message>
     <message>
         <source>Leggi la tabella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>读表格</translation>
     </message>
     <message>
         <source>Esporta</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Cartella</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>La tabella della classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>班级表格</translation>
     </message>
     <message>
         <source>Bambino</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>小朋友</translation>
     </message>
     <message>
         <source>Rotazioni</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>转弯</translation>
     </message>
     <message>
         <source>Minimo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>最少</translation>
     </message>
     <message>
         <source>Urti</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>撞墙</translation>
     </message>
     <message>
         <source>Stelle</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>星星</translation>
     </message>
     <message>
         <source>Labirinto</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>迷宫</translation>
     </message>
     <message>
         <source>Finito</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Turno n.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>轮次</translation>
     </message>
     <message>
         <source>sì</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>是</translation>
     </message>
     <message>
         <source>non ancora</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>还没有</translation>
     </message>
     <message>
         <source>%1: labirinti %2, rotazioni %3, minimo %4, urti %5, stelle %6.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>%1：迷宫%2个，转弯%3次，最少%4次，撞墙%5次，星星%6颗。</translation>
     </message>
     <message>
         <source>Scritti %1 e %2.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>已写入 %1 和 %2。</translation>
     </message>
     <message>
         <source>Un nome che comincia con = + - @ è scritto nel CSV con un apostrofo davanti, perché il foglio di calcolo non lo prenda per una formula.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>以 = + - @ 开头的名字，在 CSV 里前面会加一个撇号，这样电子表格就不会把它当成公式。</translation>
     </message>
     <message>
         <source>Non si può scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>写不了 %1：%2</translation>
     </message>
     <message>
         <source>Finire la lezione? La tabella non resta da nessuna parte: esportarla prima?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>要结束这节课吗？表格不会保存在任何地方：要先导出吗？</translation>
     </message>
     <message>
         <source>Finisci senza esportare</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>不导出，直接结束</translation>
     </message>
     <message>
         <source>Torna alla classe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>回到班级</translation>
     </message>
     <message>
         <source>Labirinti: la classe del %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>迷宫：%1的班级</translation>
     </message>
     <message>
         <source>%1 con il fiocco %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>戴%2蝴蝶结的%1</translation>
     </message>
     <message>
         <source>rosso</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>红色</translation>
     </message>
     <message>
         <source>arancione</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>giallo</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>verde</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>azzurro</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>天蓝色</translation>
     </message>
     <message>
         <source>blu</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>viola</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>rosa</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>粉色</translation>
     </message>
     <message>
         <source>marrone</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>棕色</translation>
     </message>
 </context>
 <context>
@@ -2106,92 +2165,110 @@ Ambiente:
     <message>
         <source>Puoi mettere le carte anche con i tasti! La freccia in su è avanti, le frecce a sinistra e a destra girano, e il tasto Invio fa partire la tartaruga.</source>
         <comment>tasti-programma</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Nǐ yě kěyǐ yòng jiànpán fàng kǎpiàn! Shàng jiàn shì xiàng qián, zuǒ jiàn hé yòu jiàn shì zhuǎnwān, huíchē jiàn ràng wūguī chūfā.</translation>
     </message>
     <message>
         <source>Per i grandi</source>
         <comment>per-i-grandi</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Dàrén zhuānqū</translation>
     </message>
     <message>
         <source>Torna al gioco</source>
         <comment>torna-al-gioco</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Huí dào yóuxì</translation>
     </message>
     <message>
         <source>La vostra voce</source>
         <comment>la-vostra-voce</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Nǐmen de shēngyīn</translation>
     </message>
     <message>
         <source>Ogni frase del gioco, con la voce del gioco e con la vostra. Registrate vicino al microfono, in un posto tranquillo: la registrazione si ferma quando tacete, o dopo venti secondi.</source>
         <comment>come-registrare</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Yóuxì lǐ de měi yí jù huà, yǒu yóuxì de shēngyīn, yě yǒu nǐmen de shēngyīn. Qǐng kàojìn màikèfēng, zài ānjìng de dìfang lùyīn: nǐmen bù shuōhuà de shíhou, huòzhě èrshí miǎo yǐhòu, lùyīn jiù huì tíng xiàlái.</translation>
     </message>
     <message>
         <source>Ascolta</source>
         <comment>ascolta</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Tīng</translation>
     </message>
     <message>
         <source>Registra</source>
         <comment>registra</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Lùyīn</translation>
     </message>
     <message>
         <source>Ferma</source>
         <comment>ferma</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Tíngzhǐ lùyīn</translation>
     </message>
     <message>
         <source>Ascolta la registrazione</source>
         <comment>ascolta-registrazione</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Tīng lùyīn</translation>
     </message>
     <message>
         <source>Cancella</source>
         <comment>cancella</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Shānchú</translation>
     </message>
     <message>
         <source>Tienila lo stesso</source>
         <comment>tienila</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Háishi liúzhe</translation>
     </message>
     <message>
         <source>Registrazione in corso: parlate ora.</source>
         <comment>registrazione-in-corso</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Zhèngzài lùyīn: qǐng xiànzài shuōhuà.</translation>
     </message>
     <message>
         <source>Registrazione salvata: il gioco dice questa frase con la vostra voce.</source>
         <comment>registrazione-salvata</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Lùyīn bǎocún hǎo le: yóuxì huì yòng nǐmen de shēngyīn shuō zhè jù huà.</translation>
     </message>
     <message>
         <source>Non si sente niente: la registrazione non è tenuta. Avvicinatevi al microfono e riprovate.</source>
         <comment>registrazione-muta</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Shénme yě tīng bú dào: zhè duàn lùyīn méiyǒu liú xiàlái. Qǐng kàojìn màikèfēng, zài shì yí cì.</translation>
     </message>
     <message>
         <source>La registrazione è troppo forte e gracchia: non è tenuta. Allontanatevi un po&apos; dal microfono e riprovate.</source>
         <comment>registrazione-gracchia</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Lùyīn tài xiǎng le, yǒu záyīn: méiyǒu liú xiàlái. Qǐng lí màikèfēng yuǎn yìdiǎn, zài shì yí cì.</translation>
     </message>
     <message>
         <source>La registrazione non si può salvare nella cartella della voce.</source>
         <comment>registrazione-non-salvata</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Lùyīn méi fǎ bǎocún dào shēngyīn wénjiànjiā lǐ.</translation>
     </message>
     <message>
         <source>Non si può registrare: manca un microfono o il server del suono.</source>
         <comment>nessun-microfono</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Méi fǎ lùyīn: méiyǒu màikèfēng, huòzhě méiyǒu shēngyīn fúwùqì.</translation>
     </message>
     <message>
         <source>Voce intera anche con il lettore di schermo</source>
         <comment>voce-intera</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>draft: not yet read by a native speaker</translatorcomment>
+        <translation>Yǒu dú píng ruǎnjiàn shí yě wánzhěng lǎngdú</translation>
     </message>
 </context>
 </TS>

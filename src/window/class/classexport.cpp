@@ -67,7 +67,7 @@ QByteArray tallyPdf(const rules::ClassSession &session, QDate day)
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));
     pdf.setResolution(150);
-    const QString title = text(TextId::ClassPrintTitle).replace(QLatin1String("%1"), QLocale(QString::fromLatin1(levels::info(levels::language()).code)).toString(day, QLocale::LongFormat));
+    const QString title = text(TextId::ClassPrintTitle).replace(QLatin1String("%1"), textLocale().toString(day, QLocale::LongFormat));
     pdf.setTitle(title);
     pdf.setCreator(text(TextId::ApplicationTitle));
     QPainter p(&pdf);

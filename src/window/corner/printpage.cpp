@@ -220,7 +220,7 @@ void PrintPage::refresh()
     m_size->setVisible(mat);
     if (mat) {
         const print::MatPlan plan = print::matPlan(matColumns(), matRows());
-        const QLocale locale(QString::fromLatin1(levels::info(levels::language()).code));
+        const QLocale locale = textLocale();
         m_size->setText(text(TextId::PrintMatSize)
                             .arg(locale.toString(plan.widthMillimetres / 1000, 'f', 2),
                                  locale.toString(plan.heightMillimetres / 1000, 'f', 2)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include "levels/leveldefinition.h"
@@ -19,6 +20,15 @@ inline QString text(levels::TextId id)
 inline QString countedText(levels::TextId id, int n)
 {
     return QString::fromStdString(levels::shownCounted(id, n));
+}
+
+// The locale that writes the set language's numbers and dates: its own, but Arabic as Morocco
+// writes it, in the digits 0 to 9 that the counts use in every language.
+inline QLocale textLocale()
+{
+    if (levels::language() == levels::Language::Arabic)
+        return QLocale(QLocale::Arabic, QLocale::Morocco);
+    return QLocale(QString::fromLatin1(levels::info(levels::language()).code));
 }
 
 inline QString levelText(const levels::LevelDefinition &level, levels::TextId id)
