@@ -19,6 +19,8 @@
 #include "levels/texts.h"
 #include "platform/preferences.h"
 #include "window/corner/corner.h"
+#include "window/corner/mazeeditor.h"
+#include "window/corner/mazespage.h"
 #include "window/corner/cornergesture.h"
 #include "window/corner/voicepage.h"
 #include "window/form/mazeform.h"
@@ -56,6 +58,7 @@ private slots:
     void theGestureOpensTheCornerOnlyWhenHeld();
     void escGoesBackAPageThenToTheGame();
     void aClickGoesBackFromEveryPage();
+    void everyPageFitsTheWindow();
     void thePhrasesAreTheRecordableOnes();
     void eachPhraseHasItsButtonsNamedWithIt_data();
     void eachPhraseHasItsButtonsNamedWithIt();
@@ -244,6 +247,41 @@ void CornerTest::escGoesBackAPageThenToTheGame()
     QTest::keyClick(corner->focusWidget() ? corner->focusWidget() : corner, Qt::Key_Escape);
     QTRY_VERIFY(!watched);
     QVERIFY(form.isVisible());
+}
+
+// In the 690 x 527 window no page is squeezed below what its controls need, the floor mat's
+// rows and columns shown.
+void CornerTest::everyPageFitsTheWindow()
+{
+    start();
+    Corner *corner = openCorner();
+    QVERIFY(corner);
+    QCOMPARE(corner->size(), QSize(690, 527));
+    for (QPushButton *b : corner->findChildren<QPushButton *>())
+        if (b->text() == u"Tappeto per il pavimento")
+            b->click();
+    for (int i = 0; i < corner->pages()->count(); ++i) {
+        QWidget *page = corner->pages()->widget(i);
+        corner->pages()->setCurrentWidget(page);
+        QApplication::processEvents();
+        // A page of pages (the mazes' list and its editor) needs the room of the one it shows.
+        const auto *inner = page->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        const QWidget *shown = inner ? inner->currentWidget() : page;
+        QVERIFY2(shown->minimumSizeHint().height() <= corner->pages()->height(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(QString::fromLatin1(page->metaObject()->className()))
+                                .arg(shown->minimumSizeHint().height()).arg(corner->pages()->height())));
+    }
+    // The maze editor, as tall as the board it draws, with its own way back.
+    auto *mazes = corner->findChild<window::MazesPage *>();
+    QVERIFY(mazes);
+    corner->pages()->setCurrentWidget(mazes);
+    mazes->edit();
+    QApplication::processEvents();
+    QVERIFY(!corner->findChild<QPushButton *>(QStringLiteral("cmdPerIGrandi"))->isVisible());
+    QVERIFY2(mazes->editor()->minimumSizeHint().height() <= corner->pages()->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(mazes->editor()->minimumSizeHint().height()).arg(corner->pages()->height())));
+    mazes->showList();
+    QVERIFY(corner->findChild<QPushButton *>(QStringLiteral("cmdPerIGrandi"))->isVisible());
 }
 
 // Every page, the corner's own and the others, has a way back to the list for a pointer or a finger.

@@ -166,6 +166,7 @@ void Game::openCorner()
     corner->addPage(levels::TextId::CornerVoicePage, new window::VoicePage(*corner, voiceFolder(levels::language())));
     auto *mazes = new window::MazesPage(teachersFolder());
     corner->addPage(window::text(levels::TextId::MazesPageName), mazes);
+    connect(mazes, &window::MazesPage::editing, corner, [corner](bool on) { corner->setWayBackShown(!on); });
     // A maze saved joins the line of mazes at once.
     connect(mazes->editor(), &window::MazeEditor::saved, this,
             [this] { setTeacherFiles(MazeLine::teacherFilesIn(teachersFolder())); });

@@ -29,6 +29,7 @@ QString shownText(TextId id)
 
 // Big enough for a finger, and for a grown-up who does not see well.
 constexpr int pageButtonHeight = 56;
+constexpr int backButtonHeight = 40;  // above a page: the page keeps the window's height
 
 }  // namespace
 
@@ -76,17 +77,20 @@ Corner::Corner(MazeForm &form, QWidget *parent) : QWidget(parent), m_form(&form)
 
     auto *layout = new QVBoxLayout(this);
     // Every page's way back to the list, for a pointer or a finger as Esc is for the keys.
-    auto *toList = new QPushButton(shownText(TextId::CornerTitle), this);
-    toList->setObjectName(QStringLiteral("cmdPerIGrandi"));
-    toList->setAccessibleName(toList->text());
-    toList->setMinimumHeight(pageButtonHeight);
-    toList->hide();
-    connect(toList, &QPushButton::clicked, this, &Corner::showList);
-    watch(toList, Utterance{TextId::CornerTitle});
-    layout->addWidget(toList);
+    m_toList = new QPushButton(shownText(TextId::CornerTitle), this);
+    m_toList->setObjectName(QStringLiteral("cmdPerIGrandi"));
+    m_toList->setAccessibleName(m_toList->text());
+    m_toList->setMinimumHeight(backButtonHeight);
+    m_toList->hide();
+    connect(m_toList, &QPushButton::clicked, this, &Corner::showList);
+    watch(m_toList, Utterance{TextId::CornerTitle});
+    layout->addWidget(m_toList);
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages);
-    connect(m_pages, &QStackedWidget::currentChanged, toList, [this, toList] { toList->setVisible(m_pages->currentWidget() != m_list); });
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this] {
+        m_wayBackShown = true;
+        showWayBack();
+    });
 
     m_list = new QWidget(m_pages);
     auto *list = new QVBoxLayout(m_list);
@@ -111,6 +115,9 @@ Corner::Corner(MazeForm &form, QWidget *parent) : QWidget(parent), m_form(&form)
     m_back->setObjectName(QStringLiteral("cmdTornaAlGioco"));
     m_back->setAccessibleName(m_back->text());
     m_back->setMinimumHeight(pageButtonHeight);
+    QFont backFont = m_back->font();
+    backFont.setPixelSize(18);
+    m_back->setFont(backFont);
     connect(m_back, &QPushButton::clicked, this, &Corner::leave);
     watch(m_back, Utterance{TextId::CornerBack});
     list->addWidget(m_back);
@@ -178,6 +185,17 @@ void Corner::showPage(QWidget *page)
     m_pages->setCurrentWidget(page);
     if (QWidget *first = page->nextInFocusChain(); first && page->isAncestorOf(first))
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void Corner::setWayBackShown(bool shown)
+{
+    m_wayBackShown = shown;
+    showWayBack();
+}
+
+void Corner::showWayBack()
+{
+    m_toList->setVisible(m_wayBackShown && m_pages->currentWidget() != m_list);
 }
 
 void Corner::showList()

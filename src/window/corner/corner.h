@@ -44,6 +44,8 @@ public:
     void showPage(QWidget *page);
     // Back to the list of pages.
     void showList();
+    // A page that shows a way back of its own (the maze editor's) gives it the window's height.
+    void setWayBackShown(bool shown);
     // Back to the game.
     void leave();
 
@@ -80,6 +82,9 @@ private:
     QWidget *m_list = nullptr;
     QVBoxLayout *m_buttons = nullptr;
     QPushButton *m_back = nullptr;
+    QPushButton *m_toList = nullptr;
+    bool m_wayBackShown = true;
+    void showWayBack();
     QCheckBox *m_fullVoice = nullptr;
 };
 

@@ -146,12 +146,14 @@ void MazesPage::edit(const QString &path)
         m_editor->openFile(path);
     m_pages->setCurrentWidget(m_editor);
     m_editor->board()->setFocus();
+    emit editing(true);
 }
 
 void MazesPage::showList()
 {
     refresh();
     m_pages->setCurrentIndex(0);
+    emit editing(false);
 }
 
 }  // namespace window

@@ -35,6 +35,10 @@ public:
     void edit(const QString &path = {});
     void showList();
 
+signals:
+    // The editor shown, with its own way back to the list, or the list again.
+    void editing(bool on);
+
 private:
     QString m_folder;
     QStackedWidget *m_pages = nullptr;
