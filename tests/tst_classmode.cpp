@@ -93,6 +93,8 @@ private slots:
     void cleanup();
     void aWholeRoundKeepsEachTurnForItsChild();
     void eachTurnIsInTheChildsLanguage();
+    void theNameTagCoversNothing_data();
+    void theNameTagCoversNothing();
     void escEndsTheTurnNotTheGame();
     void theCornerIsTheTeachersWayToTheTurns_data();
     void theCornerIsTheTeachersWayToTheTurns();
@@ -218,6 +220,33 @@ void ClassModeTest::eachTurnIsInTheChildsLanguage()
     QVERIFY(mode->endTurn());
     QCOMPARE(levels::language(), Language::Italian);
     QCOMPARE(form().cmdFine->text(), QStringLiteral("ESCI"));
+}
+
+void ClassModeTest::theNameTagCoversNothing_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("it") << int(Language::Italian);
+    // Right to left the strip's buttons and the site's link change sides.
+    QTest::newRow("ar") << int(Language::Arabic);
+}
+
+void ClassModeTest::theNameTagCoversNothing()
+{
+    QFETCH(int, language);
+    addChild("Anna", 0, language);
+    QVERIFY(mode->begin());
+    window::MazeForm &f = form();
+    auto *tag = f.findChild<window::NameTag *>(QStringLiteral("classNameTag"));
+    QVERIFY(tag);
+    QVERIFY(QRect(QPoint(0, 0), f.size()).contains(tag->geometry()));
+    // In the tracing and in the turtle's part, whose rotation panel comes beside the buttons.
+    for (int part = 0; part < 2; ++part) {
+        if (part == 1)
+            maze::traceToExit(f);
+        for (QWidget *other : f.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != tag && other->isVisibleTo(&f))
+                QVERIFY2(!other->geometry().intersects(tag->geometry()), qPrintable(other->objectName()));
+    }
 }
 
 void ClassModeTest::escEndsTheTurnNotTheGame()

@@ -10,7 +10,7 @@ namespace window {
 NameTag::NameTag(QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("classNameTag"));
-    setGeometry(place);
+    setGeometry(parent && parent->layoutDirection() == Qt::RightToLeft ? placeRightToLeft : place);
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(false);
 }
@@ -45,14 +45,15 @@ void NameTag::paintEvent(QPaintEvent *)
     p.setBrush(m_next ? (isDown() ? QColor(230, 210, 0) : QColor(255, 240, 60)) : QColor(255, 255, 245));
     p.drawRoundedRect(frame, 6, 6);
     const int badgeSize = height() - 4;
-    p.drawPixmap(QPoint(4, 2), badgePixmap(m_badge, badgeSize, devicePixelRatioF()));
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    p.drawPixmap(QPoint(rightToLeft ? width() - 4 - badgeSize : 4, 2), badgePixmap(m_badge, badgeSize, devicePixelRatioF()));
     QFont font = p.font();
     font.setPixelSize(13);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::black);
-    const QRect words(badgeSize + 8, 0, width() - badgeSize - 12, height());
-    p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_caption, Qt::ElideRight, words.width()));
+    const QRect words(rightToLeft ? 4 : badgeSize + 8, 0, width() - badgeSize - 12, height());
+    p.drawText(words, (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, p.fontMetrics().elidedText(m_caption, Qt::ElideRight, words.width()));
     if (hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

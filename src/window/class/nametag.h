@@ -11,7 +11,10 @@ class NameTag : public QAbstractButton {
     Q_OBJECT
 public:
     explicit NameTag(QWidget *parent);
-    static constexpr QRect place{322, 1, 196, 30};
+    static constexpr QRect place{372, 1, 186, 30};  // after the site link, before the strip
+    // Right to left the strip's buttons stand at the left edge and the site's link after them:
+    // the tag goes between the two.
+    static constexpr QRect placeRightToLeft{132, 1, 184, 30};
 
     void showTurn(int badge, const QString &name);
     void showNext(int badge, const QString &name);
