@@ -16,9 +16,9 @@ run_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base
 # screenshots, the desktop's validators, the Debian package's tools and checker, the licence
 # checker, a sound server to record, xprop for a scaled desktop's X resources, pdftoppm to look
 # at the printed page, a session bus with the accessibility bus and a screen reader's client
-# library.
+# library, and strace to watch that class mode writes nothing.
 test_packages="xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream lintian reuse \
-  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng"
+  pulseaudio pulseaudio-utils sox poppler-utils dbus at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng strace"
 
 case "${1:-test}" in
   run) packages=$run_packages ;;
