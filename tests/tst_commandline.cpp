@@ -104,8 +104,8 @@ void CommandLineTest::readsEachForm_data()
     QTest::newRow("-h") << QStringList{"-h"} << en << 0 << 1 << false << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
     QTest::newRow("help wins over a level") << QStringList{"--livello", "2", "--help"} << en << 0 << 1 << false
                                             << "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]";
-    QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.2.0";
-    QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.2.0";
+    QTest::newRow("version en") << QStringList{"--version"} << en << 0 << 1 << false << "labirinti 1.3.0";
+    QTest::newRow("version it") << QStringList{"-v"} << it << 0 << 1 << false << "labirinti 1.3.0";
 
     QTest::newRow("livello 0 en") << QStringList{"--livello", "0"} << en << 2 << 1 << false
                                   << "labirinti: there is no maze '0': choose 1 to 3.";

@@ -42,7 +42,7 @@ check() {
 
 check 0 out "Usage: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODE]" C.UTF-8 --help
 check 0 out "Uso: labirinti [--fullscreen] [--programma] [--classe] [--livello N | --labirinto N|FILE] [--lingua CODICE]" it_IT.UTF-8 --help
-check 0 out "labirinti 1.2.0" C.UTF-8 --version
+check 0 out "labirinti 1.3.0" C.UTF-8 --version
 check 2 err "labirinti: there is no maze '9': choose 1 to 3." C.UTF-8 --livello 9
 check 2 err "labirinti: il labirinto '9' non c'è: scegli da 1 a 3." it_IT.UTF-8 --livello 9
 check 2 err "labirinti: unknown option '--bogus'." C.UTF-8 --bogus
