@@ -1,6 +1,8 @@
 // Class mode's two operations against their frame: the tally of 25 children shown on the teacher's
 // page with its repaint, and a turn passed on (the turn recorded, the next child's maze window
-// built and shown with its name, its first paint). Medians; --smoke runs a few repetitions.
+// built and shown with its name, its first paint). Medians; --smoke runs a few repetitions and
+// fails only if the class cannot be played through, never on a time, which a sanitizer or a
+// loaded machine stretches: scripts/bench.sh judges the times.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 
 #include "app/classgame.h"
 #include "app/game.h"
+#include "report.h"
 #include "fakes/recordingdesktop.h"
 #include "fakes/recordingsound.h"
 #include "platform/style.h"
@@ -39,14 +42,13 @@ double medianMs(int repeats, const std::function<void(int)> &operation)
         QCoreApplication::processEvents();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return bench::median(ms);
 }
 
 bool row(const char *figure, double ms, double budget)
 {
-    std::printf("%-36s %9.4f ms   <= %g ms   %s\n", figure, ms, budget, ms <= budget ? "OK" : "OVER");
-    return ms <= budget;
+    return bench::row(figure, qPrintable(QString::asprintf("%.4f ms", ms)), qPrintable(QString::asprintf("<= %g ms", budget)),
+                      ms <= budget);
 }
 
 }  // namespace
@@ -84,5 +86,9 @@ int main(int argc, char *argv[])
                   mode.endTurn();
                   game.current()->repaint();
               }), 16);
-    return ok ? 0 : 1;
+    // Every child had a second turn: the round went on as it should.
+    const bool played = mode.session().turns().size() == std::size_t(25 + some);
+    if (smoke)
+        return played ? 0 : 1;
+    return ok && played ? 0 : 1;
 }
