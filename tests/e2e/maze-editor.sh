@@ -57,6 +57,8 @@ shownFewest() {
   local line; line=$(lastStatus)
   if [[ $line =~ Si\ esce\ con\ ([0-9]+)\ rotazion ]]; then echo "${BASH_REMATCH[1]}"; elif [[ $line == *"Non si esce"* ]]; then echo -1; fi
 }
+# Read afresh at each try of `within`: an argument "$(shownFewest)" would be read once, before it.
+fewestIs() { test "$(shownFewest)" = "$1"; }
 saveAs() {
   clickOn editorName
   xdotool key ctrl+a type --delay 20 "$1"
@@ -72,12 +74,12 @@ first=$($search fewest "$folder/uno.txt")
 
 read -r kind line at ex ey changed < <($search pick "$folder/uno.txt")
 click $((bx + ex)) $((by + ey))
-within 5 test "$(shownFewest)" = "$changed" ||
+within 5 fewestIs "$changed" ||
   fail "after opening the $kind edge $line $at the editor shows $(shownFewest) turns, the script's search $changed"
 xdotool key ctrl+z
-within 5 test "$(shownFewest)" = "$first" || fail "Ctrl+Z did not bring back $first turns: $(lastStatus)"
+within 5 fewestIs "$first" || fail "Ctrl+Z did not bring back $first turns: $(lastStatus)"
 click $((bx + ex)) $((by + ey))
-within 5 test "$(shownFewest)" = "$changed" || fail "the second click did not open the edge again: $(lastStatus)"
+within 5 fewestIs "$changed" || fail "the second click did not open the edge again: $(lastStatus)"
 
 # Refused with its reason, the file in the way left as it is.
 ln -s /nonexistent "$folder/collegamento.txt"
