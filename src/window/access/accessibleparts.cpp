@@ -11,6 +11,7 @@
 
 #include "platform/drawingboard.h"
 #include "rules/patience.h"
+#include "window/access/cardlistaccessible.h"
 #include "window/access/herald.h"
 #include "window/access/screenaccessible.h"
 #include "window/end/programstrip.h"
@@ -331,47 +332,7 @@ public:
 };
 
 // The end's program: a list of its cards.
-class EndStripAccessible final : public QAccessibleWidget {
-public:
-    explicit EndStripAccessible(ProgramStrip *strip) : QAccessibleWidget(strip, QAccessible::List) {}
-    ~EndStripAccessible() override
-    {
-        for (QAccessible::Id id : m_items)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-    }
-
-    ProgramStrip *strip() const { return static_cast<ProgramStrip *>(widget()); }
-    int childCount() const override { return strip()->cardCount(); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (static_cast<std::size_t>(index) >= m_items.size())
-            m_items.resize(static_cast<std::size_t>(index) + 1, 0);
-        QAccessible::Id &id = m_items[static_cast<std::size_t>(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new EndCardItem(strip(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t i = 0; i < m_items.size(); ++i)
-            if (m_items[i] && QAccessible::accessibleInterface(m_items[i]) == child)
-                return static_cast<int>(i);
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *c = child(i); c && c->rect().contains(x, y))
-                return c;
-        return nullptr;
-    }
-
-private:
-    mutable std::vector<QAccessible::Id> m_items;
-};
+using EndStripAccessible = CardListAccessible<ProgramStrip, EndCardItem>;
 
 }  // namespace
 

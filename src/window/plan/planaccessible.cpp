@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "window/access/cardlistaccessible.h"
 #include "window/access/screenaccessible.h"
 #include "window/plan/planstrip.h"
 
@@ -60,47 +61,7 @@ private:
     int m_index;
 };
 
-class StripAccessible final : public QAccessibleWidget {
-public:
-    explicit StripAccessible(PlanStrip *strip) : QAccessibleWidget(strip, QAccessible::List) {}
-    ~StripAccessible() override
-    {
-        for (QAccessible::Id id : m_items)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-    }
-
-    PlanStrip *strip() const { return static_cast<PlanStrip *>(widget()); }
-    int childCount() const override { return strip()->cardCount(); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (static_cast<std::size_t>(index) >= m_items.size())
-            m_items.resize(static_cast<std::size_t>(index) + 1, 0);
-        QAccessible::Id &id = m_items[static_cast<std::size_t>(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new CardItem(strip(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t i = 0; i < m_items.size(); ++i)
-            if (m_items[i] && QAccessible::accessibleInterface(m_items[i]) == child)
-                return static_cast<int>(i);
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *c = child(i); c && c->rect().contains(x, y))
-                return c;
-        return nullptr;
-    }
-
-private:
-    mutable std::vector<QAccessible::Id> m_items;
-};
+using StripAccessible = CardListAccessible<PlanStrip, CardItem>;
 
 QAccessibleInterface *stripFactory(const QString &, QObject *object)
 {
